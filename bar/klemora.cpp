@@ -1,0 +1,17 @@
+#include "application.h"
+#include "main.h"
+
+#include <QIcon>
+
+int main(int argc, char** argv)
+{
+    PreferX11Platform();
+    TApplication app(argc, argv);
+    app.Title = QStringLiteral("Klemora");
+    app.setWindowIcon(QIcon(QStringLiteral(":/klemora.png")));
+    // The bar shows itself once it is docked; the loop ends when it closes.
+    auto* MainForm = new TMainForm;
+    const int result = app.exec();
+    delete MainForm;
+    return result;
+}

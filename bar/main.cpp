@@ -1,0 +1,155 @@
+#include "main.h"
+
+#include "application.h"
+#include "errors.h"
+#include "layout.h"
+#include "services.h"
+#include "speedbutton.h"
+#include "timebutton.h"
+#include "timetext.h"
+#include "x11window.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+constexpr int BarHeight = 30;
+
+class FontMeasurer final : public TextMeasurer
+{
+public:
+    explicit FontMeasurer(const QFont& font) : FMetrics(font) {}
+    std::optional<int> TextWidth(const QString& text) const override
+    {
+        return FMetrics.horizontalAdvance(text);
+    }
+
+private:
+    QFontMetrics FMetrics;
+};
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowTitle(QStringLiteral("Klemora"));
+    setFont(ProgramFont());
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    setGeometry(606, 148, 427, 272);
+
+    MenuButton = new TSpeedButton(this);
+    MenuButton->setObjectName(QStringLiteral("MenuButton"));
+    MenuButton->setGeometry(128, 0, 60, BarHeight);
+    MenuButton->SetCaption(QStringLiteral("menu"));
+    connect(MenuButton, &TSpeedButton::clicked, this, [this] { Dispatch([this] { MenuButtonClick(); }); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, [this] { Dispatch([this] { Timer1Timer(); }); });
+
+    Dispatch([this] { FormCreate(); });
+}
+
+TMainForm::~TMainForm() { Dispatch([this] { FormDestroy(); }); }
+
+void TMainForm::FormCreate()
+{
+    // Until it is placed for good, the bar sits at the top of the primary screen.
+    winId();
+    SetSkipTaskbarAndPager(windowHandle());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        setGeometry(area.x(), area.y(), area.width(), BarHeight);
+    }
+    StartTimer();
+    LayoutButtons();
+    setVisible(true);
+}
+
+void TMainForm::FormDestroy()
+{
+    FClocks.clear();
+}
+
+TTimeButton* TMainForm::AddClock(const QString& Caption, bool UseDst, float Offset)
+{
+    auto entry = std::make_unique<TTimeButton>();
+    entry->Caption = Caption;
+    entry->Offset = Offset;
+    entry->UseDst = UseDst;
+    auto* button = new TSpeedButton(this);
+    button->setGeometry(10, 10, 100, BarHeight);
+    button->setVisible(true);
+    connect(button, &TSpeedButton::clicked, this, [this] { Dispatch([this] { ClockButtonClick(); }); });
+    entry->Button = button;
+    TTimeButton* added = entry.get();
+    FClocks.push_back(std::move(entry));
+    Changed();
+    UpdateCaptions();
+    LayoutButtons();
+    return added;
+}
+
+void TMainForm::UpdateCaptions()
+{
+    const QString pattern = DisplayPattern(FTimeFormat, FShowDayName);
+    for (const auto& entry : FClocks)
+        ShowTime(*entry, pattern);
+}
+
+void TMainForm::ShowTime(TTimeButton& entry, const QString& pattern)
+{
+    const double t = CurrentTime(entry);
+    const QString time = FormatDateTime(pattern, t, Services().Locale->Settings());
+    entry.Button->SetCaption(FormatCaption(entry.Caption, time));
+}
+
+void TMainForm::LayoutButtons()
+{
+    const QString sample = SampleText(FTimeFormat, FShowDayName);
+    std::vector<int> widths;
+    widths.reserve(FClocks.size());
+    for (const auto& entry : FClocks)
+        widths.push_back(MeasureWidth(*entry, sample, FontMeasurer(entry->Button->font())));
+    const BarLayout layout = ComputeLayout(widths, FVariableSize);
+    for (std::size_t i = 0; i < FClocks.size(); ++i) {
+        TSpeedButton* button = FClocks[i]->Button;
+        button->setGeometry(layout.Lefts[i], 0, layout.Widths[i], button->height());
+    }
+    MenuButton->move(layout.MenuLeft, 0);
+}
+
+void TMainForm::StartTimer() { Timer1->start(TickDelayMs(Services().Clock->UtcMsecsSinceEpoch())); }
+
+void TMainForm::Timer1Timer()
+{
+    StartTimer();
+    try {
+        UpdateCaptions();
+        FReportedTimerFailure.reset();
+    } catch (const Exception& error) {
+        const TimerFailure failure{FChangeCount, error.Message()};
+        if (FTimerErrorOpen || FReportedTimerFailure == failure)
+            return;
+        FReportedTimerFailure = failure;
+        FTimerErrorOpen = true;
+        const auto closed = qScopeGuard([this] { FTimerErrorOpen = false; });
+        Services().Errors->Show(error.Message());
+    }
+}
+
+void TMainForm::paintEvent(QPaintEvent*) {}
+
+void TMainForm::MenuButtonClick() {}
+
+void TMainForm::ClockButtonClick() {}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QTimer;
+class TSpeedButton;
+class TTimeButton;
+
+// The bar: a frameless strip holding one button per clock and the "menu" button.
+class TMainForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    TTimeButton* AddClock(const QString& Caption, bool UseDst, float Offset);
+    void UpdateCaptions();
+    void LayoutButtons();
+
+    TSpeedButton* MenuButton = nullptr;
+    QTimer* Timer1 = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private slots:
+    void Timer1Timer();
+    void MenuButtonClick();
+    void ClockButtonClick();
+
+private:
+    friend class MainFormTest;
+
+    void FormCreate();
+    void FormDestroy();
+    void ShowTime(TTimeButton& entry, const QString& pattern);
+    void StartTimer();
+    void Changed() { ++FChangeCount; }
+
+    int FTimeFormat = 0;
+    bool FShowDayName = false;
+    bool FVariableSize = false;
+    std::vector<std::unique_ptr<TTimeButton>> FClocks;
+    TSpeedButton* FCurrentButton = nullptr;
+
+    // A clock that cannot be shown fails on every tick: report such a failure once, and not
+    // again until something it depends on changed, so the clock's menu stays reachable.
+    struct TimerFailure
+    {
+        unsigned ChangeCount;
+        QString Message;
+        bool operator==(const TimerFailure&) const = default;
+    };
+    unsigned FChangeCount = 0;
+    std::optional<TimerFailure> FReportedTimerFailure;
+    bool FTimerErrorOpen = false;
+};

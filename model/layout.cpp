@@ -1,0 +1,49 @@
+#include "layout.h"
+
+#include "timebutton.h"
+#include "timetext.h"
+
+#include <algorithm>
+
+QString SampleText(int timeFormat, bool showDayName)
+{
+    static const QString samples[] = {QStringLiteral("hh:nn:ss"), QStringLiteral("hh:nn"),
+                                      QStringLiteral("hh:nn:ss am"), QStringLiteral("hh:nn am")};
+    QString sample = timeFormat >= 0 && timeFormat <= 3 ? samples[timeFormat] : QString();
+    return showDayName ? QStringLiteral("dddd, ") + sample : sample;
+}
+
+QString MeasureText(const QString& label, const QString& sample)
+{
+    return FormatCaption(label, sample);
+}
+
+int MeasureWidth(const TTimeButton& entry, const QString& sample, const TextMeasurer& measurer)
+{
+    return measurer.TextWidth(MeasureText(entry.Caption, sample)).value_or(0) + 8;
+}
+
+BarLayout ComputeLayout(const std::vector<int>& measuredWidths, bool variableSize)
+{
+    BarLayout layout;
+    const int widest =
+        measuredWidths.empty() ? 0 : *std::max_element(measuredWidths.begin(), measuredWidths.end());
+    int x = 0;
+    for (const int measured : measuredWidths) {
+        const int width = variableSize ? measured : std::max(widest, 0);
+        layout.Lefts.push_back(x);
+        layout.Widths.push_back(width);
+        x += width;
+    }
+    layout.MenuLeft = x;
+    return layout;
+}
+
+int TickDelayMs(std::int64_t utcMsecsNow)
+{
+    const auto intoSecond = static_cast<int>(((utcMsecsNow % 1000) + 1000) % 1000);
+    // Woken before the lag has passed (a clock step backwards): still aim past the turn.
+    if (intoSecond < TickLagMs)
+        return TickLagMs - intoSecond;
+    return 1000 - intoSecond + TickLagMs;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class TTimeButton;
+
+// Widths come from the label and a sample shaped like the time, never from the live caption,
+// so buttons keep their width from one second to the next.
+QString SampleText(int timeFormat, bool showDayName);
+
+// The text measured for a clock: "label : sample", the sample taken literally.
+QString MeasureText(const QString& label, const QString& sample);
+
+// Width in pixels of one line of text in the clock button's font; nullopt when it fails.
+class TextMeasurer
+{
+public:
+    virtual ~TextMeasurer() = default;
+    virtual std::optional<int> TextWidth(const QString& text) const = 0;
+};
+
+// The width a clock's button needs: the measured text plus 8 (a failed measurement counts 0).
+int MeasureWidth(const TTimeButton& entry, const QString& sample, const TextMeasurer& measurer);
+
+struct BarLayout
+{
+    std::vector<int> Lefts;
+    std::vector<int> Widths;
+    int MenuLeft = 0;
+};
+
+// Places the clocks side by side from the left edge: each as wide as its own measurement
+// (variable) or all as wide as the widest (fixed), the menu button right after the last.
+BarLayout ComputeLayout(const std::vector<int>& measuredWidths, bool variableSize);
+
+// Milliseconds from now until the next tick, which falls a few milliseconds after the
+// system clock's second turns, so that a clock showing seconds never skips or repeats one.
+constexpr int TickLagMs = 5;
+int TickDelayMs(std::int64_t utcMsecsNow);

@@ -1,0 +1,196 @@
+#include "timetext.h"
+
+#include "datetime.h"
+#include "errors.h"
+#include "services.h"
+
+namespace {
+
+constexpr qsizetype MaxTimeText = 256;
+constexpr qsizetype MaxCaption = 4096;
+
+class Formatter
+{
+public:
+    Formatter(double value, const LocaleSettings& locale)
+        : FTime(DecodeDateTime(value)), FLocale(locale)
+    {
+    }
+
+    void Append(QStringView pattern, int depth = 0)
+    {
+        if (pattern.isEmpty()) {
+            if (depth == 0)
+                AppendGeneral(depth);
+            return;
+        }
+        QChar lastLetter;
+        for (qsizetype i = 0; i < pattern.size() && FOut.size() < MaxTimeText;) {
+            const QChar c = pattern[i];
+            const QChar u = c.toUpper();
+            qsizetype count = 1;
+            while (i + count < pattern.size() && pattern[i + count].toUpper() == u &&
+                   QStringView(u"YMDHNSZ").contains(u))
+                ++count;
+            // m right after an hour (letters only count) is the minute.
+            const QChar token = u == u'M' && lastLetter == u'H' && count <= 2 ? QChar(u'N') : u;
+            if (token.isLetter())
+                lastLetter = token;
+            switch (token.unicode()) {
+            case 'Y':
+                AppendNumber(count <= 2 ? FTime.Year % 100 : FTime.Year, count <= 2 ? 2 : 4);
+                break;
+            case 'M':
+                if (count <= 2)
+                    AppendNumber(FTime.Month, count);
+                else
+                    FOut += (count == 3 ? FLocale.ShortMonthNames : FLocale.LongMonthNames)
+                        [FTime.Month - 1];
+                break;
+            case 'D':
+                if (count <= 2)
+                    AppendNumber(FTime.Day, count);
+                else if (count <= 4)
+                    FOut += (count == 3 ? FLocale.ShortDayNames : FLocale.LongDayNames)
+                        [FTime.DayOfWeek];
+                else if (depth == 0)
+                    Append(FLocale.ShortDateFormat, depth + 1);
+                break;
+            case 'H': {
+                int hour = FTime.Hour;
+                if (TwelveHourAhead(pattern.mid(i + count)))
+                    hour = hour % 12 == 0 ? 12 : hour % 12;
+                AppendNumber(hour, count);
+                break;
+            }
+            case 'N':
+                AppendNumber(FTime.Minute, count);
+                break;
+            case 'S':
+                AppendNumber(FTime.Second, count);
+                break;
+            case 'Z':
+                AppendNumber(FTime.MSec, count == 1 ? 1 : 3);
+                break;
+            case 'C':
+                if (depth == 0)
+                    AppendGeneral(depth + 1);
+                break;
+            case 'T':
+                if (depth == 0) {
+                    const bool longForm = i + 1 < pattern.size() && pattern[i + 1].toUpper() == u'T';
+                    count = longForm ? 2 : 1;
+                    Append(FLocale.LongTimeFormat, depth + 1);
+                }
+                break;
+            case 'A':
+                count = AppendAmPm(pattern.mid(i));
+                break;
+            case '/':
+                FOut += FLocale.DateSeparator;
+                break;
+            case ':':
+                FOut += FLocale.TimeSeparator;
+                break;
+            case '"':
+            case '\'': {
+                qsizetype end = i + 1;
+                while (end < pattern.size() && pattern[end] != c)
+                    ++end;
+                FOut += pattern.mid(i + 1, end - i - 1);
+                count = end - i + (end < pattern.size() ? 1 : 0);
+                break;
+            }
+            default:
+                FOut += c;
+                break;
+            }
+            i += count;
+        }
+    }
+
+    QString Result() { return FOut.left(MaxTimeText); }
+
+private:
+    void AppendNumber(int n, qsizetype width)
+    {
+        FOut += QString::number(n).rightJustified(width >= 2 ? width : 1, u'0');
+    }
+
+    // 12-hour form when an "a" follows, outside quotes, before any further h.
+    static bool TwelveHourAhead(QStringView rest)
+    {
+        QChar quote;
+        for (const QChar c : rest) {
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+                continue;
+            }
+            if (c == u'"' || c == u'\'')
+                quote = c;
+            else if (c.toUpper() == u'H')
+                return false;
+            else if (c.toUpper() == u'A')
+                return true;
+        }
+        return false;
+    }
+
+    qsizetype AppendAmPm(QStringView at)
+    {
+        const bool pm = FTime.Hour >= 12;
+        if (at.startsWith(u"am/pm", Qt::CaseInsensitive)) {
+            FOut += pm ? at.mid(3, 2) : at.mid(0, 2);
+            return 5;
+        }
+        if (at.startsWith(u"a/p", Qt::CaseInsensitive)) {
+            FOut += pm ? at[2] : at[0];
+            return 3;
+        }
+        if (at.startsWith(u"ampm", Qt::CaseInsensitive)) {
+            FOut += pm ? FLocale.TimePMString : FLocale.TimeAMString;
+            return 4;
+        }
+        FOut += at[0];
+        return 1;
+    }
+
+    void AppendGeneral(int depth)
+    {
+        Append(FLocale.ShortDateFormat, depth + 1);
+        if (FTime.Hour != 0 || FTime.Minute != 0 || FTime.Second != 0) {
+            FOut += u' ';
+            Append(FLocale.LongTimeFormat, depth + 1);
+        }
+    }
+
+    DecodedDateTime FTime;
+    const LocaleSettings& FLocale;
+    QString FOut;
+};
+
+} // namespace
+
+QString FormatDateTime(const QString& pattern, double value, const LocaleSettings& locale)
+{
+    Formatter formatter(value, locale);
+    formatter.Append(pattern);
+    return formatter.Result();
+}
+
+QString DisplayPattern(int timeFormat, bool showDayName)
+{
+    static const QString patterns[] = {QStringLiteral("h:nn:ss"), QStringLiteral("h:nn"),
+                                       QStringLiteral("h:nn:ss am/pm"),
+                                       QStringLiteral("h:nn am/pm")};
+    QString pattern = timeFormat >= 0 && timeFormat <= 3 ? patterns[timeFormat] : QString();
+    return showDayName ? QStringLiteral("ddd, ") + pattern : pattern;
+}
+
+QString FormatCaption(const QString& label, const QString& timeText)
+{
+    if (label.size() + 3 + timeText.size() > MaxCaption)
+        throw EConvertError(QStringLiteral("Format result longer than 4096 characters"));
+    return label + QStringLiteral(" : ") + timeText;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+struct LocaleSettings;
+
+// The time text of a date-time value in the program's pattern language:
+//   h hh (hour, 12-hour form when an "a" follows before any further h), n nn (minute),
+//   s ss (second), z zzz (milliseconds), d dd ddd dddd (day, short and long day name),
+//   m mm mmm mmmm (month, or minute right after an hour), yy yyyy, am/pm a/p ampm,
+//   ":" the time separator, "/" the date separator, text in quotes as it stands.
+// An empty pattern gives the short date and, unless the time is 00:00:00, the long time.
+// The result is cut at 256 characters.
+QString FormatDateTime(const QString& pattern, double value, const LocaleSettings& locale);
+
+// The pattern for a time format (0..3) with or without the day name; empty for other formats.
+QString DisplayPattern(int timeFormat, bool showDayName);
+
+// "label : time"; throws EConvertError when longer than 4096 characters.
+QString FormatCaption(const QString& label, const QString& timeText);

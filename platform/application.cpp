@@ -1,0 +1,67 @@
+#include "application.h"
+
+#include "errors.h"
+#include "services.h"
+
+#include <QFont>
+#include <QMessageBox>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowException(error);
+        return false;
+    }
+}
+
+QString ApplicationTitle()
+{
+    auto* app = qobject_cast<TApplication*>(QCoreApplication::instance());
+    return app ? app->Title : QString();
+}
+
+void ShowException(const std::exception& error)
+{
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    Services().Errors->Show(own ? own->Message() : QString::fromLocal8Bit(error.what()));
+}
+
+namespace {
+
+class MessageBoxReport final : public ErrorReport
+{
+public:
+    void Show(const QString& message) override
+    {
+        QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message + u'.', QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+};
+
+} // namespace
+
+ErrorReport& MessageBoxErrorReport()
+{
+    static MessageBoxReport report;
+    return report;
+}
+
+QFont ProgramFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+void PreferX11Platform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}

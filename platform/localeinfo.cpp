@@ -1,0 +1,157 @@
+#include "localeinfo.h"
+
+#include <QLocale>
+
+namespace {
+
+bool IsQtFieldLetter(QChar c)
+{
+    return QStringView(u"dMyhHmszaAt").contains(c);
+}
+
+QString Quoted(const QString& literal)
+{
+    return literal.isEmpty() ? QString() : u'"' + literal + u'"';
+}
+
+} // namespace
+
+QString PatternFromQtFormat(const QString& qtFormat)
+{
+    QString out;
+    QString literal;
+    const auto flushLiteral = [&] {
+        out += Quoted(literal);
+        literal.clear();
+    };
+    for (qsizetype i = 0; i < qtFormat.size();) {
+        const QChar c = qtFormat[i];
+        if (c == u'\'') {
+            // Qt quotes literals with ' and writes a quote itself as ''.
+            qsizetype j = i + 1;
+            if (j < qtFormat.size() && qtFormat[j] == u'\'') {
+                literal += u'\'';
+                i = j + 1;
+                continue;
+            }
+            while (j < qtFormat.size() && qtFormat[j] != u'\'')
+                literal += qtFormat[j++];
+            i = j + 1;
+            continue;
+        }
+        if (!IsQtFieldLetter(c)) {
+            literal += c;
+            ++i;
+            continue;
+        }
+        qsizetype n = 1;
+        while (i + n < qtFormat.size() && qtFormat[i + n] == c)
+            ++n;
+        const QChar lower = c.toLower();
+        if (c == u't') {
+            // The time zone has no place in the program's patterns; drop it with its lead space.
+            if (literal.endsWith(u' '))
+                literal.chop(1);
+            i += n;
+            continue;
+        }
+        if (lower == u'a') {
+            const bool upper = c == u'A';
+            // "AP" / "ap" are one field in Qt.
+            if (i + 1 < qtFormat.size() && qtFormat[i + 1].toLower() == u'p')
+                n = 2;
+            flushLiteral();
+            out += upper ? QStringLiteral("AM/PM") : QStringLiteral("am/pm");
+            i += n;
+            continue;
+        }
+        flushLiteral();
+        QChar letter = lower;
+        if (c == u'M')
+            letter = u'm';
+        else if (c == u'm')
+            letter = u'n';
+        else if (c == u'H')
+            letter = u'h';
+        if (c == u'y')
+            n = n >= 3 ? 4 : 2;
+        if (c == u'z')
+            n = n >= 2 ? 3 : 1;
+        out += QString(n, letter);
+        i += n;
+    }
+    flushLiteral();
+    return out;
+}
+
+QChar TimeSeparatorFromQtFormat(const QString& qtFormat)
+{
+    qsizetype i = 0;
+    while (i < qtFormat.size() && qtFormat[i].toLower() != u'h')
+        ++i;
+    while (i < qtFormat.size() && qtFormat[i].toLower() == u'h')
+        ++i;
+    const qsizetype start = i;
+    while (i < qtFormat.size() && qtFormat[i] != u'm')
+        ++i;
+    if (i < qtFormat.size() && i - start == 1 && qtFormat[start] != u'\'')
+        return qtFormat[start];
+    return u':';
+}
+
+LocaleSettings LocaleSettingsFrom(const QLocale& locale)
+{
+    LocaleSettings s;
+    for (int d = 0; d < 7; ++d) {
+        const int qtDay = d == 0 ? 7 : d; // Qt counts Monday as 1, Sunday as 7
+        const QString shortName = locale.dayName(qtDay, QLocale::ShortFormat);
+        const QString longName = locale.dayName(qtDay, QLocale::LongFormat);
+        if (!shortName.isEmpty())
+            s.ShortDayNames[d] = shortName;
+        if (!longName.isEmpty())
+            s.LongDayNames[d] = longName;
+    }
+    for (int m = 0; m < 12; ++m) {
+        const QString shortName = locale.monthName(m + 1, QLocale::ShortFormat);
+        const QString longName = locale.monthName(m + 1, QLocale::LongFormat);
+        if (!shortName.isEmpty())
+            s.ShortMonthNames[m] = shortName;
+        if (!longName.isEmpty())
+            s.LongMonthNames[m] = longName;
+    }
+    s.TimeSeparator = TimeSeparatorFromQtFormat(locale.timeFormat(QLocale::ShortFormat));
+    const QString decimal = locale.decimalPoint();
+    s.DecimalSeparator = decimal.size() == 1 ? decimal[0] : QChar(u'.');
+    const QString shortDate = PatternFromQtFormat(locale.dateFormat(QLocale::ShortFormat));
+    const QString longTime = PatternFromQtFormat(locale.timeFormat(QLocale::LongFormat));
+    if (!shortDate.isEmpty())
+        s.ShortDateFormat = shortDate;
+    if (!longTime.isEmpty())
+        s.LongTimeFormat = longTime;
+    if (!locale.amText().isEmpty())
+        s.TimeAMString = locale.amText();
+    if (!locale.pmText().isEmpty())
+        s.TimePMString = locale.pmText();
+    return s;
+}
+
+namespace {
+
+class SystemLocale final : public LocaleInfo
+{
+public:
+    const LocaleSettings& Settings() const override
+    {
+        // Read once: Qt itself reads the system locale once per run.
+        static const LocaleSettings settings = LocaleSettingsFrom(QLocale::system());
+        return settings;
+    }
+};
+
+} // namespace
+
+LocaleInfo& SystemLocaleInfo()
+{
+    static SystemLocale locale;
+    return locale;
+}

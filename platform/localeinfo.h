@@ -1,0 +1,26 @@
+#pragma once
+
+#include "services.h"
+
+class QLocale;
+
+// Locale values taken from a Qt locale, with the built-in values wherever it gives none.
+LocaleSettings LocaleSettingsFrom(const QLocale& locale);
+
+// Qt's date/time format language turned into the program's pattern language.
+QString PatternFromQtFormat(const QString& qtFormat);
+
+// The single character between hours and minutes in a Qt time format, else ':'.
+QChar TimeSeparatorFromQtFormat(const QString& qtFormat);
+
+// A locale whose values are fixed by the caller; used by tests and benchmarks.
+class FixedLocaleInfo final : public LocaleInfo
+{
+public:
+    explicit FixedLocaleInfo(LocaleSettings settings = {}) : FSettings(std::move(settings)) {}
+    const LocaleSettings& Settings() const override { return FSettings; }
+    LocaleSettings& Mutable() { return FSettings; }
+
+private:
+    LocaleSettings FSettings;
+};

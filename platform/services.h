@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class DesktopBarService;
+
+// The system clock as UTC, in milliseconds since 1970-01-01.
+class SystemClock
+{
+public:
+    virtual ~SystemClock() = default;
+    virtual std::int64_t UtcMsecsSinceEpoch() const = 0;
+};
+
+// Whether the local time zone observes daylight saving time right now; false when unknown.
+class DaylightState
+{
+public:
+    virtual ~DaylightState() = default;
+    virtual bool IsDaylightNow() const = 0;
+};
+
+// The locale values the program uses. Formats are in the program's own pattern language
+// (see model/timetext.h), not in Qt's.
+struct LocaleSettings
+{
+    std::array<QString, 7> ShortDayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    std::array<QString, 7> LongDayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                        "Thursday", "Friday", "Saturday"};
+    std::array<QString, 12> ShortMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::array<QString, 12> LongMonthNames{"January", "February", "March",     "April",
+                                           "May",     "June",     "July",      "August",
+                                           "September", "October", "November", "December"};
+    QChar TimeSeparator = u':';
+    QChar DateSeparator = u'/';
+    QChar DecimalSeparator = u'.';
+    QString ShortDateFormat = QStringLiteral("m/d/yyyy");
+    QString LongTimeFormat = QStringLiteral("h:nn:ss ampm");
+    QString TimeAMString = QStringLiteral("AM");
+    QString TimePMString = QStringLiteral("PM");
+};
+
+class LocaleInfo
+{
+public:
+    virtual ~LocaleInfo() = default;
+    virtual const LocaleSettings& Settings() const = 0;
+};
+
+// The standard error report: shows the message, followed by a full stop, to the user.
+class ErrorReport
+{
+public:
+    virtual ~ErrorReport() = default;
+    virtual void Show(const QString& message) = 0;
+};
+
+// Everything the program asks of the system, in one place so that tests can replace any of it.
+struct PlatformServices
+{
+    SystemClock* Clock = nullptr;
+    DaylightState* Daylight = nullptr;
+    LocaleInfo* Locale = nullptr;
+    ErrorReport* Errors = nullptr;
+    DesktopBarService* DesktopBar = nullptr; // null: chosen by the bar from the display
+};
+
+// The services in force. Starts with the real ones (the desktop bar excepted).
+PlatformServices& Services();
+
+// Replaces some services for the lifetime of the object; null members keep the current ones.
+class ScopedServices
+{
+public:
+    explicit ScopedServices(const PlatformServices& replacement);
+    ~ScopedServices();
+    ScopedServices(const ScopedServices&) = delete;
+    ScopedServices& operator=(const ScopedServices&) = delete;
+
+private:
+    PlatformServices FSaved;
+};
+
+// Real implementations, exposed for the few places that need them directly.
+SystemClock& RealSystemClock();
+DaylightState& RealDaylightState();
+LocaleInfo& SystemLocaleInfo();
+ErrorReport& MessageBoxErrorReport();

@@ -1,0 +1,45 @@
+#include "services.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace {
+
+class RealClock final : public SystemClock
+{
+public:
+    std::int64_t UtcMsecsSinceEpoch() const override
+    {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    }
+};
+
+class RealDaylight final : public DaylightState
+{
+public:
+    bool IsDaylightNow() const override
+    {
+        // tzset() re-reads TZ (POSIX rule strings included) and the zone file on every call.
+        tzset();
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        if (now == static_cast<std::time_t>(-1) || !localtime_r(&now, &local))
+            return false;
+        return local.tm_isdst > 0;
+    }
+};
+
+} // namespace
+
+SystemClock& RealSystemClock()
+{
+    static RealClock clock;
+    return clock;
+}
+
+DaylightState& RealDaylightState()
+{
+    static RealDaylight daylight;
+    return daylight;
+}
