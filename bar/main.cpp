@@ -49,7 +49,8 @@ TMainForm::TMainForm(QWidget* parent)
     MenuButton->setObjectName(QStringLiteral("MenuButton"));
     MenuButton->setGeometry(128, 0, 60, BarHeight);
     MenuButton->SetCaption(QStringLiteral("menu"));
-    connect(MenuButton, &TSpeedButton::clicked, this, [this] { Dispatch([this] { MenuButtonClick(); }); });
+    connect(MenuButton, &TSpeedButton::clicked, this,
+            [this] { Dispatch([this] { MenuButtonClick(); }); });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -60,7 +61,10 @@ TMainForm::TMainForm(QWidget* parent)
     Dispatch([this] { FormCreate(); });
 }
 
-TMainForm::~TMainForm() { Dispatch([this] { FormDestroy(); }); }
+TMainForm::~TMainForm()
+{
+    Dispatch([this] { FormDestroy(); });
+}
 
 void TMainForm::FormCreate()
 {
@@ -90,7 +94,8 @@ TTimeButton* TMainForm::AddClock(const QString& Caption, bool UseDst, float Offs
     auto* button = new TSpeedButton(this);
     button->setGeometry(10, 10, 100, BarHeight);
     button->setVisible(true);
-    connect(button, &TSpeedButton::clicked, this, [this] { Dispatch([this] { ClockButtonClick(); }); });
+    connect(button, &TSpeedButton::clicked, this,
+            [this] { Dispatch([this] { ClockButtonClick(); }); });
     entry->Button = button;
     TTimeButton* added = entry.get();
     FClocks.push_back(std::move(entry));
@@ -129,7 +134,10 @@ void TMainForm::LayoutButtons()
     MenuButton->move(layout.MenuLeft, 0);
 }
 
-void TMainForm::StartTimer() { Timer1->start(TickDelayMs(Services().Clock->UtcMsecsSinceEpoch())); }
+void TMainForm::StartTimer()
+{
+    Timer1->start(TickDelayMs(Services().Clock->UtcMsecsSinceEpoch()));
+}
 
 void TMainForm::Timer1Timer()
 {

@@ -33,7 +33,10 @@ void CivilFromDays(std::int64_t z, int& year, int& month, int& day)
 
 } // namespace
 
-bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool IsLeapYear(int year)
+{
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 double EncodeDate(int year, int month, int day)
 {

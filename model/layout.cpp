@@ -26,8 +26,9 @@ int MeasureWidth(const TTimeButton& entry, const QString& sample, const TextMeas
 BarLayout ComputeLayout(const std::vector<int>& measuredWidths, bool variableSize)
 {
     BarLayout layout;
-    const int widest =
-        measuredWidths.empty() ? 0 : *std::max_element(measuredWidths.begin(), measuredWidths.end());
+    const int widest = measuredWidths.empty()
+                           ? 0
+                           : *std::max_element(measuredWidths.begin(), measuredWidths.end());
     int x = 0;
     for (const int measured : measuredWidths) {
         const int width = variableSize ? measured : std::max(widest, 0);

@@ -6,9 +6,15 @@
 
 #include <cmath>
 
-double UtcNow() { return DateTimeFromUnixMsecs(Services().Clock->UtcMsecsSinceEpoch()); }
+double UtcNow()
+{
+    return DateTimeFromUnixMsecs(Services().Clock->UtcMsecsSinceEpoch());
+}
 
-bool LocalDstActive() { return Services().Daylight->IsDaylightNow(); }
+bool LocalDstActive()
+{
+    return Services().Daylight->IsDaylightNow();
+}
 
 double CurrentTime(const TTimeButton& entry)
 {

@@ -8,9 +8,9 @@ class TSpeedButton;
 class TTimeButton
 {
 public:
-    QString Caption;             // the label, shown before the time
-    float Offset = 0;            // hours ahead of UTC
-    bool UseDst = false;         // add an hour while the local machine observes daylight saving
+    QString Caption;                // the label, shown before the time
+    float Offset = 0;               // hours ahead of UTC
+    bool UseDst = false;            // add an hour while the local machine observes daylight saving
     TSpeedButton* Button = nullptr; // owned by the bar window
 };
 

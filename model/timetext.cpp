@@ -44,15 +44,15 @@ public:
                 if (count <= 2)
                     AppendNumber(FTime.Month, count);
                 else
-                    FOut += (count == 3 ? FLocale.ShortMonthNames : FLocale.LongMonthNames)
-                        [FTime.Month - 1];
+                    FOut += (count == 3 ? FLocale.ShortMonthNames
+                                        : FLocale.LongMonthNames)[FTime.Month - 1];
                 break;
             case 'D':
                 if (count <= 2)
                     AppendNumber(FTime.Day, count);
                 else if (count <= 4)
-                    FOut += (count == 3 ? FLocale.ShortDayNames : FLocale.LongDayNames)
-                        [FTime.DayOfWeek];
+                    FOut += (count == 3 ? FLocale.ShortDayNames
+                                        : FLocale.LongDayNames)[FTime.DayOfWeek];
                 else if (depth == 0)
                     Append(FLocale.ShortDateFormat, depth + 1);
                 break;
@@ -78,7 +78,8 @@ public:
                 break;
             case 'T':
                 if (depth == 0) {
-                    const bool longForm = i + 1 < pattern.size() && pattern[i + 1].toUpper() == u'T';
+                    const bool longForm =
+                        i + 1 < pattern.size() && pattern[i + 1].toUpper() == u'T';
                     count = longForm ? 2 : 1;
                     Append(FLocale.LongTimeFormat, depth + 1);
                 }

@@ -22,4 +22,7 @@ ScopedServices::ScopedServices(const PlatformServices& replacement) : FSaved(Ser
         s.DesktopBar = replacement.DesktopBar;
 }
 
-ScopedServices::~ScopedServices() { Services() = FSaved; }
+ScopedServices::~ScopedServices()
+{
+    Services() = FSaved;
+}

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <ctime>
 
 class DesktopBarService;
 
@@ -32,9 +33,9 @@ struct LocaleSettings
                                         "Thursday", "Friday", "Saturday"};
     std::array<QString, 12> ShortMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    std::array<QString, 12> LongMonthNames{"January", "February", "March",     "April",
-                                           "May",     "June",     "July",      "August",
-                                           "September", "October", "November", "December"};
+    std::array<QString, 12> LongMonthNames{"January",   "February", "March",    "April",
+                                           "May",       "June",     "July",     "August",
+                                           "September", "October",  "November", "December"};
     QChar TimeSeparator = u':';
     QChar DateSeparator = u'/';
     QChar DecimalSeparator = u'.';
@@ -90,3 +91,6 @@ SystemClock& RealSystemClock();
 DaylightState& RealDaylightState();
 LocaleInfo& SystemLocaleInfo();
 ErrorReport& MessageBoxErrorReport();
+
+// The local zone's daylight saving state at a moment (TZ honoured); false when unknown.
+bool IsDaylightAt(std::time_t moment);

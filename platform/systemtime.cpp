@@ -20,17 +20,20 @@ class RealDaylight final : public DaylightState
 public:
     bool IsDaylightNow() const override
     {
-        // tzset() re-reads TZ (POSIX rule strings included) and the zone file on every call.
-        tzset();
         const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        if (now == static_cast<std::time_t>(-1) || !localtime_r(&now, &local))
-            return false;
-        return local.tm_isdst > 0;
+        return now != static_cast<std::time_t>(-1) && IsDaylightAt(now);
     }
 };
 
 } // namespace
+
+bool IsDaylightAt(std::time_t moment)
+{
+    // tzset() re-reads TZ (POSIX rule strings included) and the zone file on every call.
+    tzset();
+    std::tm local{};
+    return localtime_r(&moment, &local) && local.tm_isdst > 0;
+}
 
 SystemClock& RealSystemClock()
 {

@@ -27,7 +27,10 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name)
 
 } // namespace
 
-bool HasX11Connection() { return Connection() != nullptr; }
+bool HasX11Connection()
+{
+    return Connection() != nullptr;
+}
 
 void SetSkipTaskbarAndPager(QWindow* window)
 {

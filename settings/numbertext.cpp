@@ -154,8 +154,17 @@ long double StrToFloat(const QString& text, QChar sep)
     return value;
 }
 
-QChar DecimalSeparator() { return Services().Locale->Settings().DecimalSeparator; }
+QChar DecimalSeparator()
+{
+    return Services().Locale->Settings().DecimalSeparator;
+}
 
-QString FloatToStr(long double value) { return FloatToStr(value, DecimalSeparator()); }
+QString FloatToStr(long double value)
+{
+    return FloatToStr(value, DecimalSeparator());
+}
 
-long double StrToFloat(const QString& text) { return StrToFloat(text, DecimalSeparator()); }
+long double StrToFloat(const QString& text)
+{
+    return StrToFloat(text, DecimalSeparator());
+}

@@ -1,0 +1,182 @@
+#include "application.h"
+#include "errors.h"
+#include "fakes.h"
+#include "layout.h"
+#include "main.h"
+#include "speedbutton.h"
+#include "timebutton.h"
+
+#include <QFontMetrics>
+#include <QTest>
+#include <QTimer>
+
+class MainFormTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstStartShowsOnlyMenu();
+    void addClock();
+    void formatsAndWidthModes_data();
+    void formatsAndWidthModes();
+    void failureStopsAtThatClock();
+    void timerFailureReportedOnce();
+    void tickScheduledAfterTheSecondTurns();
+    void buttonsTakeNoFocus();
+
+private:
+    static int Measured(const QString& text, const QWidget* w)
+    {
+        return QFontMetrics(w->font()).horizontalAdvance(text) + 8;
+    }
+    void SetOptions(int format, bool dayName, bool variable)
+    {
+        Form->FTimeFormat = format;
+        Form->FShowDayName = dayName;
+        Form->FVariableSize = variable;
+    }
+    const TTimeButton& Clock(int i) const { return *Form->FClocks[i]; }
+
+    FakePlatform* Platform = nullptr;
+    TMainForm* Form = nullptr;
+};
+
+void MainFormTest::init()
+{
+    Platform = new FakePlatform;
+    Platform->Clock.Set(2026, 12, 16, 14, 3, 22); // a Wednesday
+    Form = new TMainForm;
+}
+
+void MainFormTest::cleanup()
+{
+    delete Form;
+    delete Platform;
+}
+
+void MainFormTest::firstStartShowsOnlyMenu()
+{
+    QVERIFY(Form->isVisible());
+    QCOMPARE(Form->windowTitle(), QStringLiteral("Klemora"));
+    QCOMPARE(Form->height(), 30);
+    QCOMPARE(Form->MenuButton->geometry(), QRect(0, 0, 60, 30));
+    QCOMPARE(Form->MenuButton->Caption(), QStringLiteral("menu"));
+    QVERIFY(Form->windowFlags() & Qt::FramelessWindowHint);
+}
+
+void MainFormTest::addClock()
+{
+    Form->AddClock(QStringLiteral("London"), false, 0);
+    Form->AddClock(QStringLiteral("R&D"), true, 5.5f);
+    QCOMPARE(Clock(0).Button->Caption(), QStringLiteral("London : 14:03:22"));
+    QCOMPARE(Clock(1).Button->Caption(), QStringLiteral("R&D : 19:33:22"));
+    const int widest =
+        std::max(Measured("London : hh:nn:ss", Form), Measured("R&D : hh:nn:ss", Form));
+    QCOMPARE(Clock(0).Button->geometry(), QRect(0, 0, widest, 30));
+    QCOMPARE(Clock(1).Button->geometry(), QRect(widest, 0, widest, 30));
+    QCOMPARE(Form->MenuButton->geometry(), QRect(2 * widest, 0, 60, 30));
+    QCOMPARE(Clock(1).Offset, 5.5f);
+    QVERIFY(Clock(1).UseDst);
+}
+
+void MainFormTest::formatsAndWidthModes_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("dayName");
+    QTest::addColumn<bool>("variable");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("sample");
+    QTest::newRow("0 fixed") << 0 << false << false << "Rio : 11:03:22"
+                             << "hh:nn:ss";
+    QTest::newRow("1 variable") << 1 << false << true << "Rio : 11:03"
+                                << "hh:nn";
+    QTest::newRow("2 day fixed") << 2 << true << false << "Rio : Wed, 11:03:22 am"
+                                 << "dddd, hh:nn:ss am";
+    QTest::newRow("3 day variable") << 3 << true << true << "Rio : Wed, 11:03 am"
+                                    << "dddd, hh:nn am";
+}
+
+void MainFormTest::formatsAndWidthModes()
+{
+    QFETCH(int, format);
+    QFETCH(bool, dayName);
+    QFETCH(bool, variable);
+    QFETCH(QString, caption);
+    QFETCH(QString, sample);
+    SetOptions(format, dayName, variable);
+    Form->AddClock(QStringLiteral("London"), false, 0);
+    Form->AddClock(QStringLiteral("Rio"), false, -3);
+    QCOMPARE(Clock(1).Button->Caption(), caption);
+    const int london = Measured("London : " + sample, Form);
+    const int rio = Measured("Rio : " + sample, Form);
+    QCOMPARE(Clock(0).Button->width(), london);
+    QCOMPARE(Clock(1).Button->x(), london);
+    QCOMPARE(Clock(1).Button->width(), variable ? rio : london);
+    QCOMPARE(Form->MenuButton->x(), london + (variable ? rio : london));
+}
+
+void MainFormTest::failureStopsAtThatClock()
+{
+    Form->AddClock(QStringLiteral("A"), false, 0);
+    TTimeButton* middle = Form->AddClock(QStringLiteral("B"), false, 1);
+    Form->AddClock(QStringLiteral("C"), false, 2);
+    middle->Offset = 24;
+    Platform->Clock.Set(2026, 12, 16, 14, 3, 23);
+    try {
+        Form->UpdateCaptions();
+        QFAIL("no error");
+    } catch (const EConvertError& e) {
+        QCOMPARE(e.Message(), QStringLiteral("Invalid argument to time encode"));
+    }
+    QCOMPARE(Clock(0).Button->Caption(), QStringLiteral("A : 14:03:23"));
+    QCOMPARE(Clock(1).Button->Caption(), QStringLiteral("B : 15:03:22"));
+    QCOMPARE(Clock(2).Button->Caption(), QStringLiteral("C : 16:03:22"));
+}
+
+void MainFormTest::timerFailureReportedOnce()
+{
+    TTimeButton* clock = Form->AddClock(QStringLiteral("A"), false, 0);
+    clock->Offset = 30;
+    QMetaObject::invokeMethod(Form, "Timer1Timer");
+    QMetaObject::invokeMethod(Form, "Timer1Timer");
+    QCOMPARE(Platform->Errors.Shown, QStringList{"Invalid argument to time encode"});
+    // Something changed: the failure is news again.
+    Form->Changed();
+    QMetaObject::invokeMethod(Form, "Timer1Timer");
+    QCOMPARE(Platform->Errors.Shown.size(), 2);
+    // Mended, then broken again: reported again.
+    clock->Offset = 0;
+    QMetaObject::invokeMethod(Form, "Timer1Timer");
+    clock->Offset = 30;
+    QMetaObject::invokeMethod(Form, "Timer1Timer");
+    QCOMPARE(Platform->Errors.Shown.size(), 3);
+}
+
+void MainFormTest::tickScheduledAfterTheSecondTurns()
+{
+    Form->AddClock(QStringLiteral("A"), false, 0);
+    Platform->Clock.Set(2026, 12, 16, 14, 3, 23, 250);
+    QMetaObject::invokeMethod(Form, "Timer1Timer");
+    QVERIFY(Form->Timer1->isActive());
+    QVERIFY(Form->Timer1->isSingleShot());
+    QCOMPARE(Form->Timer1->timerType(), Qt::PreciseTimer);
+    QCOMPARE(Form->Timer1->interval(), 1000 - 250 + TickLagMs);
+    QCOMPARE(Clock(0).Button->Caption(), QStringLiteral("A : 14:03:23"));
+}
+
+void MainFormTest::buttonsTakeNoFocus()
+{
+    Form->AddClock(QStringLiteral("A"), false, 0);
+    QCOMPARE(Form->MenuButton->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(Clock(0).Button->focusPolicy(), Qt::NoFocus);
+}
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    app.Title = QStringLiteral("Klemora");
+    MainFormTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_mainform.moc"

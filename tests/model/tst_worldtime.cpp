@@ -1,0 +1,213 @@
+#include "datetime.h"
+#include "errors.h"
+#include "fakes.h"
+#include "timebutton.h"
+
+#include <QTest>
+#include <limits>
+
+class WorldTimeTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void encodeDate_data();
+    void encodeDate();
+    void encodeTime_data();
+    void encodeTime();
+    void decodeRoundsToMillisecond();
+    void currentTime_data();
+    void currentTime();
+    void crossingMidnight_data();
+    void crossingMidnight();
+    void dateOutOfRangeFails();
+};
+
+void WorldTimeTest::encodeDate_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<double>("expected"); // NaN: fails
+    const double fails = qQNaN();
+    QTest::newRow("day zero") << 1899 << 12 << 30 << 0.0;
+    QTest::newRow("first day") << 1 << 1 << 1 << -693593.0;
+    QTest::newRow("last day") << 9999 << 12 << 31 << 2958465.0;
+    QTest::newRow("2000-02-29") << 2000 << 2 << 29 << 36585.0;
+    QTest::newRow("1900-02-29") << 1900 << 2 << 29 << fails;
+    QTest::newRow("2024-02-29") << 2024 << 2 << 29 << 45351.0;
+    QTest::newRow("2023-02-29") << 2023 << 2 << 29 << fails;
+    QTest::newRow("year 0") << 0 << 1 << 1 << fails;
+    QTest::newRow("year 10000") << 10000 << 1 << 1 << fails;
+    QTest::newRow("month 13") << 2020 << 13 << 1 << fails;
+    QTest::newRow("month 0") << 2020 << 0 << 1 << fails;
+    QTest::newRow("April 31") << 2020 << 4 << 31 << fails;
+    QTest::newRow("day 0") << 2020 << 4 << 0 << fails;
+}
+
+void WorldTimeTest::encodeDate()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(double, expected);
+    if (qIsNaN(expected)) {
+        try {
+            EncodeDate(year, month, day);
+            QFAIL("no error");
+        } catch (const EConvertError& e) {
+            QCOMPARE(e.Message(), QStringLiteral("Invalid argument to date encode"));
+        }
+    } else {
+        QCOMPARE(EncodeDate(year, month, day), expected);
+    }
+}
+
+void WorldTimeTest::encodeTime_data()
+{
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("s");
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("midnight") << 0 << 0 << 0 << 0 << true;
+    QTest::newRow("last ms") << 23 << 59 << 59 << 999 << true;
+    QTest::newRow("hour 24") << 24 << 0 << 0 << 0 << false;
+    QTest::newRow("minute 60") << 5 << 60 << 0 << 0 << false;
+    QTest::newRow("second 60") << 5 << 0 << 60 << 0 << false;
+    QTest::newRow("ms 1000") << 5 << 0 << 0 << 1000 << false;
+    QTest::newRow("negative") << -1 << 0 << 0 << 0 << false;
+}
+
+void WorldTimeTest::encodeTime()
+{
+    QFETCH(int, h);
+    QFETCH(int, n);
+    QFETCH(int, s);
+    QFETCH(int, ms);
+    QFETCH(bool, valid);
+    try {
+        const double t = EncodeTime(h, n, s, ms);
+        QVERIFY(valid);
+        QCOMPARE(t, (h * 3600000.0 + n * 60000.0 + s * 1000.0 + ms) / 86400000.0);
+    } catch (const EConvertError& e) {
+        QVERIFY(!valid);
+        QCOMPARE(e.Message(), QStringLiteral("Invalid argument to time encode"));
+    }
+}
+
+void WorldTimeTest::decodeRoundsToMillisecond()
+{
+    const double t = EncodeDate(2026, 12, 16) + EncodeTime(23, 59, 59, 999) + 0.4 / MSecsPerDay;
+    DecodedDateTime d = DecodeDateTime(t);
+    QCOMPARE(d.Second, 59);
+    QCOMPARE(d.MSec, 999);
+    d = DecodeDateTime(t + 0.2 / MSecsPerDay); // 999.6 ms rounds into the next day
+    QCOMPARE(d.Day, 17);
+    QCOMPARE(d.Hour, 0);
+    QCOMPARE(d.DayOfWeek, 4);                 // Thursday
+    QCOMPARE(DecodeDateTime(0).DayOfWeek, 6); // 30 December 1899 was a Saturday
+}
+
+void WorldTimeTest::currentTime_data()
+{
+    QTest::addColumn<float>("offset");
+    QTest::addColumn<bool>("useDst");
+    QTest::addColumn<bool>("dstNow");
+    QTest::addColumn<QString>("expected"); // "hh:nn:ss weekday", or the error text
+    QTest::addColumn<bool>("dstAsked");
+    const QString fails = QStringLiteral("Invalid argument to time encode");
+    QTest::newRow("-3.5") << -3.5f << false << true << "10:33:22 3" << false;
+    QTest::newRow("5.75 dst yes") << 5.75f << true << true << "20:48:22 3" << true;
+    QTest::newRow("5.75 dst no") << 5.75f << true << false << "19:48:22 3" << true;
+    QTest::newRow("-0.5 dst yes") << -0.5f << true << true << "14:33:22 3" << true;
+    QTest::newRow("-1 dst yes") << -1.0f << true << true << "14:03:22 3" << true;
+    QTest::newRow("0") << 0.0f << false << true << "14:03:22 3" << false;
+    QTest::newRow("5.125 tie up") << 5.125f << false << true << "19:11:22 3" << false;
+    QTest::newRow("5.375 tie down") << 5.375f << false << true << "19:25:22 3" << false;
+    QTest::newRow("5.45") << 5.45f << false << false << "19:30:22 3" << false;
+    QTest::newRow("12") << 12.0f << false << false << "02:03:22 4" << false;
+    QTest::newRow("5.999") << 5.999f << false << false << fails << false;
+    QTest::newRow("5.995") << 5.995f << false << false << fails << false;
+    QTest::newRow("-9.999") << -9.999f << false << false << fails << false;
+    QTest::newRow("5.99") << 5.99f << false << false << "20:02:22 3" << false;
+    QTest::newRow("23.5 dst yes") << 23.5f << true << true << fails << true;
+    QTest::newRow("23.5 dst no") << 23.5f << true << false << "13:33:22 4" << true;
+    QTest::newRow("23.99") << 23.99f << false << false << "14:02:22 4" << false;
+    QTest::newRow("24") << 24.0f << false << false << fails << false;
+    QTest::newRow("-9.75") << -9.75f << false << false << "04:18:22 3" << false;
+    QTest::newRow("0.625") << 0.625f << false << false << "14:41:22 3" << false;
+    QTest::newRow("0.875") << 0.875f << false << false << "14:55:22 3" << false;
+    QTest::newRow("huge") << 3e9f << false << false << fails << false;
+    QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << false << false
+                                  << fails << false;
+}
+
+void WorldTimeTest::currentTime()
+{
+    QFETCH(float, offset);
+    QFETCH(bool, useDst);
+    QFETCH(bool, dstNow);
+    QFETCH(QString, expected);
+    QFETCH(bool, dstAsked);
+    FakePlatform platform;
+    platform.Clock.Set(2026, 12, 16, 14, 3, 22); // a Wednesday
+    platform.Daylight.Daylight = dstNow;
+    TTimeButton entry;
+    entry.Offset = offset;
+    entry.UseDst = useDst;
+    try {
+        const DecodedDateTime d = DecodeDateTime(CurrentTime(entry));
+        QCOMPARE(QStringLiteral("%1:%2:%3 %4")
+                     .arg(d.Hour, 2, 10, QChar(u'0'))
+                     .arg(d.Minute, 2, 10, QChar(u'0'))
+                     .arg(d.Second, 2, 10, QChar(u'0'))
+                     .arg(d.DayOfWeek),
+                 expected);
+    } catch (const EConvertError& e) {
+        QCOMPARE(e.Message(), expected);
+    }
+    QCOMPARE(platform.Daylight.Asked > 0, dstAsked);
+}
+
+void WorldTimeTest::crossingMidnight_data()
+{
+    QTest::addColumn<int>("utcHour");
+    QTest::addColumn<int>("utcMinute");
+    QTest::addColumn<float>("offset");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("hour");
+    QTest::newRow("Tue 23:30 +2") << 23 << 30 << 2.0f << 16 << 1;
+    QTest::newRow("Wed 01:00 -2") << 1 << 0 << -2.0f << 15 << 23;
+}
+
+void WorldTimeTest::crossingMidnight()
+{
+    QFETCH(int, utcHour);
+    QFETCH(int, utcMinute);
+    QFETCH(float, offset);
+    QFETCH(int, day);
+    QFETCH(int, hour);
+    FakePlatform platform;
+    platform.Clock.Set(2026, 12, utcHour == 23 ? 15 : 16, utcHour, utcMinute, 0);
+    TTimeButton entry;
+    entry.Offset = offset;
+    const DecodedDateTime d = DecodeDateTime(CurrentTime(entry));
+    QCOMPARE(d.Day, day);
+    QCOMPARE(d.Hour, hour);
+}
+
+void WorldTimeTest::dateOutOfRangeFails()
+{
+    FakePlatform platform;
+    platform.Clock.Now = QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    TTimeButton entry;
+    QVERIFY_THROWS_EXCEPTION(EConvertError, CurrentTime(entry));
+    try {
+        UtcNow();
+    } catch (const EConvertError& e) {
+        QCOMPARE(e.Message(), QStringLiteral("Invalid argument to date encode"));
+    }
+}
+
+QTEST_GUILESS_MAIN(WorldTimeTest)
+#include "tst_worldtime.moc"

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "localeinfo.h"
+#include "services.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+// A clock the test sets by hand.
+class FakeClock final : public SystemClock
+{
+public:
+    std::int64_t Now = 0;
+    std::int64_t UtcMsecsSinceEpoch() const override { return Now; }
+    void Set(int y, int m, int d, int h, int n, int s, int ms = 0)
+    {
+        Now = QDateTime(QDate(y, m, d), QTime(h, n, s, ms), Qt::UTC).toMSecsSinceEpoch();
+    }
+};
+
+class FakeDaylight final : public DaylightState
+{
+public:
+    bool Daylight = false;
+    mutable int Asked = 0;
+    bool IsDaylightNow() const override
+    {
+        ++Asked;
+        return Daylight;
+    }
+};
+
+class RecordingErrorReport final : public ErrorReport
+{
+public:
+    QStringList Shown;
+    void Show(const QString& message) override { Shown << message; }
+};
+
+// All services faked, installed for the lifetime of the object.
+struct FakePlatform
+{
+    FakeClock Clock;
+    FakeDaylight Daylight;
+    FixedLocaleInfo Locale;
+    RecordingErrorReport Errors;
+    ScopedServices Installed{PlatformServices{&Clock, &Daylight, &Locale, &Errors, nullptr}};
+};
