@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The real bar on a real X server: a 30-pixel strip at the top, kept out of taskbars.
+source "$(dirname "$0")/common.sh"
+start_display openbox
+start_klemora
+
+STEP="geometry"
+eventually test "$(client_geometry "$BAR")" = "0 0 1024 30" || fail "bar at $(client_geometry "$BAR")"
+
+STEP="window state"
+state=$(xprop -id "$BAR" _NET_WM_STATE)
+grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state" || fail "taskbar entry: $state"
+grep -q _NET_WM_STATE_SKIP_PAGER <<<"$state" || fail "pager entry: $state"
+xprop -id "$BAR" WM_NAME | grep -q '"Klemora"' || fail "title"
+
+STEP="right click opens nothing"
+xdotool mousemove 30 15 click 3
+sleep 0.3
+[ "$(xdotool search --onlyvisible --class klemora | wc -l)" -eq 1 ] || fail "a window opened"
+shot bar
+echo "PASS"

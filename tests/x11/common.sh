@@ -1,0 +1,83 @@
+# Shared by the end-to-end tests: a display with a window manager, the real klemora executable
+# with its own settings folder, and screenshots kept when a test fails.
+set -euo pipefail
+KLEMORA=${KLEMORA:?path of the klemora executable}
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession"
+
+TEST_NAME=$(basename "$0" .sh)
+WORK=$(mktemp -d)
+export XDG_CONFIG_HOME="$WORK/config"
+SHOTS=${KLEMORA_SHOTS:-$PWD/shots}/$TEST_NAME
+KLEMORA_PID=""
+STEP="start"
+
+fail() {
+    echo "FAIL ($STEP): $*" >&2
+    mkdir -p "$SHOTS"
+    import -window root "$SHOTS/failure.png" 2>/dev/null && echo "screenshot: $SHOTS/failure.png" >&2
+    exit 1
+}
+
+finish() {
+    local rc=$?
+    [ -n "$KLEMORA_PID" ] && kill "$KLEMORA_PID" 2>/dev/null
+    xsession_stop
+    rm -rf "$WORK"
+    exit $rc
+}
+trap finish EXIT
+
+# Uses the display of the test command (openbox) unless the test asks for its own WM.
+start_display() {
+    local wm=${1:-openbox}
+    if [ "$wm" = openbox ] && [ -n "${KLEMORA_X11_DISPLAY:-}" ]; then
+        export DISPLAY=$KLEMORA_X11_DISPLAY
+    else
+        xsession_start "$wm"
+    fi
+}
+
+start_klemora() {
+    "$KLEMORA" >"$WORK/klemora.log" 2>&1 &
+    KLEMORA_PID=$!
+    BAR=$(wait_for_window Klemora) || fail "no bar window"
+}
+
+stop_klemora() {
+    [ -n "$KLEMORA_PID" ] || return 0
+    kill "$KLEMORA_PID" 2>/dev/null || true
+    wait "$KLEMORA_PID" 2>/dev/null || true
+    KLEMORA_PID=""
+}
+
+# Waits for a mapped top-level window with this exact title; prints its id.
+wait_for_window() {
+    local title=$1 i id
+    for i in $(seq 1 100); do
+        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Retries a condition for up to two seconds.
+eventually() {
+    local i
+    for i in $(seq 1 40); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# x y width height of a window's client area, in root coordinates.
+client_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+        /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'
+}
+
+shot() {
+    mkdir -p "$SHOTS"
+    import -window root "$SHOTS/$1.png"
+}
