@@ -1,7 +1,6 @@
 #include "numbertext.h"
 
 #include "errors.h"
-#include "services.h"
 
 #include <cerrno>
 #include <cmath>
@@ -152,19 +151,4 @@ long double StrToFloat(const QString& text, QChar sep)
     if (!TryStrToFloat(text, sep, value))
         throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
     return value;
-}
-
-QChar DecimalSeparator()
-{
-    return Services().Locale->Settings().DecimalSeparator;
-}
-
-QString FloatToStr(long double value)
-{
-    return FloatToStr(value, DecimalSeparator());
-}
-
-long double StrToFloat(const QString& text)
-{
-    return StrToFloat(text, DecimalSeparator());
 }

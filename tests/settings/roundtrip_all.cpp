@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QChar sep = argc > 1 ? QChar(QLatin1Char(argv[1][0])) : QChar(u'.');
+    // An optional second argument checks only the first N bit patterns.
+    const std::uint64_t last = argc > 2 ? std::strtoull(argv[2], nullptr, 0) - 1 : 0xffffffffu;
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     std::atomic<std::uint64_t> checked{0}, failed{0};
     const auto start = std::chrono::steady_clock::now();
@@ -22,7 +25,7 @@ int main(int argc, char** argv)
     for (unsigned t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
             std::uint64_t localChecked = 0;
-            for (std::uint64_t bits = t; bits <= 0xffffffffu; bits += threads) {
+            for (std::uint64_t bits = t; bits <= last; bits += threads) {
                 float f;
                 const auto b = static_cast<std::uint32_t>(bits);
                 std::memcpy(&f, &b, sizeof f);
