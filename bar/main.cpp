@@ -3,6 +3,7 @@
 #include "application.h"
 #include "errors.h"
 #include "layout.h"
+#include "reglink.h"
 #include "services.h"
 #include "speedbutton.h"
 #include "timebutton.h"
@@ -19,17 +20,22 @@ namespace {
 
 constexpr int BarHeight = 30;
 
+// Measures in the clock buttons' font (the bar's), remembering what it measured.
 class FontMeasurer final : public TextMeasurer
 {
 public:
-    explicit FontMeasurer(const QFont& font) : FMetrics(font) {}
+    FontMeasurer(const QFont& font, QHash<QString, int>& cache) : FMetrics(font), FCache(cache) {}
     std::optional<int> TextWidth(const QString& text) const override
     {
-        return FMetrics.horizontalAdvance(text);
+        auto it = FCache.constFind(text);
+        if (it == FCache.cend())
+            it = FCache.insert(text, FMetrics.horizontalAdvance(text));
+        return *it;
     }
 
 private:
     QFontMetrics FMetrics;
+    QHash<QString, int>& FCache;
 };
 
 } // namespace
@@ -61,13 +67,21 @@ TMainForm::TMainForm(QWidget* parent)
     Dispatch([this] { FormCreate(); });
 }
 
-TMainForm::~TMainForm()
+TMainForm::~TMainForm() { Shutdown(); }
+
+void TMainForm::Shutdown()
 {
+    if (std::exchange(FDestroyed, true))
+        return;
+    Timer1->stop();
     Dispatch([this] { FormDestroy(); });
 }
 
 void TMainForm::FormCreate()
 {
+    FSettings = new TRegLink(this);
+    FSettings->ProgramName = QStringLiteral("klemora");
+    FSettings->CompanyName = QStringLiteral("dorvani software");
     // Until it is placed for good, the bar sits at the top of the primary screen.
     winId();
     SetSkipTaskbarAndPager(windowHandle());
@@ -76,13 +90,56 @@ void TMainForm::FormCreate()
         setGeometry(area.x(), area.y(), area.width(), BarHeight);
     }
     StartTimer();
+    // A load error is reported, and the bar still comes up with what was loaded, so that its
+    // menu can be reached to mend things.
+    try {
+        LoadOptions();
+        LoadClocks();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+    if (const auto damage = FSettings->TakeDamageReport())
+        Services().Errors->Show(*damage);
     LayoutButtons();
     setVisible(true);
 }
 
 void TMainForm::FormDestroy()
 {
+    SaveClocks();
     FClocks.clear();
+    delete FSettings;
+    FSettings = nullptr;
+}
+
+void TMainForm::LoadOptions()
+{
+    const StoredOptions options = ReadOptions(*FSettings);
+    FTimeFormat = options.TimeFormat;
+    FShowDayName = options.ShowDayName;
+    FVariableSize = options.VariableSize;
+}
+
+void TMainForm::LoadClocks()
+{
+    ReadClocks(
+        *FSettings,
+        [this](const StoredClock& clock) { AddClock(clock.Caption, clock.UseDst, clock.Offset); },
+        FClockLoad);
+}
+
+void TMainForm::SaveOptions()
+{
+    WriteOptions(*FSettings, StoredOptions{FTimeFormat, FShowDayName, FVariableSize});
+}
+
+void TMainForm::SaveClocks()
+{
+    std::vector<StoredClock> clocks;
+    clocks.reserve(FClocks.size());
+    for (const auto& entry : FClocks)
+        clocks.push_back(StoredClock{entry->Caption, entry->Offset, entry->UseDst});
+    WriteClocks(*FSettings, clocks, FClockLoad);
 }
 
 TTimeButton* TMainForm::AddClock(const QString& Caption, bool UseDst, float Offset)
@@ -125,7 +182,8 @@ void TMainForm::LayoutButtons()
     std::vector<int> widths;
     widths.reserve(FClocks.size());
     for (const auto& entry : FClocks)
-        widths.push_back(MeasureWidth(*entry, sample, FontMeasurer(entry->Button->font())));
+        widths.push_back(
+            MeasureWidth(*entry, sample, FontMeasurer(entry->Button->font(), FTextWidths)));
     const BarLayout layout = ComputeLayout(widths, FVariableSize);
     for (std::size_t i = 0; i < FClocks.size(); ++i) {
         TSpeedButton* button = FClocks[i]->Button;
@@ -157,6 +215,13 @@ void TMainForm::Timer1Timer()
 }
 
 void TMainForm::paintEvent(QPaintEvent*) {}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        FTextWidths.clear();
+    QWidget::changeEvent(event);
+}
 
 void TMainForm::MenuButtonClick() {}
 

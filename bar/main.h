@@ -1,5 +1,8 @@
 #pragma once
 
+#include "storedsettings.h"
+
+#include <QHash>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -7,6 +10,7 @@
 #include <vector>
 
 class QTimer;
+class TRegLink;
 class TSpeedButton;
 class TTimeButton;
 
@@ -22,11 +26,15 @@ public:
     void UpdateCaptions();
     void LayoutButtons();
 
+    // The shut-down that Exit ends with; runs once, from the destructor at the latest.
+    void Shutdown();
+
     TSpeedButton* MenuButton = nullptr;
     QTimer* Timer1 = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void Timer1Timer();
@@ -38,6 +46,10 @@ private:
 
     void FormCreate();
     void FormDestroy();
+    void LoadOptions();
+    void LoadClocks();
+    void SaveOptions();
+    void SaveClocks();
     void ShowTime(TTimeButton& entry, const QString& pattern);
     void StartTimer();
     void Changed() { ++FChangeCount; }
@@ -47,6 +59,11 @@ private:
     bool FVariableSize = false;
     std::vector<std::unique_ptr<TTimeButton>> FClocks;
     TSpeedButton* FCurrentButton = nullptr;
+    TRegLink* FSettings = nullptr;
+
+    ClockLoad FClockLoad;      // stored clocks a failed load left unread, kept at the next save
+    bool FDestroyed = false;
+    QHash<QString, int> FTextWidths; // measured texts in the bar font: layouts measure no text twice
 
     // A clock that cannot be shown fails on every tick: report such a failure once, and not
     // again until something it depends on changed, so the clock's menu stays reachable.

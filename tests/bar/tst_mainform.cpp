@@ -6,7 +6,9 @@
 #include "speedbutton.h"
 #include "timebutton.h"
 
+#include <QFile>
 #include <QFontMetrics>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +26,8 @@ private slots:
     void timerFailureReportedOnce();
     void tickScheduledAfterTheSecondTurns();
     void buttonsTakeNoFocus();
+    void storedClocksComeBack();
+    void loadErrorStillShowsTheBar();
 
 private:
     static int Measured(const QString& text, const QWidget* w)
@@ -38,12 +42,17 @@ private:
     }
     const TTimeButton& Clock(int i) const { return *Form->FClocks[i]; }
 
+    QString ConfigFile() const { return Config->path() + QStringLiteral("/dorvani software/klemora.conf"); }
+
+    QTemporaryDir* Config = nullptr;
     FakePlatform* Platform = nullptr;
     TMainForm* Form = nullptr;
 };
 
 void MainFormTest::init()
 {
+    Config = new QTemporaryDir;
+    qputenv("XDG_CONFIG_HOME", Config->path().toUtf8());
     Platform = new FakePlatform;
     Platform->Clock.Set(2026, 12, 16, 14, 3, 22); // a Wednesday
     Form = new TMainForm;
@@ -53,6 +62,7 @@ void MainFormTest::cleanup()
 {
     delete Form;
     delete Platform;
+    delete Config;
 }
 
 void MainFormTest::firstStartShowsOnlyMenu()
@@ -170,6 +180,45 @@ void MainFormTest::buttonsTakeNoFocus()
     Form->AddClock(QStringLiteral("A"), false, 0);
     QCOMPARE(Form->MenuButton->focusPolicy(), Qt::NoFocus);
     QCOMPARE(Clock(0).Button->focusPolicy(), Qt::NoFocus);
+}
+
+void MainFormTest::storedClocksComeBack()
+{
+    Form->AddClock(QStringLiteral("New York"), true, -5);
+    Form->AddClock(QStringLiteral("Delhi"), false, 5.5f);
+    SetOptions(2, true, false);
+    Form->SaveOptions();
+    Form->Shutdown();
+    QFile file(ConfigFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()),
+             QStringLiteral("[General]\ncount=2\nread_bool=1\ntime_format=2\nvariable_size=0\n\n"
+                            "[button1]\ncaption=New York\noffset=-5\nusedst=1\n\n"
+                            "[button2]\ncaption=Delhi\noffset=5.5\nusedst=0\n"));
+    delete Form;
+    Form = new TMainForm;
+    QCOMPARE(Form->FClocks.size(), std::size_t(2));
+    QCOMPARE(Clock(1).Caption, QStringLiteral("Delhi"));
+    QCOMPARE(Clock(0).Offset, -5.0f);
+    QVERIFY(Clock(0).UseDst);
+    QCOMPARE(Form->FTimeFormat, 2);
+    QCOMPARE(Clock(1).Button->Caption(), QStringLiteral("Delhi : Wed, 7:33:22 pm"));
+    QVERIFY(Platform->Errors.Shown.isEmpty());
+}
+
+void MainFormTest::loadErrorStillShowsTheBar()
+{
+    delete Form;
+    QFile file(ConfigFile());
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\ncount=3\n[button1]\ncaption=A\noffset=1\n[button2]\ncaption=B\noffset=1,5\n");
+    file.close();
+    Form = new TMainForm;
+    QCOMPARE(Platform->Errors.Shown, QStringList{"'1,5' is not a valid floating point value"});
+    QVERIFY(Form->isVisible());
+    QCOMPARE(Form->FClocks.size(), std::size_t(1));
+    QCOMPARE(Form->MenuButton->x(), Clock(0).Button->width());
 }
 
 int main(int argc, char** argv)
