@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Ending by a signal, or losing the X server, saves the clock list just as Exit does. The file
+# is made stale by hand while the bar runs; the save at the end must put the clocks back.
+source "$(dirname "$0")/common.sh"
+CONF="$XDG_CONFIG_HOME/dorvani software/klemora.conf"
+mkdir -p "$(dirname "$CONF")"
+
+write_clocks() {
+    printf '[General]\ncount=2\n\n[button1]\ncaption=New York\noffset=-5\nusedst=1\n\n[button2]\ncaption=Delhi\noffset=5.5\nusedst=0\n' >"$CONF"
+}
+
+wait_gone() {
+    local i
+    for i in $(seq 1 100); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+saved_again() {
+    grep -qx 'count=2' "$CONF" && grep -qx 'caption=Delhi' "$CONF" && grep -qx 'offset=5.5' "$CONF"
+}
+
+start_display openbox
+for signal in TERM INT HUP; do
+    STEP="SIG$signal"
+    write_clocks
+    start_klemora
+    sed -i 's/^count=2$/count=0/' "$CONF"
+    kill -"$signal" "$KLEMORA_PID"
+    wait_gone "$KLEMORA_PID" || fail "still running"
+    KLEMORA_PID=""
+    saved_again || fail "clocks not saved: $(cat "$CONF")"
+done
+
+STEP="X server lost"
+xsession_start openbox # a display of its own, to kill
+write_clocks
+start_klemora
+sed -i 's/^count=2$/count=0/' "$CONF"
+kill -9 "${XSESSION_PIDS[0]}"
+wait_gone "$KLEMORA_PID" || fail "still running"
+KLEMORA_PID=""
+saved_again || fail "clocks not saved: $(cat "$CONF")"
+echo PASS
