@@ -67,7 +67,10 @@ TMainForm::TMainForm(QWidget* parent)
     Dispatch([this] { FormCreate(); });
 }
 
-TMainForm::~TMainForm() { Shutdown(); }
+TMainForm::~TMainForm()
+{
+    Shutdown();
+}
 
 void TMainForm::Shutdown()
 {
@@ -122,10 +125,13 @@ void TMainForm::LoadOptions()
 
 void TMainForm::LoadClocks()
 {
+    FLoading = true;
+    const auto loaded = qScopeGuard([this] { FLoading = false; });
     ReadClocks(
         *FSettings,
         [this](const StoredClock& clock) { AddClock(clock.Caption, clock.UseDst, clock.Offset); },
         FClockLoad);
+    UpdateCaptions();
 }
 
 void TMainForm::SaveOptions()
@@ -157,6 +163,12 @@ TTimeButton* TMainForm::AddClock(const QString& Caption, bool UseDst, float Offs
     TTimeButton* added = entry.get();
     FClocks.push_back(std::move(entry));
     Changed();
+    if (FLoading) {
+        // The hidden bar: the clocks before this one were shown a moment ago, and the layout
+        // comes once after the last clock (LoadClocks, FormCreate).
+        ShowTime(*added, DisplayPattern(FTimeFormat, FShowDayName));
+        return added;
+    }
     UpdateCaptions();
     LayoutButtons();
     return added;
@@ -179,11 +191,12 @@ void TMainForm::ShowTime(TTimeButton& entry, const QString& pattern)
 void TMainForm::LayoutButtons()
 {
     const QString sample = SampleText(FTimeFormat, FShowDayName);
+    // Every clock button has the bar's font.
+    const FontMeasurer measurer(font(), FTextWidths);
     std::vector<int> widths;
     widths.reserve(FClocks.size());
     for (const auto& entry : FClocks)
-        widths.push_back(
-            MeasureWidth(*entry, sample, FontMeasurer(entry->Button->font(), FTextWidths)));
+        widths.push_back(MeasureWidth(*entry, sample, measurer));
     const BarLayout layout = ComputeLayout(widths, FVariableSize);
     for (std::size_t i = 0; i < FClocks.size(); ++i) {
         TSpeedButton* button = FClocks[i]->Button;

@@ -61,9 +61,11 @@ private:
     TSpeedButton* FCurrentButton = nullptr;
     TRegLink* FSettings = nullptr;
 
-    ClockLoad FClockLoad;      // stored clocks a failed load left unread, kept at the next save
+    ClockLoad FClockLoad; // stored clocks a failed load left unread, kept at the next save
     bool FDestroyed = false;
-    QHash<QString, int> FTextWidths; // measured texts in the bar font: layouts measure no text twice
+    bool FLoading = false; // the hidden bar is laid out once, after the last stored clock
+    QHash<QString, int>
+        FTextWidths; // measured texts in the bar font: layouts measure no text twice
 
     // A clock that cannot be shown fails on every tick: report such a failure once, and not
     // again until something it depends on changed, so the clock's menu stays reachable.

@@ -26,7 +26,10 @@ long double TFloatEdit::Value() const
     return TryStrToFloat(text(), DecimalSeparator(), value) ? value : MinValue;
 }
 
-void TFloatEdit::SetValue(long double value) { setText(FloatToStr(CheckValue(value))); }
+void TFloatEdit::SetValue(long double value)
+{
+    setText(FloatToStr(CheckValue(value)));
+}
 
 long double TFloatEdit::CheckValue(long double newValue) const
 {
@@ -75,7 +78,10 @@ int TFloatEdit::GetMinHeight() const
     return f + std::min(s, f) / 4 + 4 * BorderHeight + 2;
 }
 
-void TFloatEdit::Beep() { QApplication::beep(); }
+void TFloatEdit::Beep()
+{
+    QApplication::beep();
+}
 
 bool TFloatEdit::DialogTakesEnter() const
 {
@@ -83,9 +89,8 @@ bool TFloatEdit::DialogTakesEnter() const
     if (!dialog)
         return false;
     const auto buttons = dialog->findChildren<QPushButton*>();
-    return std::any_of(buttons.begin(), buttons.end(), [](const QPushButton* b) {
-        return b->isDefault() || b->autoDefault();
-    });
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [](const QPushButton* b) { return b->isDefault() || b->autoDefault(); });
 }
 
 void TFloatEdit::keyPressEvent(QKeyEvent* event)
@@ -123,8 +128,8 @@ void TFloatEdit::keyPressEvent(QKeyEvent* event)
 void TFloatEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    const bool byMouse = event->reason() == Qt::MouseFocusReason ||
-                         (QApplication::mouseButtons() & Qt::LeftButton);
+    const bool byMouse =
+        event->reason() == Qt::MouseFocusReason || (QApplication::mouseButtons() & Qt::LeftButton);
     if (AutoSelect && !byMouse && event->reason() != Qt::PopupFocusReason)
         selectAll();
 }

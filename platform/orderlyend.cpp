@@ -51,8 +51,8 @@ void InstallOrderlyEnd(std::function<void()> endNow, std::function<void()> lastC
     EndNow = std::move(endNow);
     LastChance = std::move(lastChance);
     if (SignalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, SignalPipe) == 0) {
-        auto* notifier = new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read,
-                                             QCoreApplication::instance());
+        auto* notifier =
+            new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
         QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
             char byte;
             [[maybe_unused]] const auto got = ::read(SignalPipe[0], &byte, 1);

@@ -52,11 +52,21 @@ QString Quoted(const QString& text)
     QString out = QStringLiteral("\"");
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '"': out += QStringLiteral("\\\""); break;
-        case '\\': out += QStringLiteral("\\\\"); break;
-        case '\n': out += QStringLiteral("\\n"); break;
-        case '\r': out += QStringLiteral("\\r"); break;
-        case '\t': out += QStringLiteral("\\t"); break;
+        case '"':
+            out += QStringLiteral("\\\"");
+            break;
+        case '\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            out += QStringLiteral("\\n");
+            break;
+        case '\r':
+            out += QStringLiteral("\\r");
+            break;
+        case '\t':
+            out += QStringLiteral("\\t");
+            break;
         default:
             if (c.unicode() < 32)
                 out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
@@ -169,8 +179,9 @@ bool WriteConf(QIODevice& device, const QSettings::SettingsMap& map)
                 if (!out.isEmpty())
                     out += u'\n';
                 out += u'[' +
-                       (group.isEmpty() ? GeneralGroup
-                                        : group == GeneralGroup ? QStringLiteral("%General") : group) +
+                       (group.isEmpty()         ? GeneralGroup
+                        : group == GeneralGroup ? QStringLiteral("%General")
+                                                : group) +
                        QStringLiteral("]\n");
                 currentGroup = group;
             }
@@ -194,7 +205,10 @@ QSettings::Format ConfFormat()
     return format;
 }
 
-bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 } // namespace
 
@@ -242,7 +256,12 @@ std::optional<qint32> ParseStoredInteger(const QString& stored)
 
 TRegLink::TRegLink(QObject* owner) : QObject(owner) {}
 
-QString TRegLink::FileName() const { return Locate(QString()).File; }
+TRegLink::~TRegLink() = default;
+
+QString TRegLink::FileName() const
+{
+    return Locate(QString()).File;
+}
 
 TRegLink::Location TRegLink::Locate(const QString& section) const
 {
@@ -312,14 +331,18 @@ void TRegLink::KeepCopyOfDamagedFile(const QString& file)
                         .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(copy));
 }
 
-std::optional<QString> TRegLink::TakeDamageReport() { return std::exchange(FDamageReport, std::nullopt); }
+std::optional<QString> TRegLink::TakeDamageReport()
+{
+    return std::exchange(FDamageReport, std::nullopt);
+}
 
 void TRegLink::WriteString(const QString& section, const QString& name, const QString& value)
 {
     Write(section, name, value);
 }
 
-QString TRegLink::ReadString(const QString& section, const QString& name, const QString& defaultValue)
+QString TRegLink::ReadString(const QString& section, const QString& name,
+                             const QString& defaultValue)
 {
     return ReadText(section, name).value_or(defaultValue);
 }
@@ -352,10 +375,14 @@ QVariant TRegLink::ReadStoredValue(const QString& section, const QString& name)
     const Location at = Locate(section);
     if (!QFileInfo::exists(at.File))
         return {};
-    const QSettings file(at.File, ConfFormat());
+    // One reader is kept; sync() reads the file again whenever it changed on disk.
+    if (!FReader || FReader->fileName() != at.File)
+        FReader = std::make_unique<QSettings>(at.File, ConfFormat());
+    else
+        FReader->sync();
     if (DamagedFiles().contains(at.File))
         KeepCopyOfDamagedFile(at.File);
-    return file.value(at.Group.isEmpty() ? name : at.Group + u'/' + name);
+    return FReader->value(at.Group.isEmpty() ? name : at.Group + u'/' + name);
 }
 
 void TRegLink::WriteStoredValue(const QString& section, const QString& name, const QVariant& value)

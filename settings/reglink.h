@@ -3,7 +3,10 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <optional>
+
+class QSettings;
 
 // The settings store: texts, integers and flags under the key CompanyName\ProgramName\section.
 // On Linux the key CompanyName\ProgramName is the file
@@ -15,6 +18,7 @@ class TRegLink : public QObject
     Q_OBJECT
 public:
     explicit TRegLink(QObject* owner);
+    ~TRegLink() override;
 
     QString ProgramName;
     QString CompanyName;
@@ -50,6 +54,7 @@ private:
     void Write(const QString& section, const QString& name, const QVariant& value);
     void KeepCopyOfDamagedFile(const QString& file);
 
+    std::unique_ptr<QSettings> FReader;
     std::optional<QString> FDamageReport;
     QString FLastCopiedDamage;
 };

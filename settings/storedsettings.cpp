@@ -10,16 +10,23 @@ namespace {
 
 const QString ProgramKey; // the program's key itself: the empty section
 
-QString ClockSection(int n) { return QStringLiteral("button%1").arg(n); }
+QString ClockSection(int n)
+{
+    return QStringLiteral("button%1").arg(n);
+}
 
 // A clock's values, with the text a read gives when one is missing.
-const std::pair<QString, QString> ClockValues[] = {{QStringLiteral("caption"), QStringLiteral("ERROR")},
-                                                   {QStringLiteral("offset"), QStringLiteral("0")},
-                                                   {QStringLiteral("usedst"), QStringLiteral("0")}};
+const std::pair<QString, QString> ClockValues[] = {
+    {QStringLiteral("caption"), QStringLiteral("ERROR")},
+    {QStringLiteral("offset"), QStringLiteral("0")},
+    {QStringLiteral("usedst"), QStringLiteral("0")}};
 
 } // namespace
 
-QString OffsetText(float offset) { return FloatToStr(static_cast<long double>(offset)); }
+QString OffsetText(float offset)
+{
+    return FloatToStr(static_cast<long double>(offset));
+}
 
 StoredOptions ReadOptions(TRegLink& store)
 {
@@ -48,8 +55,10 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
         load = ClockLoad{n, bounded};
         const QString section = ClockSection(n);
         StoredClock clock;
-        clock.Caption = store.ReadString(section, QStringLiteral("caption"), QStringLiteral("ERROR"));
-        const QString offset = store.ReadString(section, QStringLiteral("offset"), QStringLiteral("0"));
+        clock.Caption =
+            store.ReadString(section, QStringLiteral("caption"), QStringLiteral("ERROR"));
+        const QString offset =
+            store.ReadString(section, QStringLiteral("offset"), QStringLiteral("0"));
         clock.Offset = static_cast<float>(StrToFloat(offset));
         clock.UseDst = store.ReadBool(section, QStringLiteral("usedst"), false);
         // The clock joins the list before anything in addClock can fail.
@@ -86,5 +95,6 @@ void WriteClocks(TRegLink& store, const std::vector<StoredClock>& clocks, const 
     }
     for (int k = 0; k < static_cast<int>(unread.size()); ++k)
         for (std::size_t v = 0; v < std::size(ClockValues); ++v)
-            store.WriteStoredValue(ClockSection(listed + 1 + k), ClockValues[v].first, unread[k][v]);
+            store.WriteStoredValue(ClockSection(listed + 1 + k), ClockValues[v].first,
+                                   unread[k][v]);
 }

@@ -42,7 +42,10 @@ private:
     }
     const TTimeButton& Clock(int i) const { return *Form->FClocks[i]; }
 
-    QString ConfigFile() const { return Config->path() + QStringLiteral("/dorvani software/klemora.conf"); }
+    QString ConfigFile() const
+    {
+        return Config->path() + QStringLiteral("/dorvani software/klemora.conf");
+    }
 
     QTemporaryDir* Config = nullptr;
     FakePlatform* Platform = nullptr;
@@ -212,7 +215,8 @@ void MainFormTest::loadErrorStillShowsTheBar()
     QFile file(ConfigFile());
     QDir().mkpath(QFileInfo(file).absolutePath());
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[General]\ncount=3\n[button1]\ncaption=A\noffset=1\n[button2]\ncaption=B\noffset=1,5\n");
+    file.write(
+        "[General]\ncount=3\n[button1]\ncaption=A\noffset=1\n[button2]\ncaption=B\noffset=1,5\n");
     file.close();
     Form = new TMainForm;
     QCOMPARE(Platform->Errors.Shown, QStringList{"'1,5' is not a valid floating point value"});

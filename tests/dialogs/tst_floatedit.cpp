@@ -26,7 +26,8 @@ protected:
 void Type(QWidget* widget, const QString& text)
 {
     for (const QChar c : text) {
-        const int key = c.isDigit() || c.unicode() < 128 ? c.toUpper().unicode() : int(Qt::Key_unknown);
+        const int key =
+            c.isDigit() || c.unicode() < 128 ? c.toUpper().unicode() : int(Qt::Key_unknown);
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
@@ -207,12 +208,18 @@ void FloatEditTest::typing_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("a negative offset") << "-3.5" << "-3.5" << 0;
-    QTest::newRow("signs anywhere") << "--1+" << "--1+" << 0;
-    QTest::newRow("letters refused") << "1a2" << "12" << 1;
-    QTest::newRow("space refused") << "1 2" << "12" << 1;
-    QTest::newRow("comma refused") << "1,5" << "15" << 1;
-    QTest::newRow("exponent letter refused") << "1e3" << "13" << 1;
+    QTest::newRow("a negative offset") << "-3.5"
+                                       << "-3.5" << 0;
+    QTest::newRow("signs anywhere") << "--1+"
+                                    << "--1+" << 0;
+    QTest::newRow("letters refused") << "1a2"
+                                     << "12" << 1;
+    QTest::newRow("space refused") << "1 2"
+                                   << "12" << 1;
+    QTest::newRow("comma refused") << "1,5"
+                                   << "15" << 1;
+    QTest::newRow("exponent letter refused") << "1e3"
+                                             << "13" << 1;
     QTest::newRow("non-ASCII refused") << QStringLiteral("1\u00e92") << "12" << 1;
 }
 
@@ -371,11 +378,16 @@ void FloatEditTest::focusOutClamps_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("after");
-    QTest::newRow("above the range") << "15" << "10";
-    QTest::newRow("below the range") << "-3" << "0";
-    QTest::newRow("in range keeps its text") << "5.50" << "5.50";
-    QTest::newRow("leading zeros stay") << "007" << "007";
-    QTest::newRow("not a number stays") << "abc" << "abc";
+    QTest::newRow("above the range") << "15"
+                                     << "10";
+    QTest::newRow("below the range") << "-3"
+                                     << "0";
+    QTest::newRow("in range keeps its text") << "5.50"
+                                             << "5.50";
+    QTest::newRow("leading zeros stay") << "007"
+                                        << "007";
+    QTest::newRow("not a number stays") << "abc"
+                                        << "abc";
 }
 
 void FloatEditTest::focusOutClamps()

@@ -34,7 +34,8 @@ int main(int argc, char** argv)
                 ++localChecked;
                 long double back = 0;
                 const QString text = FloatToStr(static_cast<long double>(f), sep);
-                const float narrowed = TryStrToFloat(text, sep, back) ? static_cast<float>(back) : NAN;
+                const float narrowed =
+                    TryStrToFloat(text, sep, back) ? static_cast<float>(back) : NAN;
                 if (!(narrowed == f && std::signbit(narrowed) == std::signbit(f)) &&
                     !(f == 0 && narrowed == 0)) {
                     if (failed++ < 20)

@@ -25,7 +25,10 @@ private slots:
 namespace {
 const QChar Separators[] = {u'.', u','};
 
-long double Widened(float f) { return static_cast<long double>(f); }
+long double Widened(float f)
+{
+    return static_cast<long double>(f);
+}
 
 float FloatFromBits(std::uint32_t bits)
 {
@@ -71,8 +74,8 @@ void NumberTextTest::writing_data()
     QTest::newRow("carry into the exponent") << 9.99999999999999999e20L << "1E21";
     QTest::newRow("1/3") << 1.0L / 3 << "0.333333333333333";
     QTest::newRow("large scientific") << 1.2345e300L << "1.2345E300";
-    QTest::newRow("largest extended") << std::numeric_limits<long double>::max()
-                                       << "1.18973149535723E4932";
+    QTest::newRow("largest extended")
+        << std::numeric_limits<long double>::max() << "1.18973149535723E4932";
 }
 
 void NumberTextTest::writing()
@@ -134,7 +137,8 @@ void NumberTextTest::reading()
             QCOMPARE(value, number);
         } catch (const EConvertError& e) {
             QVERIFY2(!converts, qPrintable(local));
-            QCOMPARE(e.Message(), QStringLiteral("'%1' is not a valid floating point value").arg(local));
+            QCOMPARE(e.Message(),
+                     QStringLiteral("'%1' is not a valid floating point value").arg(local));
         }
     }
 }
@@ -188,8 +192,8 @@ void NumberTextTest::roundTripSample()
             continue;
         ++checked;
         if (!RoundTrips(f, Separators[i % 2]))
-            QFAIL(qPrintable(QStringLiteral("%1 does not round-trip")
-                                 .arg(FloatToStr(Widened(f), u'.'))));
+            QFAIL(qPrintable(
+                QStringLiteral("%1 does not round-trip").arg(FloatToStr(Widened(f), u'.'))));
     }
     QVERIFY(checked > 290000);
 }

@@ -45,7 +45,10 @@ private slots:
 private:
     QString Raw() const;
     void WriteRaw(const QByteArray& content) const;
-    StoredClock Clock(const QString& caption, float offset, bool dst) const { return {caption, offset, dst}; }
+    StoredClock Clock(const QString& caption, float offset, bool dst) const
+    {
+        return {caption, offset, dst};
+    }
 
     QTemporaryDir* Dir = nullptr;
     TRegLink* Store = nullptr;
@@ -92,8 +95,9 @@ void SettingsStoreTest::fileLayout()
     QCOMPARE(Raw(), QStringLiteral("[General]\nflag=1\n\n[button1]\nn=-5\n"));
     // The empty section is the program's key itself.
     QCOMPARE(Store->ReadString(QString(), QStringLiteral("flag"), {}), QStringLiteral("1"));
-    QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("flag"), QStringLiteral("d")),
-             QStringLiteral("d"));
+    QCOMPARE(
+        Store->ReadString(QStringLiteral("button1"), QStringLiteral("flag"), QStringLiteral("d")),
+        QStringLiteral("d"));
 }
 
 void SettingsStoreTest::integerRule_data()
@@ -159,7 +163,8 @@ void SettingsStoreTest::booleanRule()
 
 void SettingsStoreTest::missingDataGivesDefaults()
 {
-    QCOMPARE(Store->ReadString(QStringLiteral("button9"), QStringLiteral("caption"), QStringLiteral("ERROR")),
+    QCOMPARE(Store->ReadString(QStringLiteral("button9"), QStringLiteral("caption"),
+                               QStringLiteral("ERROR")),
              QStringLiteral("ERROR"));
     QCOMPARE(Store->ReadInteger(QString(), QStringLiteral("count"), 0), 0);
     QVERIFY(!QFileInfo::exists(Store->FileName())); // reading creates nothing
@@ -173,11 +178,12 @@ void SettingsStoreTest::missingDataGivesDefaults()
 
 void SettingsStoreTest::textsAsWritten()
 {
-    const QStringList texts{QStringLiteral("Paris, France"), QStringLiteral("  spaced  "),
-                            QStringLiteral("\"quoted\""), QStringLiteral("@Variant(not really)"),
-                            QStringLiteral("line\nbreak"), QStringLiteral("Zürich ⌚"),
-                            QStringLiteral("back\\slash"), QStringLiteral("; not a comment"),
-                            QStringLiteral("[not a section]"), QStringLiteral("a=b")};
+    const QStringList texts{
+        QStringLiteral("Paris, France"),   QStringLiteral("  spaced  "),
+        QStringLiteral("\"quoted\""),      QStringLiteral("@Variant(not really)"),
+        QStringLiteral("line\nbreak"),     QStringLiteral("Zürich ⌚"),
+        QStringLiteral("back\\slash"),     QStringLiteral("; not a comment"),
+        QStringLiteral("[not a section]"), QStringLiteral("a=b")};
     for (int i = 0; i < texts.size(); ++i)
         Store->WriteString(QStringLiteral("t"), QString::number(i), texts[i]);
     for (int i = 0; i < texts.size(); ++i)
@@ -186,7 +192,8 @@ void SettingsStoreTest::textsAsWritten()
     WriteRaw("[button1]\ncaption=Paris, France\noffset = 1 \n");
     QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("caption"), {}),
              QStringLiteral("Paris, France"));
-    QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("offset"), {}), QStringLiteral("1"));
+    QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("offset"), {}),
+             QStringLiteral("1"));
     QVERIFY(!Store->TakeDamageReport());
 }
 
@@ -202,8 +209,10 @@ void SettingsStoreTest::typedValueIsAnError()
         }
     }
     // Writing over it replaces the value, whatever it was.
-    Store->WriteString(QStringLiteral("button1"), QStringLiteral("caption"), QStringLiteral("Oslo"));
-    QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("caption"), {}), QStringLiteral("Oslo"));
+    Store->WriteString(QStringLiteral("button1"), QStringLiteral("caption"),
+                       QStringLiteral("Oslo"));
+    QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("caption"), {}),
+             QStringLiteral("Oslo"));
 }
 
 void SettingsStoreTest::namesAreCaseSensitive()
@@ -219,7 +228,8 @@ void SettingsStoreTest::seesOtherWritersAtOnce()
     QCOMPARE(Store->ReadInteger(QString(), QStringLiteral("count"), 0), 1);
     // Another process rewrites the file between two reads.
     QProcess sed;
-    sed.start(QStringLiteral("sed"), {QStringLiteral("-i"), QStringLiteral("s/count=1/count=12/"), Store->FileName()});
+    sed.start(QStringLiteral("sed"),
+              {QStringLiteral("-i"), QStringLiteral("s/count=1/count=12/"), Store->FileName()});
     QVERIFY(sed.waitForFinished());
     QCOMPARE(Store->ReadInteger(QString(), QStringLiteral("count"), 0), 12);
     // …and our next write keeps what it wrote.
@@ -230,18 +240,28 @@ void SettingsStoreTest::seesOtherWritersAtOnce()
 void SettingsStoreTest::workedExample()
 {
     WriteOptions(*Store, StoredOptions{2, true, false});
-    WriteClocks(*Store, {Clock(QStringLiteral("New York"), -5, true), Clock(QStringLiteral("Delhi"), 5.5f, false)}, {});
-    QCOMPARE(Raw(), QStringLiteral("[General]\ncount=2\nread_bool=1\ntime_format=2\nvariable_size=0\n\n"
-                                   "[button1]\ncaption=New York\noffset=-5\nusedst=1\n\n"
-                                   "[button2]\ncaption=Delhi\noffset=5.5\nusedst=0\n"));
+    WriteClocks(
+        *Store,
+        {Clock(QStringLiteral("New York"), -5, true), Clock(QStringLiteral("Delhi"), 5.5f, false)},
+        {});
+    QCOMPARE(Raw(),
+             QStringLiteral("[General]\ncount=2\nread_bool=1\ntime_format=2\nvariable_size=0\n\n"
+                            "[button1]\ncaption=New York\noffset=-5\nusedst=1\n\n"
+                            "[button2]\ncaption=Delhi\noffset=5.5\nusedst=0\n"));
     // Delhi moved up, then exit.
-    WriteClocks(*Store, {Clock(QStringLiteral("Delhi"), 5.5f, false), Clock(QStringLiteral("New York"), -5, true)}, {});
-    QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("caption"), {}), QStringLiteral("Delhi"));
-    QCOMPARE(Store->ReadString(QStringLiteral("button2"), QStringLiteral("offset"), {}), QStringLiteral("-5"));
+    WriteClocks(
+        *Store,
+        {Clock(QStringLiteral("Delhi"), 5.5f, false), Clock(QStringLiteral("New York"), -5, true)},
+        {});
+    QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("caption"), {}),
+             QStringLiteral("Delhi"));
+    QCOMPARE(Store->ReadString(QStringLiteral("button2"), QStringLiteral("offset"), {}),
+             QStringLiteral("-5"));
     // New York deleted instead: button2 stays, unread.
     WriteClocks(*Store, {Clock(QStringLiteral("Delhi"), 5.5f, false)}, {});
     QCOMPARE(Store->ReadInteger(QString(), QStringLiteral("count"), 0), 1);
-    QCOMPARE(Store->ReadString(QStringLiteral("button2"), QStringLiteral("caption"), {}), QStringLiteral("New York"));
+    QCOMPARE(Store->ReadString(QStringLiteral("button2"), QStringLiteral("caption"), {}),
+             QStringLiteral("New York"));
 
     const StoredOptions options = ReadOptions(*Store);
     QCOMPARE(options.TimeFormat, 2);
@@ -249,7 +269,8 @@ void SettingsStoreTest::workedExample()
     QVERIFY(!options.VariableSize);
     QList<StoredClock> loaded;
     ClockLoad load;
-    ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
+    ReadClocks(
+        *Store, [&](const StoredClock& c) { loaded << c; }, load);
     QCOMPARE(loaded.size(), 1);
     QCOMPARE(loaded[0].Caption, QStringLiteral("Delhi"));
     QCOMPARE(loaded[0].Offset, 5.5f);
@@ -261,18 +282,20 @@ void SettingsStoreTest::clockDefaultsAndEmptyValues()
     WriteRaw("[General]\ncount=3\n[button1]\ncaption=\noffset=1\n[button2]\ncaption=B\nusedst=2\n");
     QList<StoredClock> loaded;
     ClockLoad load;
-    ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
+    ReadClocks(
+        *Store, [&](const StoredClock& c) { loaded << c; }, load);
     QCOMPARE(loaded.size(), 3);
-    QCOMPARE(loaded[0].Caption, QString()); // empty, not "ERROR"
-    QCOMPARE(loaded[1].Offset, 0.0f);       // missing offset: 0
-    QVERIFY(loaded[1].UseDst);              // 2 is true
+    QCOMPARE(loaded[0].Caption, QString());               // empty, not "ERROR"
+    QCOMPARE(loaded[1].Offset, 0.0f);                     // missing offset: 0
+    QVERIFY(loaded[1].UseDst);                            // 2 is true
     QCOMPARE(loaded[2].Caption, QStringLiteral("ERROR")); // no button3
     QVERIFY(!loaded[2].UseDst);
     // An empty offset stops the load.
     WriteRaw("[General]\ncount=2\n[button1]\ncaption=A\n[button2]\ncaption=B\noffset=\n");
     loaded.clear();
     try {
-        ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
+        ReadClocks(
+            *Store, [&](const StoredClock& c) { loaded << c; }, load);
         QFAIL("no error");
     } catch (const EConvertError& e) {
         QCOMPARE(e.Message(), QStringLiteral("'' is not a valid floating point value"));
@@ -281,24 +304,29 @@ void SettingsStoreTest::clockDefaultsAndEmptyValues()
     for (const QByteArray count : {"0", "-4", "many"}) {
         WriteRaw("[General]\ncount=" + count + "\n[button1]\ncaption=A\n");
         loaded.clear();
-        ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
+        ReadClocks(
+            *Store, [&](const StoredClock& c) { loaded << c; }, load);
         QCOMPARE(loaded.size(), 0);
     }
 }
 
 void SettingsStoreTest::offsetsFollowTheSeparator()
 {
-    WriteClocks(*Store, {Clock(QStringLiteral("A"), -3.5f, false), Clock(QStringLiteral("B"), 5.1f, false)}, {});
+    WriteClocks(*Store,
+                {Clock(QStringLiteral("A"), -3.5f, false), Clock(QStringLiteral("B"), 5.1f, false)},
+                {});
     QCOMPARE(Store->ReadString(QStringLiteral("button2"), QStringLiteral("offset"), {}),
              QStringLiteral("5.09999990463257"));
     QList<StoredClock> loaded;
     ClockLoad load;
-    ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
+    ReadClocks(
+        *Store, [&](const StoredClock& c) { loaded << c; }, load);
     QCOMPARE(loaded[1].Offset, 5.1f); // the same 32-bit value back
     Platform->Locale.Mutable().DecimalSeparator = u',';
     loaded.clear();
     try {
-        ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
+        ReadClocks(
+            *Store, [&](const StoredClock& c) { loaded << c; }, load);
         QFAIL("no error");
     } catch (const EConvertError& e) {
         QCOMPARE(e.Message(), QStringLiteral("'-3.5' is not a valid floating point value"));
@@ -306,7 +334,8 @@ void SettingsStoreTest::offsetsFollowTheSeparator()
     // Whole hours read under either separator.
     WriteClocks(*Store, {Clock(QStringLiteral("A"), -5, false)}, {});
     loaded.clear();
-    ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
+    ReadClocks(
+        *Store, [&](const StoredClock& c) { loaded << c; }, load);
     QCOMPARE(loaded.size(), 1);
     QCOMPARE(loaded[0].Offset, -5.0f);
 }
@@ -318,7 +347,8 @@ void SettingsStoreTest::partialLoadKeepsTheRest()
     std::vector<StoredClock> list;
     ClockLoad load;
     QVERIFY_THROWS_EXCEPTION(EConvertError,
-        ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load));
+                             ReadClocks(
+                                 *Store, [&](const StoredClock& c) { list.push_back(c); }, load));
     QCOMPARE(list.size(), std::size_t(1));
     QCOMPARE(load.FirstUnread, 2);
     QCOMPARE(load.LastUnread, 4);
@@ -327,7 +357,8 @@ void SettingsStoreTest::partialLoadKeepsTheRest()
     // Mended by hand: every clock comes back.
     Store->WriteString(QStringLiteral("button2"), QStringLiteral("offset"), QStringLiteral("2"));
     list.clear();
-    ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    ReadClocks(
+        *Store, [&](const StoredClock& c) { list.push_back(c); }, load);
     QCOMPARE(list.size(), std::size_t(4));
     QCOMPARE(list[2].Caption, QStringLiteral("C"));
     QVERIFY(list[2].UseDst);
@@ -342,10 +373,12 @@ void SettingsStoreTest::partialLoadThenListChanged()
         const ClockLoad load{2, 3};
         WriteClocks(*Store, list, load);
         QCOMPARE(Store->ReadInteger(QString(), QStringLiteral("count"), 0), listed + 2);
-        QCOMPARE(Store->ReadString(QStringLiteral("button%1").arg(listed + 2), QStringLiteral("caption"), {}),
+        QCOMPARE(Store->ReadString(QStringLiteral("button%1").arg(listed + 2),
+                                   QStringLiteral("caption"), {}),
                  QStringLiteral("C"));
         QVERIFY_THROWS_EXCEPTION(ERegistryException,
-            Store->ReadString(QStringLiteral("button%1").arg(listed + 1), QStringLiteral("caption"), {}));
+                                 Store->ReadString(QStringLiteral("button%1").arg(listed + 1),
+                                                   QStringLiteral("caption"), {}));
         // Back as it was for the next round.
         WriteRaw("[General]\ncount=3\n[button1]\ncaption=A\noffset=1\n"
                  "[button2]\ncaption=@Variant(odd)\noffset=2\n[button3]\ncaption=C\noffset=3\n");
@@ -358,10 +391,13 @@ void SettingsStoreTest::hugeCountIsBounded()
     int added = 0;
     ClockLoad load;
     try {
-        ReadClocks(*Store, [&](const StoredClock&) { ++added; }, load);
+        ReadClocks(
+            *Store, [&](const StoredClock&) { ++added; }, load);
         QFAIL("no error");
     } catch (const ERegistryException& e) {
-        QCOMPARE(e.Message(), QStringLiteral("The settings hold 2147483647 clocks; only the first 1000 were loaded"));
+        QCOMPARE(
+            e.Message(),
+            QStringLiteral("The settings hold 2147483647 clocks; only the first 1000 were loaded"));
     }
     QCOMPARE(added, MaxStoredClocks);
     QCOMPARE(load.UnreadCount(), 0);
@@ -380,7 +416,8 @@ void SettingsStoreTest::readOnlyFileAndFolder()
             Store->WriteInteger(QString(), QStringLiteral("time_format"), 3);
             return false;
         } catch (const ERegistryException& e) {
-            return e.Message() == QStringLiteral("Failed to create key dorvani software\\klemora\\");
+            return e.Message() ==
+                   QStringLiteral("Failed to create key dorvani software\\klemora\\");
         }
     };
     const auto asUser = [&]() -> bool {
@@ -408,11 +445,13 @@ void SettingsStoreTest::readOnlyFileAndFolder()
 
 void SettingsStoreTest::junkIsKeptAside()
 {
-    const QByteArray junk = "[General]\ncount=1\n\x01\xff\xfe garbage\n[button1]\ncaption=A\noffset=2\n";
+    const QByteArray junk =
+        "[General]\ncount=1\n\x01\xff\xfe garbage\n[button1]\ncaption=A\noffset=2\n";
     WriteRaw(junk);
     QList<StoredClock> loaded;
     ClockLoad load;
-    ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
+    ReadClocks(
+        *Store, [&](const StoredClock& c) { loaded << c; }, load);
     QCOMPARE(loaded.size(), 1); // what can be read is read
     const std::optional<QString> report = Store->TakeDamageReport();
     QVERIFY(report);
@@ -425,7 +464,8 @@ void SettingsStoreTest::junkIsKeptAside()
     QFile copy(QFileInfo(Store->FileName()).absolutePath() + u'/' + copies[0]);
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), junk); // nothing the user wrote is lost
-    QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("caption"), {}), QStringLiteral("A"));
+    QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("caption"), {}),
+             QStringLiteral("A"));
 }
 
 void SettingsStoreTest::killDuringSaves()
@@ -442,7 +482,8 @@ void SettingsStoreTest::killDuringSaves()
         QTest::qWait(QRandomGenerator::global()->bounded(20, 200));
         ::kill(static_cast<pid_t>(saver.processId()), SIGKILL);
         saver.waitForFinished();
-        const QStringList lines = QString::fromLatin1(saver.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromLatin1(saver.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
         const int done = lines.isEmpty() ? -1 : lines.last().toInt();
         QFile file(Store->FileName());
         if (!file.exists()) {
@@ -452,8 +493,14 @@ void SettingsStoreTest::killDuringSaves()
         QSettings check(Store->FileName(), QSettings::IniFormat);
         QCOMPARE(check.status(), QSettings::NoError);
         for (int n = 1; n <= 5; ++n) {
-            const int seen = Store->ReadString(QStringLiteral("button%1").arg(n), QStringLiteral("caption"), QStringLiteral("-1")).toInt();
-            QVERIFY2(seen >= done, qPrintable(QStringLiteral("round %1 done, button%2 holds %3").arg(done).arg(n).arg(seen)));
+            const int seen = Store
+                                 ->ReadString(QStringLiteral("button%1").arg(n),
+                                              QStringLiteral("caption"), QStringLiteral("-1"))
+                                 .toInt();
+            QVERIFY2(
+                seen >= done,
+                qPrintable(
+                    QStringLiteral("round %1 done, button%2 holds %3").arg(done).arg(n).arg(seen)));
         }
     }
 }
@@ -467,9 +514,13 @@ int main(int argc, char** argv)
         store.CompanyName = QStringLiteral("dorvani software");
         ClockLoad load;
         int start = 0;
-        ReadClocks(store, [&](const StoredClock& c) { start = std::max(start, c.Caption.toInt() + 1); }, load);
+        ReadClocks(
+            store, [&](const StoredClock& c) { start = std::max(start, c.Caption.toInt() + 1); },
+            load);
         for (int round = start;; ++round) {
-            WriteClocks(store, std::vector<StoredClock>(5, StoredClock{QString::number(round), 1, false}), {});
+            WriteClocks(store,
+                        std::vector<StoredClock>(5, StoredClock{QString::number(round), 1, false}),
+                        {});
             std::printf("%d\n", round);
             std::fflush(stdout);
         }
