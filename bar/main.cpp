@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include "appbar.h"
 #include "application.h"
 #include "errors.h"
 #include "layout.h"
@@ -8,7 +9,6 @@
 #include "speedbutton.h"
 #include "timebutton.h"
 #include "timetext.h"
-#include "x11window.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -85,13 +85,10 @@ void TMainForm::FormCreate()
     FSettings = new TRegLink(this);
     FSettings->ProgramName = QStringLiteral("klemora");
     FSettings->CompanyName = QStringLiteral("dorvani software");
-    // Until it is placed for good, the bar sits at the top of the primary screen.
-    winId();
-    SetSkipTaskbarAndPager(windowHandle());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        setGeometry(area.x(), area.y(), area.width(), BarHeight);
-    }
+    AppBarNew(Handle(), WM_APPBARNOTIFY);
+    TRect R;
+    AppBarSetPos(Handle(), ABE_TOP, BarHeight, R);
+    AppBarQueryPos(Handle());
     StartTimer();
     // A load error is reported, and the bar still comes up with what was loaded, so that its
     // menu can be reached to mend things.
@@ -109,10 +106,40 @@ void TMainForm::FormCreate()
 
 void TMainForm::FormDestroy()
 {
+    // The strip is given back even when saving the clocks fails.
+    const auto release = qScopeGuard([this] { AppBarRemove(Handle()); });
     SaveClocks();
     FClocks.clear();
     delete FSettings;
     FSettings = nullptr;
+}
+
+std::uintptr_t TMainForm::Handle()
+{
+    winId(); // the first use creates the native window, hidden
+    return QtDesktopBarBase::Handle(this);
+}
+
+bool TMainForm::event(QEvent* event)
+{
+    if (event->type() == AppBarMessageEvent::EventType()) {
+        if (static_cast<AppBarMessageEvent*>(event)->Message == WM_APPBARNOTIFY)
+            Dispatch([this] { WMAppBarNotify(); });
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TMainForm::WMAppBarNotify()
+{
+    AppBarQueryPos(Handle());
+}
+
+void TMainForm::FormPaint()
+{
+    std::int32_t left = 0, top = 0;
+    ActiveDesktopBar().WindowPos(Handle(), left, top);
+    AppBarCheckPos(Handle(), left, top);
 }
 
 void TMainForm::LoadOptions()
@@ -227,7 +254,10 @@ void TMainForm::Timer1Timer()
     }
 }
 
-void TMainForm::paintEvent(QPaintEvent*) {}
+void TMainForm::paintEvent(QPaintEvent*)
+{
+    Dispatch([this] { FormPaint(); });
+}
 
 void TMainForm::changeEvent(QEvent* event)
 {

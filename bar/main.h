@@ -33,6 +33,7 @@ public:
     QTimer* Timer1 = nullptr;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -51,6 +52,9 @@ private:
     void SaveOptions();
     void SaveClocks();
     void ShowTime(TTimeButton& entry, const QString& pattern);
+    void WMAppBarNotify();
+    void FormPaint();
+    std::uintptr_t Handle();
     void StartTimer();
     void Changed() { ++FChangeCount; }
 

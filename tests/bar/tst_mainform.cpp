@@ -1,3 +1,4 @@
+#include "appbar.h"
 #include "application.h"
 #include "errors.h"
 #include "fakes.h"
@@ -8,6 +9,7 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +29,10 @@ private slots:
     void tickScheduledAfterTheSecondTurns();
     void buttonsTakeNoFocus();
     void storedClocksComeBack();
+    void docksOnCreation();
+    void notificationRequeries();
+    void repaintPutsTheBarBack();
+    void stripGivenBackWhenSavingFails();
     void loadErrorStillShowsTheBar();
 
 private:
@@ -58,6 +64,7 @@ void MainFormTest::init()
     qputenv("XDG_CONFIG_HOME", Config->path().toUtf8());
     Platform = new FakePlatform;
     Platform->Clock.Set(2026, 12, 16, 14, 3, 22); // a Wednesday
+    AppBarInitialize();
     Form = new TMainForm;
 }
 
@@ -72,7 +79,7 @@ void MainFormTest::firstStartShowsOnlyMenu()
 {
     QVERIFY(Form->isVisible());
     QCOMPARE(Form->windowTitle(), QStringLiteral("Klemora"));
-    QCOMPARE(Form->height(), 30);
+    QCOMPARE(Platform->Bar.WindowAt, (TRect{0, 0, 1024, 30}));
     QCOMPARE(Form->MenuButton->geometry(), QRect(0, 0, 60, 30));
     QCOMPARE(Form->MenuButton->Caption(), QStringLiteral("menu"));
     QVERIFY(Form->windowFlags() & Qt::FramelessWindowHint);
@@ -207,6 +214,50 @@ void MainFormTest::storedClocksComeBack()
     QCOMPARE(Form->FTimeFormat, 2);
     QCOMPARE(Clock(1).Button->Caption(), QStringLiteral("Delhi : Wed, 7:33:22 pm"));
     QVERIFY(Platform->Errors.Shown.isEmpty());
+}
+
+void MainFormTest::docksOnCreation()
+{
+    QCOMPARE(Platform->Bar.Ids(),
+             (std::vector<std::uint32_t>{ABM_NEW, ABM_SETPOS, ABM_ACTIVATE, ABM_QUERYPOS}));
+    const APPBARDATA& first = Platform->Bar.Messages[0].Data;
+    QCOMPARE(first.uCallbackMessage, WM_APPBARNOTIFY);
+    QCOMPARE(first.hWnd, HWND(Form));
+    QCOMPARE(Platform->Bar.Messages[1].Data.uEdge, std::uint32_t(ABE_TOP));
+    QCOMPARE(Platform->Bar.Moves.front(), (TRect{0, 0, 1024, 30}));
+}
+
+void MainFormTest::notificationRequeries()
+{
+    Platform->Bar.Messages.clear();
+    Platform->Bar.Moves.clear();
+    Platform->Bar.Adjust = [](APPBARDATA& d) { d.rc = {0, 20, 1024, 50}; };
+    QCoreApplication::postEvent(Form, new AppBarMessageEvent(WM_APPBARNOTIFY));
+    QCoreApplication::postEvent(Form, new AppBarMessageEvent(WM_APPBARNOTIFY));
+    QCoreApplication::processEvents();
+    QCOMPARE(Platform->Bar.Ids(), (std::vector<std::uint32_t>{ABM_QUERYPOS, ABM_QUERYPOS}));
+    QCOMPARE(Platform->Bar.Moves, (std::vector<TRect>{{0, 20, 1024, 50}, {0, 20, 1024, 50}}));
+}
+
+void MainFormTest::repaintPutsTheBarBack()
+{
+    Platform->Bar.Moves.clear();
+    QPaintEvent paint(Form->rect());
+    QCoreApplication::sendEvent(Form, &paint);
+    QVERIFY(Platform->Bar.Moves.empty()); // in place
+    Platform->Bar.WindowAt = {200, 300, 1224, 330};
+    QCoreApplication::sendEvent(Form, &paint);
+    QCOMPARE(Platform->Bar.Moves, (std::vector<TRect>{{0, 0, 1024, 30}}));
+}
+
+void MainFormTest::stripGivenBackWhenSavingFails()
+{
+    Form->AddClock(QStringLiteral("A"), false, 0);
+    qputenv("XDG_CONFIG_HOME", "/dev/null/nowhere");
+    Form->Shutdown();
+    QCOMPARE(Platform->Errors.Shown,
+             QStringList{"Failed to create key dorvani software\\klemora\\"});
+    QCOMPARE(Platform->Bar.Messages.back().Id, std::uint32_t(ABM_REMOVE));
 }
 
 void MainFormTest::loadErrorStillShowsTheBar()

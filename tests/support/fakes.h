@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakedesktopbar.h"
 #include "localeinfo.h"
 #include "services.h"
 
@@ -44,5 +45,6 @@ struct FakePlatform
     FakeDaylight Daylight;
     FixedLocaleInfo Locale;
     RecordingErrorReport Errors;
-    ScopedServices Installed{PlatformServices{&Clock, &Daylight, &Locale, &Errors, nullptr}};
+    FakeDesktopBar Bar;
+    ScopedServices Installed{PlatformServices{&Clock, &Daylight, &Locale, &Errors, &Bar}};
 };

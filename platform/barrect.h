@@ -1,0 +1,35 @@
+#pragma once
+
+#include "desktopbar.h"
+
+#include <array>
+#include <vector>
+
+// The arithmetic of docking on X11, apart from the X calls. Struts are in device pixels and
+// measured from the edges of the whole X screen; rectangles here are in logical pixels of the
+// whole X screen (Qt's global coordinates), device = logical × scale.
+
+// _NET_WM_STRUT_PARTIAL: left, right, top, bottom, then start/end pairs for each.
+struct Strut
+{
+    std::array<std::uint32_t, 12> Values{};
+    std::uint32_t Left() const { return Values[0]; }
+    std::uint32_t Right() const { return Values[1]; }
+    std::uint32_t Top() const { return Values[2]; }
+    std::uint32_t Bottom() const { return Values[3]; }
+    bool operator==(const Strut&) const = default;
+};
+
+struct Area
+{
+    std::int32_t X = 0, Y = 0, Width = 0, Height = 0;
+};
+
+// Moves the bar's rectangle along its edge so that it does not overlap the strips other docks
+// reserve on that edge of the monitor; its size is kept. An unknown edge changes nothing.
+TRect AvoidOtherBars(std::uint32_t edge, const TRect& bar, const Area& monitor, const Area& xScreen,
+                     double scale, const std::vector<Strut>& others);
+
+// The strut that reserves the bar's rectangle on its edge of the monitor.
+Strut StrutFor(std::uint32_t edge, const TRect& bar, const Area& monitor, const Area& xScreen,
+               double scale);

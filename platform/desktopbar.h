@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QEvent>
+#include <cstdint>
+#include <memory>
+
+// The desktop-toolbar service: a bar registers, reserves a strip along one screen edge, asks
+// where it may sit, and hears when the arrangement of such strips changes.
+//
+// Screen coordinates: pixels with the primary screen's top-left corner at (0, 0).
+
+using HWND = std::uintptr_t; // the bar window, as the service knows it (a QWidget*)
+
+struct TRect
+{
+    std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool operator==(const TRect&) const = default;
+};
+
+struct APPBARDATA
+{
+    std::uint32_t cbSize = 0;
+    HWND hWnd = 0;
+    std::uint32_t uCallbackMessage = 0;
+    std::uint32_t uEdge = 0;
+    TRect rc;
+    std::intptr_t lParam = 0;
+};
+
+enum : std::uint32_t
+{
+    ABM_NEW = 0,
+    ABM_REMOVE = 1,
+    ABM_QUERYPOS = 2,
+    ABM_SETPOS = 3,
+    ABM_ACTIVATE = 6,
+};
+
+enum : std::uint32_t
+{
+    ABE_LEFT = 0,
+    ABE_TOP = 1,
+    ABE_RIGHT = 2,
+    ABE_BOTTOM = 3,
+};
+
+class DesktopBarService
+{
+public:
+    virtual ~DesktopBarService() = default;
+    // NEW, REMOVE, QUERYPOS, SETPOS, ACTIVATE; QUERYPOS and SETPOS rewrite data.rc in place.
+    virtual std::uintptr_t SHAppBarMessage(std::uint32_t message, APPBARDATA& data) = 0;
+    // Width and height of the primary screen.
+    virtual void ScreenSize(std::int32_t& width, std::int32_t& height) = 0;
+    // Places the window on a rectangle in screen coordinates and repaints it.
+    virtual void MoveWindow(HWND window, std::int32_t x, std::int32_t y, std::int32_t width,
+                            std::int32_t height) = 0;
+    // The window's left and top in screen coordinates.
+    virtual void WindowPos(HWND window, std::int32_t& left, std::int32_t& top) = 0;
+};
+
+// The service's call-back to a registered bar: posted to its window.
+class AppBarMessageEvent : public QEvent
+{
+public:
+    explicit AppBarMessageEvent(std::uint32_t message) : QEvent(EventType()), Message(message) {}
+    static QEvent::Type EventType();
+    const std::uint32_t Message;
+};
+
+// The service for this display: X11 where Qt runs on it, otherwise one that only places the
+// window. Tests install their own through Services().
+DesktopBarService& ActiveDesktopBar();
+
+class QWidget;
+
+// What every service on Qt shares: the primary screen's size and placing the window.
+class QtDesktopBarBase : public DesktopBarService
+{
+public:
+    void ScreenSize(std::int32_t& width, std::int32_t& height) override;
+    void MoveWindow(HWND window, std::int32_t x, std::int32_t y, std::int32_t width,
+                    std::int32_t height) override;
+    void WindowPos(HWND window, std::int32_t& left, std::int32_t& top) override;
+
+    static QWidget* Window(HWND window) { return reinterpret_cast<QWidget*>(window); }
+    static HWND Handle(QWidget* window) { return reinterpret_cast<HWND>(window); }
+};
+
+// Where there is no X11 (offscreen, Wayland without XWayland): places the window on the
+// rectangle it asks for and reserves nothing.
+class FallbackDesktopBar final : public QtDesktopBarBase
+{
+public:
+    std::uintptr_t SHAppBarMessage(std::uint32_t message, APPBARDATA& data) override;
+};
+
+// Reserves strips through the EWMH struts that window managers honour.
+std::unique_ptr<DesktopBarService> CreateX11DesktopBar();

@@ -1,0 +1,282 @@
+#include "barrect.h"
+#include "desktopbar.h"
+#include "x11window.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSet>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+
+class X11DesktopBar final : public QtDesktopBarBase, public QAbstractNativeEventFilter
+{
+public:
+    X11DesktopBar()
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        FConnection = x11->connection();
+        FRoot = xcb_setup_roots_iterator(xcb_get_setup(FConnection)).data->root;
+        // One notification for a burst of changes (a resize gives several).
+        FCoalesce.setSingleShot(true);
+        FCoalesce.setInterval(20);
+        QObject::connect(&FCoalesce, &QTimer::timeout, [this] { SendCallback(); });
+    }
+
+    std::uintptr_t SHAppBarMessage(std::uint32_t message, APPBARDATA& data) override
+    {
+        switch (message) {
+        case ABM_NEW:
+            FBar = data.hWnd;
+            FCallback = data.uCallbackMessage;
+            StartWatching();
+            return 1;
+        case ABM_REMOVE:
+            ClearStrut(data.hWnd);
+            StopWatching();
+            FBar = 0;
+            return 1;
+        case ABM_QUERYPOS:
+            data.rc = Adjusted(data);
+            return 1;
+        case ABM_SETPOS:
+            data.rc = Adjusted(data);
+            Reserve(data);
+            return 1;
+        case ABM_ACTIVATE:
+            return 1;
+        default:
+            return 0;
+        }
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        const bool rootChange =
+            change->window == FRoot &&
+            (change->atom == Atom("_NET_WORKAREA") || change->atom == Atom("_NET_CLIENT_LIST"));
+        const bool strutChange =
+            change->window != OwnWindow() && (change->atom == Atom("_NET_WM_STRUT") ||
+                                              change->atom == Atom("_NET_WM_STRUT_PARTIAL"));
+        if (rootChange || strutChange)
+            FCoalesce.start();
+        return false;
+    }
+
+private:
+    xcb_atom_t Atom(const char* name)
+    {
+        auto it = FAtoms.constFind(name);
+        if (it != FAtoms.cend())
+            return *it;
+        const auto cookie =
+            xcb_intern_atom(FConnection, 0, static_cast<uint16_t>(qstrlen(name)), name);
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(FConnection, cookie, nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        FAtoms.insert(name, atom);
+        return atom;
+    }
+
+    std::vector<std::uint32_t> Cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+    {
+        const auto cookie = xcb_get_property(FConnection, 0, window, property, type, 0, 1024);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(FConnection, cookie, nullptr);
+        std::vector<std::uint32_t> values;
+        if (reply && reply->format == 32) {
+            const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+            values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+        }
+        std::free(reply);
+        return values;
+    }
+
+    xcb_window_t OwnWindow() const
+    {
+        const QWidget* bar = Window(FBar);
+        return bar && bar->windowHandle() ? static_cast<xcb_window_t>(bar->windowHandle()->winId())
+                                          : 0;
+    }
+
+    // The strips the other windows reserve; their strut changes are watched from now on.
+    std::vector<Strut> OtherStruts()
+    {
+        std::vector<Strut> struts;
+        const xcb_window_t own = OwnWindow();
+        for (const std::uint32_t window :
+             Cardinals(FRoot, Atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW)) {
+            if (window == own)
+                continue;
+            if (!FWatched.contains(window)) {
+                const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+                xcb_change_window_attributes(FConnection, window, XCB_CW_EVENT_MASK, &mask);
+                FWatched.insert(window);
+            }
+            Strut strut;
+            const auto partial =
+                Cardinals(window, Atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL);
+            if (partial.size() >= 12) {
+                std::copy_n(partial.begin(), 12, strut.Values.begin());
+            } else {
+                const auto plain = Cardinals(window, Atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL);
+                if (plain.size() < 4)
+                    continue;
+                std::copy_n(plain.begin(), 4, strut.Values.begin());
+                // A plain strut spans the whole edge.
+                for (int i = 4; i < 12; i += 2)
+                    strut.Values[i + 1] = 0xffffffffu >> 1;
+            }
+            struts.push_back(strut);
+        }
+        xcb_flush(FConnection);
+        return struts;
+    }
+
+    struct Geometry
+    {
+        Area Monitor, XScreen;
+        double Scale = 1;
+        QPoint Origin;
+    };
+    static Geometry ScreenGeometry()
+    {
+        Geometry g;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect m = screen->geometry(), all = screen->virtualGeometry();
+            g.Monitor = {m.x(), m.y(), m.width(), m.height()};
+            g.XScreen = {all.x(), all.y(), all.width(), all.height()};
+            g.Scale = screen->devicePixelRatio();
+            g.Origin = m.topLeft();
+        }
+        return g;
+    }
+
+    static TRect Moved(const TRect& r, QPoint by)
+    {
+        return {r.Left + by.x(), r.Top + by.y(), r.Right + by.x(), r.Bottom + by.y()};
+    }
+
+    TRect Adjusted(const APPBARDATA& data)
+    {
+        const Geometry g = ScreenGeometry();
+        const TRect onScreen = Moved(data.rc, g.Origin);
+        return Moved(
+            AvoidOtherBars(data.uEdge, onScreen, g.Monitor, g.XScreen, g.Scale, OtherStruts()),
+            -g.Origin);
+    }
+
+    void SetCardinals(xcb_window_t window, const char* property, xcb_atom_t type,
+                      const std::vector<std::uint32_t>& values)
+    {
+        xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, window, Atom(property), type, 32,
+                            static_cast<uint32_t>(values.size()), values.data());
+    }
+
+    void Reserve(const APPBARDATA& data)
+    {
+        QWidget* bar = Window(data.hWnd);
+        if (!bar || !bar->windowHandle())
+            return;
+        // Takes effect only once the native window exists, and is lost if it is re-created.
+        bar->setAttribute(Qt::WA_X11NetWmWindowTypeDock);
+        const auto window = static_cast<xcb_window_t>(bar->windowHandle()->winId());
+        const Geometry g = ScreenGeometry();
+        const Strut strut =
+            StrutFor(data.uEdge, Moved(data.rc, g.Origin), g.Monitor, g.XScreen, g.Scale);
+        // Some window managers honour only the 12-value form, others only the 4-value one.
+        SetCardinals(window, "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL,
+                     std::vector<std::uint32_t>(strut.Values.begin(), strut.Values.end()));
+        SetCardinals(window, "_NET_WM_STRUT", XCB_ATOM_CARDINAL,
+                     std::vector<std::uint32_t>(strut.Values.begin(), strut.Values.begin() + 4));
+        SetCardinals(window, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, {0xffffffffu});
+        if (!bar->isVisible())
+            SetCardinals(window, "_NET_WM_STATE", XCB_ATOM_ATOM,
+                         {Atom("_NET_WM_STATE_SKIP_TASKBAR"), Atom("_NET_WM_STATE_SKIP_PAGER"),
+                          Atom("_NET_WM_STATE_STICKY")});
+        xcb_flush(FConnection);
+    }
+
+    void ClearStrut(HWND handle)
+    {
+        const QWidget* bar = Window(handle);
+        if (!bar || !bar->windowHandle())
+            return;
+        const auto window = static_cast<xcb_window_t>(bar->windowHandle()->winId());
+        xcb_delete_property(FConnection, window, Atom("_NET_WM_STRUT_PARTIAL"));
+        xcb_delete_property(FConnection, window, Atom("_NET_WM_STRUT"));
+        xcb_flush(FConnection);
+    }
+
+    void StartWatching()
+    {
+        if (FWatching)
+            return;
+        FWatching = true;
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        const auto notify = [this] { FCoalesce.start(); };
+        const auto watchScreen = [this, notify](QScreen* screen) {
+            FScreenConnections << QObject::connect(screen, &QScreen::geometryChanged, &FCoalesce,
+                                                   notify);
+        };
+        for (QScreen* screen : QGuiApplication::screens())
+            watchScreen(screen);
+        FScreenConnections << QObject::connect(qGuiApp, &QGuiApplication::screenAdded, &FCoalesce,
+                                               [notify, watchScreen](QScreen* s) {
+                                                   watchScreen(s);
+                                                   notify();
+                                               });
+        FScreenConnections << QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, &FCoalesce,
+                                               notify);
+        FScreenConnections << QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged,
+                                               &FCoalesce, notify);
+        OtherStruts(); // starts watching the other docks
+    }
+
+    void StopWatching()
+    {
+        if (!FWatching)
+            return;
+        FWatching = false;
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        for (const auto& connection : std::as_const(FScreenConnections))
+            QObject::disconnect(connection);
+        FScreenConnections.clear();
+        FCoalesce.stop();
+    }
+
+    void SendCallback()
+    {
+        if (QWidget* bar = Window(FBar))
+            QCoreApplication::postEvent(bar, new AppBarMessageEvent(FCallback));
+    }
+
+    xcb_connection_t* FConnection = nullptr;
+    xcb_window_t FRoot = 0;
+    HWND FBar = 0;
+    std::uint32_t FCallback = 0;
+    bool FWatching = false;
+    QTimer FCoalesce;
+    QSet<std::uint32_t> FWatched;
+    QHash<QByteArray, xcb_atom_t> FAtoms;
+    QList<QMetaObject::Connection> FScreenConnections;
+};
+
+} // namespace
+
+std::unique_ptr<DesktopBarService> CreateX11DesktopBar()
+{
+    return std::make_unique<X11DesktopBar>();
+}
