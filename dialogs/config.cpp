@@ -1,0 +1,94 @@
+#include "config.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+template <class Control>
+Control* Place(Control* control, const char* name, int x, int y, int w, int h)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(x, y, w, h);
+    return control;
+}
+
+} // namespace
+
+TConfigForm::TConfigForm(QWidget* owner) : TForm(owner, ToolWindow, 265, 145)
+{
+    setObjectName(QStringLiteral("ConfigForm"));
+    setWindowTitle(QStringLiteral("ConfigForm"));
+    GroupBox1 =
+        Place(new QGroupBox(QStringLiteral("Time Format"), this), "GroupBox1", 8, 8, 105, 129);
+    // One parent, so one group: checking one unchecks the others.
+    RadioButton1 = Place(new QRadioButton(QStringLiteral("hh:mm:ss"), GroupBox1), "RadioButton1", 8,
+                         24, 89, 17);
+    RadioButton2 =
+        Place(new QRadioButton(QStringLiteral("hh:mm"), GroupBox1), "RadioButton2", 8, 48, 89, 17);
+    RadioButton3 = Place(new QRadioButton(QStringLiteral("h:mm:ss pm"), GroupBox1), "RadioButton3",
+                         8, 72, 89, 17);
+    RadioButton4 = Place(new QRadioButton(QStringLiteral("h:mm pm"), GroupBox1), "RadioButton4", 8,
+                         96, 89, 17);
+    GroupBox2 = Place(new QGroupBox(QStringLiteral("Extra"), this), "GroupBox2", 120, 8, 137, 81);
+    CheckBox1 = Place(new QCheckBox(QStringLiteral("Show day name"), GroupBox2), "CheckBox1", 8, 24,
+                      121, 17);
+    CheckBox2 = Place(new QCheckBox(QStringLiteral("Variable size clocks"), GroupBox2), "CheckBox2",
+                      8, 48, 121, 17);
+    Button1 = Place(new QPushButton(QStringLiteral("Close"), this), "Button1", 180, 112, 75, 25);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             RadioButton1, RadioButton2, RadioButton3, RadioButton4, CheckBox1, CheckBox2})
+        FitText(control);
+    Button1->setAutoDefault(false); // never the dialog's default button
+    connect(Button1, &QPushButton::clicked, this, &TConfigForm::Button1Click);
+    for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        connect(radio, &QRadioButton::toggled, this, &TConfigForm::UpdateRadioTabStops);
+    UpdateRadioTabStops();
+}
+
+void TConfigForm::Button1Click()
+{
+    done(mrOk);
+}
+
+void TConfigForm::UpdateRadioTabStops()
+{
+    // Only the checked format is a tab stop; the arrow keys move within the group.
+    for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TConfigForm::keyPressEvent(QKeyEvent* event)
+{
+    // Neither a default nor a cancel button here: Escape does nothing, and Enter presses
+    // "Close" only while it has the focus.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (Button1->hasFocus())
+            Button1->click();
+        event->accept();
+        return;
+    default:
+        TForm::keyPressEvent(event);
+    }
+}
+
+void TConfigForm::showEvent(QShowEvent* event)
+{
+    TForm::showEvent(event);
+    // The first tab stop: the checked format, else "Show day name".
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioButton1, RadioButton2, RadioButton3,
+                                                      RadioButton4, CheckBox1}) {
+        if (w->focusPolicy() & Qt::TabFocus) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+}

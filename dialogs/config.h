@@ -1,0 +1,36 @@
+#pragma once
+
+#include "form.h"
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+// The display options: the time format and two flags. "Close" accepts them.
+class TConfigForm : public TForm
+{
+    Q_OBJECT
+public:
+    explicit TConfigForm(QWidget* owner);
+
+    QGroupBox* GroupBox1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr; // format 0
+    QRadioButton* RadioButton2 = nullptr; // format 1
+    QRadioButton* RadioButton3 = nullptr; // format 2
+    QRadioButton* RadioButton4 = nullptr; // format 3
+    QGroupBox* GroupBox2 = nullptr;
+    QCheckBox* CheckBox1 = nullptr; // show day name
+    QCheckBox* CheckBox2 = nullptr; // variable size clocks
+    QPushButton* Button1 = nullptr; // Close
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void Button1Click();
+
+private:
+    void UpdateRadioTabStops();
+};

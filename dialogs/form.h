@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+// What the program's dialogs share: a fixed client size, centred on the screen, the program's
+// font, no taskbar entry, and modal runs that end with 1 (OK) or 2 (any other way).
+class TForm : public QDialog
+{
+    Q_OBJECT
+public:
+    enum Frame
+    {
+        ToolWindow,
+        NoFrame
+    };
+    TForm(QWidget* owner, Frame frame, int clientWidth, int clientHeight);
+
+    // Runs the dialog modally: 1 for OK; 2 for Cancel, the close box, or the program ending.
+    int ShowModal();
+
+    static constexpr int mrOk = 1;
+    static constexpr int mrCancel = 2;
+
+    // Widens a control whose text needs more room than its stated width in this style (a
+    // check box's mark takes more room than on the platform the sizes were made for).
+    static void FitText(QWidget* control);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+public slots:
+    void reject() override { done(mrCancel); }
+};

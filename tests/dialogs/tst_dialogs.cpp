@@ -1,0 +1,306 @@
+#include "about.h"
+#include "clock.h"
+#include "config.h"
+#include "fakes.h"
+#include "floatedit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Runs the dialog modally with the actions queued first; a watchdog ends a run that hangs.
+int Run(TForm& form, const std::function<void()>& actions)
+{
+    QTimer::singleShot(0, &form, [&form, actions] {
+        QTRY_VERIFY(form.isVisible() && QApplication::activeModalWidget() == &form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        actions();
+    });
+    QTimer::singleShot(5000, &form, [&form] { form.done(99); });
+    return form.ShowModal();
+}
+
+// The widgets Tab visits, in order, starting from the focused one.
+QStringList TabOrder(QWidget* window, int steps)
+{
+    QStringList names;
+    for (int i = 0; i < steps && window->focusWidget(); ++i) {
+        names << window->focusWidget()->objectName();
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    }
+    return names;
+}
+
+} // namespace
+
+class DialogsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { Platform = new FakePlatform; }
+    void cleanup() { delete Platform; }
+    void clockFormLayout();
+    void dialogTextsFit();
+    void clockFormTabOrder();
+    void clockFormEnds_data();
+    void clockFormEnds();
+    void clockFormContracts();
+    void configFormFocusAndTabs_data();
+    void configFormFocusAndTabs();
+    void configFormEnds();
+    void aboutBox();
+    void aboutBoxCloses_data();
+    void aboutBoxCloses();
+
+private:
+    FakePlatform* Platform = nullptr;
+};
+
+void DialogsTest::clockFormLayout()
+{
+    TClockForm form(nullptr);
+    QCOMPARE(form.size(), QSize(209, 113));
+    QCOMPARE(form.windowTitle(), QStringLiteral("ClockForm"));
+    QVERIFY(form.windowFlags() & Qt::Tool);
+    QCOMPARE(form.LabelEdit->geometry(), QRect(80, 8, 121, 21));
+    QCOMPARE(form.DSTCheckbox->text(), QStringLiteral("Use daylight savings"));
+    QCOMPARE(form.Button1->geometry(), QRect(48, 80, 75, 25));
+    QCOMPARE(form.Button2->geometry(), QRect(128, 80, 75, 25));
+    QVERIFY(form.Button1->isDefault());
+    QCOMPARE(form.FOffsetEdit->text(), QStringLiteral("0"));
+    QCOMPARE(form.FOffsetEdit->pos(), QPoint(80, 32));
+    QCOMPARE(form.Label2->buddy(), form.FOffsetEdit);
+}
+
+namespace {
+// Every text fits its control.
+void CheckTextsFit(const QWidget& form)
+{
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            text = l->text();
+        if (text.isEmpty())
+            continue;
+        // A push button's size hint has a minimum width of its own: measure its text instead.
+        const int needed = qobject_cast<QPushButton*>(w)
+                               ? QFontMetrics(w->font()).horizontalAdvance(text) + 12
+                               : w->sizeHint().width();
+        QVERIFY2(needed <= w->width() && w->geometry().right() < w->parentWidget()->width(),
+                 qPrintable(w->objectName()));
+    }
+}
+} // namespace
+
+void DialogsTest::dialogTextsFit()
+{
+    CheckTextsFit(TClockForm(nullptr));
+    CheckTextsFit(TConfigForm(nullptr));
+    CheckTextsFit(TAboutForm(nullptr));
+}
+
+void DialogsTest::clockFormTabOrder()
+{
+    TClockForm form(nullptr);
+    form.LabelEdit->setText(QStringLiteral("London"));
+    QStringList order;
+    bool selected = false;
+    const int result = Run(form, [&] {
+        selected = form.LabelEdit->hasFocus() &&
+                   form.LabelEdit->selectedText() == QStringLiteral("London");
+        order = TabOrder(&form, 6);
+        form.done(7);
+    });
+    QCOMPARE(result, 2); // anything but OK counts as Cancel
+    QVERIFY(selected);
+    QCOMPARE(order, (QStringList{"LabelEdit", "DSTCheckbox", "Button2", "Button1", "FOffsetEdit",
+                                 "LabelEdit"}));
+}
+
+void DialogsTest::clockFormEnds_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Enter in the label") << "LabelEdit" << int(Qt::Key_Return) << 1;
+    QTest::newRow("Enter in the offset") << "FOffsetEdit" << int(Qt::Key_Return) << 1;
+    QTest::newRow("Enter on the check box") << "DSTCheckbox" << int(Qt::Key_Enter) << 1;
+    QTest::newRow("Enter on OK") << "Button1" << int(Qt::Key_Return) << 1;
+    QTest::newRow("Enter on Cancel") << "Button2" << int(Qt::Key_Return) << 2;
+    QTest::newRow("Escape in the offset") << "FOffsetEdit" << int(Qt::Key_Escape) << 2;
+    QTest::newRow("space on Cancel") << "Button2" << int(Qt::Key_Space) << 2;
+}
+
+void DialogsTest::clockFormEnds()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, result);
+    TClockForm form(nullptr);
+    QCOMPARE(Run(form,
+                 [&] {
+                     auto* target = form.findChild<QWidget*>(focus);
+                     target->setFocus(Qt::TabFocusReason);
+                     QTest::keyClick(target, Qt::Key(key));
+                 }),
+             result);
+    // The close box gives Cancel too.
+    TClockForm closed(nullptr);
+    QCOMPARE(Run(closed, [&] { closed.close(); }), 2);
+}
+
+void DialogsTest::clockFormContracts()
+{
+    // Add: empty label, offset 0, no daylight saving; a text that is no number reads as 0.
+    TClockForm add(nullptr);
+    QCOMPARE(Run(add,
+                 [&] {
+                     QTest::keyClicks(add.LabelEdit, QStringLiteral("Oslo"));
+                     add.FOffsetEdit->setText(QStringLiteral("-"));
+                     QTest::keyClick(add.LabelEdit, Qt::Key_Return);
+                 }),
+             1);
+    QCOMPARE(add.LabelEdit->text(), QStringLiteral("Oslo"));
+    QCOMPARE(add.FOffsetEdit->Value(), 0.0L);
+    QVERIFY(!add.DSTCheckbox->isChecked());
+    // Edit: a 32-bit offset shows its own digits, and steps from there.
+    TClockForm edit(nullptr);
+    edit.FOffsetEdit->SetValue(static_cast<long double>(5.3f));
+    QCOMPARE(edit.FOffsetEdit->text(), QStringLiteral("5.30000019073486"));
+    QTest::keyClick(edit.FOffsetEdit, Qt::Key_Up);
+    QCOMPARE(edit.FOffsetEdit->text(), QStringLiteral("6.30000019073486"));
+    edit.FOffsetEdit->SetValue(-3.5L);
+    QTest::keyClick(edit.FOffsetEdit, Qt::Key_Up);
+    QCOMPARE(edit.FOffsetEdit->text(), QStringLiteral("-2.5"));
+}
+
+void DialogsTest::configFormFocusAndTabs_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("format 1") << 1
+                              << QStringList{"RadioButton2", "CheckBox1", "CheckBox2", "Button1",
+                                             "RadioButton2"};
+    QTest::newRow("format 7: none checked")
+        << 7 << QStringList{"CheckBox1", "CheckBox2", "Button1", "CheckBox1"};
+}
+
+void DialogsTest::configFormFocusAndTabs()
+{
+    QFETCH(int, format);
+    QFETCH(QStringList, order);
+    TConfigForm form(nullptr);
+    QRadioButton* radios[] = {form.RadioButton1, form.RadioButton2, form.RadioButton3,
+                              form.RadioButton4};
+    if (format >= 0 && format <= 3)
+        radios[format]->setChecked(true);
+    QStringList seen;
+    Run(form, [&] {
+        seen = TabOrder(&form, static_cast<int>(order.size()));
+        form.done(2);
+    });
+    QCOMPARE(seen, order);
+    QCOMPARE(form.windowTitle(), QStringLiteral("ConfigForm"));
+    QCOMPARE(form.size(), QSize(265, 145));
+    int checked = 0;
+    for (QRadioButton* r : radios)
+        checked += r->isChecked();
+    QCOMPARE(checked, format <= 3 ? 1 : 0);
+}
+
+void DialogsTest::configFormEnds()
+{
+    TConfigForm form(nullptr);
+    form.RadioButton3->setChecked(true);
+    bool stillOpen = false;
+    QCOMPARE(Run(form,
+                 [&] {
+                     // Escape, and Enter on a radio button or check box, do nothing.
+                     QTest::keyClick(form.RadioButton3, Qt::Key_Escape);
+                     QTest::keyClick(form.RadioButton3, Qt::Key_Return);
+                     form.CheckBox1->setFocus();
+                     QTest::keyClick(form.CheckBox1, Qt::Key_Return);
+                     stillOpen = form.isVisible();
+                     // Arrow keys move within the group.
+                     form.RadioButton3->setFocus();
+                     QTest::keyClick(form.RadioButton3, Qt::Key_Down);
+                     form.Button1->setFocus();
+                     QTest::keyClick(form.Button1, Qt::Key_Return);
+                 }),
+             1);
+    QVERIFY(stillOpen);
+    QVERIFY(form.RadioButton4->isChecked());
+    TConfigForm closed(nullptr);
+    QCOMPARE(Run(closed, [&] { closed.close(); }), 2);
+    TConfigForm clicked(nullptr);
+    QCOMPARE(Run(clicked, [&] { QTest::mouseClick(clicked.Button1, Qt::LeftButton); }), 1);
+}
+
+void DialogsTest::aboutBox()
+{
+    TAboutForm form(nullptr);
+    QCOMPARE(form.size(), QSize(494, 284));
+    QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(form.Label3->text(), QStringLiteral("Version 1.2 (build 1023)"));
+    for (QLabel* label : {form.Label1, form.Label2, form.Label3})
+        QCOMPARE(label->geometry().right() + 1, 484);
+    QCOMPARE(form.Label1->y(), 8);
+    QCOMPARE(form.Label3->y(), 56);
+    QCOMPARE(form.Image1->pixmap().size(), QSize(494, 284));
+}
+
+void DialogsTest::aboutBoxCloses_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("a key") << "key" << true;
+    QTest::newRow("Escape") << "escape" << true;
+    QTest::newRow("Shift alone") << "shift" << true;
+    QTest::newRow("right click on the picture") << "right" << true;
+    QTest::newRow("middle click on the picture") << "middle" << true;
+    QTest::newRow("Tab") << "tab" << false;
+    QTest::newRow("Shift+Tab") << "backtab" << false;
+    QTest::newRow("click on the version") << "label" << false;
+}
+
+void DialogsTest::aboutBoxCloses()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, closes);
+    TAboutForm form(nullptr);
+    const int result = Run(form, [&] {
+        if (action == "key")
+            QTest::keyClick(&form, Qt::Key_A);
+        else if (action == "escape")
+            QTest::keyClick(&form, Qt::Key_Escape);
+        else if (action == "shift")
+            QTest::keyClick(&form, Qt::Key_Shift, Qt::ShiftModifier);
+        else if (action == "right")
+            QTest::mousePress(form.Image1, Qt::RightButton, {}, QPoint(20, 200));
+        else if (action == "middle")
+            QTest::mousePress(form.Image1, Qt::MiddleButton, {}, QPoint(20, 200));
+        else if (action == "tab")
+            QTest::keyClick(&form, Qt::Key_Tab);
+        else if (action == "backtab") {
+            QKeyEvent backtab(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+            QApplication::sendEvent(&form, &backtab);
+        } else if (action == "label")
+            QTest::mouseClick(form.Label3, Qt::LeftButton, {}, QPoint(3, 3));
+        if (form.isVisible())
+            form.done(42);
+    });
+    QCOMPARE(result == 1, closes);
+}
+
+QTEST_MAIN(DialogsTest)
+#include "tst_dialogs.moc"
