@@ -1,7 +1,11 @@
 #include "main.h"
 
 #include "appbar.h"
+#include "about.h"
 #include "application.h"
+#include "clock.h"
+#include "config.h"
+#include "floatedit.h"
 #include "errors.h"
 #include "layout.h"
 #include "reglink.h"
@@ -10,7 +14,13 @@
 #include "timebutton.h"
 #include "timetext.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QScreen>
@@ -57,6 +67,8 @@ TMainForm::TMainForm(QWidget* parent)
     MenuButton->SetCaption(QStringLiteral("menu"));
     connect(MenuButton, &TSpeedButton::clicked, this,
             [this] { Dispatch([this] { MenuButtonClick(); }); });
+
+    CreateMenus();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -185,7 +197,7 @@ TTimeButton* TMainForm::AddClock(const QString& Caption, bool UseDst, float Offs
     button->setGeometry(10, 10, 100, BarHeight);
     button->setVisible(true);
     connect(button, &TSpeedButton::clicked, this,
-            [this] { Dispatch([this] { ClockButtonClick(); }); });
+            [this, button] { Dispatch([this, button] { ClockButtonClick(button); }); });
     entry->Button = button;
     TTimeButton* added = entry.get();
     FClocks.push_back(std::move(entry));
@@ -266,6 +278,168 @@ void TMainForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void TMainForm::MenuButtonClick() {}
+QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& caption,
+                           void (TMainForm::*handler)())
+{
+    QAction* item = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    if (handler)
+        FCommands.insert(item, handler);
+    return item;
+}
 
-void TMainForm::ClockButtonClick() {}
+void TMainForm::CreateMenus()
+{
+    MenuPopup = new QMenu(this);
+    MenuPopup->setObjectName(QStringLiteral("MenuPopup"));
+    Add1 = AddItem(MenuPopup, "Add1", QStringLiteral("&Add..."), &TMainForm::Add1Click);
+    Config1 = AddItem(MenuPopup, "Config1", QStringLiteral("&Config..."), &TMainForm::Config1Click);
+    N1 = AddItem(MenuPopup, "N1", QStringLiteral("-"), nullptr);
+    About1 = AddItem(MenuPopup, "About1", QStringLiteral("About..."), &TMainForm::About1Click);
+    N3 = AddItem(MenuPopup, "N3", QStringLiteral("-"), nullptr);
+    Exit1 = AddItem(MenuPopup, "Exit1", QStringLiteral("E&xit"), &TMainForm::Exit1Click);
+
+    ButtonPopup = new QMenu(this);
+    ButtonPopup->setObjectName(QStringLiteral("ButtonPopup"));
+    Edit1 = AddItem(ButtonPopup, "Edit1", QStringLiteral("&Edit..."), &TMainForm::Edit1Click);
+    Delete1 = AddItem(ButtonPopup, "Delete1", QStringLiteral("&Delete"), &TMainForm::Delete1Click);
+    N2 = AddItem(ButtonPopup, "N2", QStringLiteral("-"), nullptr);
+    MoveUp1 = AddItem(ButtonPopup, "MoveUp1", QStringLiteral("Move &Up"), &TMainForm::MoveUp1Click);
+    MoveDown1 = AddItem(ButtonPopup, "MoveDown1", QStringLiteral("Move &Down"), &TMainForm::MoveDown1Click);
+}
+
+void TMainForm::PopupUnder(QMenu* menu, const QWidget* button)
+{
+    // The chosen command runs once the menu has closed and its loop has ended.
+    QAction* chosen = menu->exec(mapToGlobal(QPoint(button->x(), button->y() + button->height())));
+    if (const auto command = FCommands.value(chosen))
+        (this->*command)();
+}
+
+void TMainForm::MenuButtonClick() { PopupUnder(MenuPopup, MenuButton); }
+
+void TMainForm::ClockButtonClick(TSpeedButton* Sender)
+{
+    FCurrentButton = Sender;
+    const int index = IndexOf(FindCurrentClock());
+    MoveUp1->setEnabled(index > 0);
+    MoveDown1->setEnabled(index < static_cast<int>(FClocks.size()) - 1);
+    PopupUnder(ButtonPopup, FCurrentButton);
+}
+
+TTimeButton* TMainForm::FindCurrentClock()
+{
+    TTimeButton* found = nullptr;
+    for (const auto& entry : FClocks)
+        if (entry->Button == FCurrentButton)
+            found = entry.get();
+    return found;
+}
+
+int TMainForm::IndexOf(const TTimeButton* entry) const
+{
+    for (std::size_t i = 0; i < FClocks.size(); ++i)
+        if (FClocks[i].get() == entry)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TMainForm::DeleteClock(TTimeButton* Entry)
+{
+    const int index = IndexOf(Entry);
+    if (index < 0)
+        return;
+    delete Entry->Button;
+    FClocks.erase(FClocks.begin() + index);
+    Changed();
+    LayoutButtons();
+}
+
+void TMainForm::Add1Click()
+{
+    TClockForm form(this);
+    form.setWindowTitle(QStringLiteral("Add Clock"));
+    if (form.ShowModal() == TForm::mrOk)
+        AddClock(form.LabelEdit->text(), form.DSTCheckbox->isChecked(),
+                 static_cast<float>(form.FOffsetEdit->Value()));
+}
+
+void TMainForm::Edit1Click()
+{
+    TTimeButton* entry = FindCurrentClock();
+    if (!entry)
+        return;
+    TClockForm form(this);
+    form.setWindowTitle(QStringLiteral("Edit Clock"));
+    form.LabelEdit->setText(entry->Caption);
+    form.FOffsetEdit->SetValue(static_cast<long double>(entry->Offset));
+    form.DSTCheckbox->setChecked(entry->UseDst);
+    if (form.ShowModal() != TForm::mrOk)
+        return;
+    // The clock may have gone while the dialog was open (a signal, another command).
+    if (IndexOf(entry) < 0)
+        return;
+    entry->Caption = form.LabelEdit->text();
+    entry->Offset = static_cast<float>(form.FOffsetEdit->Value());
+    entry->UseDst = form.DSTCheckbox->isChecked();
+    Changed();
+    UpdateCaptions(); // no layout: the button keeps its width until the next one
+}
+
+void TMainForm::Delete1Click()
+{
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(),
+                    QStringLiteral("Are you sure you want to delete this clock?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    if (box.exec() == QMessageBox::Yes)
+        DeleteClock(FindCurrentClock());
+}
+
+void TMainForm::MoveUp1Click()
+{
+    const int i = IndexOf(FindCurrentClock());
+    if (i > 0)
+        std::swap(FClocks[i], FClocks[i - 1]);
+    Changed();
+    LayoutButtons();
+}
+
+void TMainForm::MoveDown1Click()
+{
+    const int i = IndexOf(FindCurrentClock());
+    if (i >= 0 && i < static_cast<int>(FClocks.size()) - 1)
+        std::swap(FClocks[i], FClocks[i + 1]);
+    Changed();
+    LayoutButtons();
+}
+
+void TMainForm::Config1Click()
+{
+    TConfigForm form(this);
+    QRadioButton* formats[] = {form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton4};
+    for (int f = 0; f < 4; ++f)
+        if (FTimeFormat == f)
+            formats[f]->setChecked(true);
+    form.CheckBox1->setChecked(FShowDayName);
+    form.CheckBox2->setChecked(FVariableSize);
+    if (form.ShowModal() != TForm::mrOk)
+        return;
+    for (int f = 0; f < 4; ++f)
+        if (formats[f]->isChecked())
+            FTimeFormat = f;
+    FShowDayName = form.CheckBox1->isChecked();
+    FVariableSize = form.CheckBox2->isChecked();
+    Changed();
+    SaveOptions();
+    LayoutButtons(); // the captions take the new format at the next tick
+}
+
+void TMainForm::About1Click()
+{
+    TAboutForm form(this);
+    form.ShowModal();
+}
+
+void TMainForm::Exit1Click() { close(); }

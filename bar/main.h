@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class QAction;
+class QMenu;
 class QTimer;
 class TRegLink;
 class TSpeedButton;
@@ -32,6 +34,21 @@ public:
     TSpeedButton* MenuButton = nullptr;
     QTimer* Timer1 = nullptr;
 
+    QMenu* MenuPopup = nullptr; // opened by the menu button
+    QAction* Add1 = nullptr;
+    QAction* Config1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* About1 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* Exit1 = nullptr;
+
+    QMenu* ButtonPopup = nullptr; // opened by a clock button
+    QAction* Edit1 = nullptr;
+    QAction* Delete1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* MoveUp1 = nullptr;
+    QAction* MoveDown1 = nullptr;
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -40,11 +57,25 @@ protected:
 private slots:
     void Timer1Timer();
     void MenuButtonClick();
-    void ClockButtonClick();
+    void ClockButtonClick(TSpeedButton* Sender);
+    void Add1Click();
+    void Edit1Click();
+    void Delete1Click();
+    void MoveUp1Click();
+    void MoveDown1Click();
+    void Config1Click();
+    void About1Click();
+    void Exit1Click();
 
 private:
     friend class MainFormTest;
 
+    void CreateMenus();
+    QAction* AddItem(QMenu* menu, const char* name, const QString& caption, void (TMainForm::*handler)());
+    TTimeButton* FindCurrentClock();
+    void DeleteClock(TTimeButton* Entry);
+    int IndexOf(const TTimeButton* entry) const;
+    void PopupUnder(QMenu* menu, const QWidget* button);
     void FormCreate();
     void FormDestroy();
     void LoadOptions();
@@ -70,6 +101,7 @@ private:
     bool FLoading = false; // the hidden bar is laid out once, after the last stored clock
     QHash<QString, int>
         FTextWidths; // measured texts in the bar font: layouts measure no text twice
+    QHash<QAction*, void (TMainForm::*)()> FCommands; // menu items and their handlers
 
     // A clock that cannot be shown fails on every tick: report such a failure once, and not
     // again until something it depends on changed, so the clock's menu stays reachable.

@@ -111,14 +111,19 @@ private:
                                           : 0;
     }
 
-    // The strips the other windows reserve; their strut changes are watched from now on.
+    // The strips other programs' windows reserve; their strut changes are watched from now on.
     std::vector<Strut> OtherStruts()
     {
+        // Our own windows are left alone: an event mask set here would replace Qt's own, and
+        // the window would hear no keys.
+        QSet<std::uint32_t> own;
+        for (const QWindow* window : QGuiApplication::allWindows())
+            if (window->handle())
+                own.insert(static_cast<std::uint32_t>(window->winId()));
         std::vector<Strut> struts;
-        const xcb_window_t own = OwnWindow();
         for (const std::uint32_t window :
              Cardinals(FRoot, Atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW)) {
-            if (window == own)
+            if (own.contains(window))
                 continue;
             if (!FWatched.contains(window)) {
                 const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
