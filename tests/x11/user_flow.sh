@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# A person's first session with Klemora, driven only by clicks and keys; results are read from
+# the window tree, the settings file and screenshots.
+source "$(dirname "$0")/common.sh"
+CONF="$XDG_CONFIG_HOME/dorvani software/klemora.conf"
+start_display openbox
+
+# The buttons on the bar, left to right, as "left right" pairs, read off a screenshot.
+buttons() {
+    import -window root -crop 1024x1+0+4 -depth 8 gray:- 2>/dev/null | python3 "$(dirname "$0")/barbuttons.py"
+}
+button_count() { buttons | wc -l; }
+# The middle of button N (1-based), to click.
+button_x() { buttons | sed -n "${1}p" | awk '{ print int(($1 + $2) / 2) }'; }
+click_button() { xdotool mousemove "$(button_x "$1")" 15 click 1; }
+menu_button() { click_button "$(button_count)"; }
+wait_gone() {
+    local i
+    for i in $(seq 1 60); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    return 1
+}
+value() { # section name
+    awk -v s="[$1]" -v n="$2" '$0 == s { on = 1; next } /^\[/ { on = 0 } on && index($0, n "=") == 1 { print substr($0, length(n) + 2) }' "$CONF"
+}
+confirm_box() { # the delete confirmation: a window titled Klemora other than the bar
+    local i id
+    for i in $(seq 1 60); do
+        id=$(xdotool search --onlyvisible --name '^Klemora$' | grep -vx "$BAR" | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+STEP="first start"
+start_klemora
+eventually test "$(client_geometry "$BAR")" = "0 0 1024 30" || fail "bar at $(client_geometry "$BAR")"
+sleep 0.3
+[ "$(buttons)" = "0 59" ] || fail "buttons: $(buttons | tr '\n' ';')"
+shot 1-first-start
+
+STEP="the menu opens under its button"
+menu_button
+sleep 0.3
+popup=$(xdotool search --onlyvisible --class klemora | grep -vx "$BAR" | head -n 1)
+[ -n "$popup" ] || fail "no menu"
+[ "$(client_geometry "$popup" | cut -d' ' -f1-2)" = "0 30" ] || fail "menu at $(client_geometry "$popup")"
+xdotool key Escape
+
+STEP="add New York"
+menu_button
+sleep 0.2
+xdotool key a
+wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
+xdotool type "New York"
+xdotool key Tab space Tab Tab Tab # daylight saving on; then Cancel, OK, the offset field
+xdotool type -- "-5"
+shot 2-add-dialog
+xdotool key Return
+wait_gone "Add Clock" || fail "dialog stayed"
+eventually test "$(button_count)" = 2 || fail "buttons: $(buttons | tr '\n' ';')"
+
+STEP="add Delhi"
+menu_button
+sleep 0.2
+xdotool key a
+wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
+xdotool type "Delhi"
+xdotool key Tab Tab Tab Tab
+xdotool type "5.5"
+xdotool key Return
+wait_gone "Add Clock" || fail "dialog stayed"
+eventually test "$(button_count)" = 3 || fail "buttons: $(buttons | tr '\n' ';')"
+
+STEP="cancel a third"
+menu_button
+sleep 0.2
+xdotool key a
+wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
+xdotool type "Nowhere"
+xdotool key Escape
+wait_gone "Add Clock" || fail "dialog stayed"
+sleep 0.2
+[ "$(button_count)" = 3 ] || fail "buttons: $(buttons | tr '\n' ';')"
+shot 3-two-clocks
+
+STEP="edit New York"
+click_button 1
+sleep 0.2
+xdotool key e
+wait_for_window "Edit Clock" >/dev/null || fail "no Edit Clock dialog"
+xdotool type "Boston"
+xdotool key Tab Tab Tab Tab
+xdotool type -- "-4"
+xdotool key Return
+wait_gone "Edit Clock" || fail "dialog stayed"
+
+STEP="move Delhi up, then down"
+click_button 2
+sleep 0.2
+xdotool key u
+sleep 0.3
+before=$(buttons) # laid out again with the edited label
+shot 4-moved-up
+click_button 1
+sleep 0.2
+xdotool key d d Return # D is also Delete's key: the second press reaches Move Down
+sleep 0.3
+[ "$(buttons)" = "$before" ] || fail "layout changed: $(buttons | tr '\n' ';')"
+
+STEP="delete Boston: No, then Yes"
+click_button 1
+sleep 0.2
+xdotool key d Return
+box=$(confirm_box) || fail "no confirmation"
+shot 5-confirm-delete
+xdotool key Tab Return # to No
+eventually test "$(button_count)" = 3 || fail "deleted on No"
+wait_gone_box() { ! xdotool search --onlyvisible --name '^Klemora$' | grep -qvx "$BAR"; }
+eventually wait_gone_box || fail "box stayed"
+click_button 1
+sleep 0.2
+xdotool key d Return
+confirm_box >/dev/null || fail "no confirmation"
+xdotool key Return # Yes is the default
+eventually test "$(button_count)" = 2 || fail "not deleted"
+
+STEP="options with Close are stored at once"
+menu_button
+sleep 0.2
+xdotool key c
+wait_for_window ConfigForm >/dev/null || fail "no options dialog"
+xdotool key Down Down Tab space Tab space Tab # format 2, day name, variable size, then Close
+shot 6-options
+xdotool key Return
+wait_gone ConfigForm || fail "dialog stayed"
+[ "$(value General time_format)" = 2 ] || fail "time_format $(value General time_format)"
+[ "$(value General read_bool)" = 1 ] || fail "read_bool"
+[ "$(value General variable_size)" = 1 ] || fail "variable_size"
+
+STEP="options closed by the close box change nothing"
+menu_button
+sleep 0.2
+xdotool key c
+wait_for_window ConfigForm >/dev/null || fail "no options dialog"
+xdotool key Down Tab space
+wmctrl -c ConfigForm
+wait_gone ConfigForm || fail "dialog stayed"
+[ "$(value General time_format)" = 2 ] && [ "$(value General read_bool)" = 1 ] || fail "options changed"
+sleep 1.2
+shot 7-options-applied
+layout=$(buttons)
+
+STEP="about opens and closes on a key"
+menu_button
+sleep 0.2
+xdotool key Up Up Return # About... has no access key
+wait_for_window AboutForm >/dev/null || fail "no about box"
+shot 8-about
+xdotool key x
+wait_gone AboutForm || fail "about box stayed"
+
+STEP="exit saves the clocks"
+menu_button
+sleep 0.2
+xdotool key x
+for i in $(seq 1 100); do kill -0 "$KLEMORA_PID" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$KLEMORA_PID" 2>/dev/null && fail "still running"
+KLEMORA_PID=""
+[ "$(value General count)" = 1 ] || fail "count $(value General count)"
+[ "$(value button1 caption)" = Delhi ] || fail "button1 $(value button1 caption)"
+[ "$(value button1 offset)" = 5.5 ] || fail "offset $(value button1 offset)"
+[ "$(value button1 usedst)" = 0 ] || fail "usedst"
+
+STEP="start again: the same bar"
+start_klemora
+sleep 0.5
+[ "$(buttons)" = "$layout" ] || fail "layout $(buttons | tr '\n' ';') instead of $(echo "$layout" | tr '\n' ';')"
+shot 9-again
+echo PASS
