@@ -1,12 +1,12 @@
 #include "main.h"
 
-#include "appbar.h"
 #include "about.h"
+#include "appbar.h"
 #include "application.h"
 #include "clock.h"
 #include "config.h"
-#include "floatedit.h"
 #include "errors.h"
+#include "floatedit.h"
 #include "layout.h"
 #include "reglink.h"
 #include "services.h"
@@ -16,12 +16,12 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QGuiApplication>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
@@ -279,7 +279,7 @@ void TMainForm::changeEvent(QEvent* event)
 }
 
 QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& caption,
-                           void (TMainForm::*handler)())
+                            void (TMainForm::*handler)())
 {
     QAction* item = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
     item->setObjectName(QLatin1String(name));
@@ -305,7 +305,8 @@ void TMainForm::CreateMenus()
     Delete1 = AddItem(ButtonPopup, "Delete1", QStringLiteral("&Delete"), &TMainForm::Delete1Click);
     N2 = AddItem(ButtonPopup, "N2", QStringLiteral("-"), nullptr);
     MoveUp1 = AddItem(ButtonPopup, "MoveUp1", QStringLiteral("Move &Up"), &TMainForm::MoveUp1Click);
-    MoveDown1 = AddItem(ButtonPopup, "MoveDown1", QStringLiteral("Move &Down"), &TMainForm::MoveDown1Click);
+    MoveDown1 =
+        AddItem(ButtonPopup, "MoveDown1", QStringLiteral("Move &Down"), &TMainForm::MoveDown1Click);
 }
 
 void TMainForm::PopupUnder(QMenu* menu, const QWidget* button)
@@ -316,7 +317,10 @@ void TMainForm::PopupUnder(QMenu* menu, const QWidget* button)
         (this->*command)();
 }
 
-void TMainForm::MenuButtonClick() { PopupUnder(MenuPopup, MenuButton); }
+void TMainForm::MenuButtonClick()
+{
+    PopupUnder(MenuPopup, MenuButton);
+}
 
 void TMainForm::ClockButtonClick(TSpeedButton* Sender)
 {
@@ -418,7 +422,8 @@ void TMainForm::MoveDown1Click()
 void TMainForm::Config1Click()
 {
     TConfigForm form(this);
-    QRadioButton* formats[] = {form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton4};
+    QRadioButton* formats[] = {form.RadioButton1, form.RadioButton2, form.RadioButton3,
+                               form.RadioButton4};
     for (int f = 0; f < 4; ++f)
         if (FTimeFormat == f)
             formats[f]->setChecked(true);
@@ -442,4 +447,7 @@ void TMainForm::About1Click()
     form.ShowModal();
 }
 
-void TMainForm::Exit1Click() { close(); }
+void TMainForm::Exit1Click()
+{
+    close();
+}

@@ -71,7 +71,8 @@ private:
     friend class MainFormTest;
 
     void CreateMenus();
-    QAction* AddItem(QMenu* menu, const char* name, const QString& caption, void (TMainForm::*handler)());
+    QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
+                     void (TMainForm::*handler)());
     TTimeButton* FindCurrentClock();
     void DeleteClock(TTimeButton* Entry);
     int IndexOf(const TTimeButton* entry) const;

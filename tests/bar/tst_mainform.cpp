@@ -1,18 +1,30 @@
 #include "appbar.h"
 #include "application.h"
+#include "clock.h"
+#include "config.h"
 #include "errors.h"
 #include "fakes.h"
+#include "floatedit.h"
 #include "layout.h"
 #include "main.h"
 #include "speedbutton.h"
 #include "timebutton.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPaintEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 class MainFormTest : public QObject
 {
@@ -34,6 +46,16 @@ private slots:
     void repaintPutsTheBarBack();
     void stripGivenBackWhenSavingFails();
     void loadErrorStillShowsTheBar();
+    void menus();
+    void menusOpenUnderTheirButtons();
+    void moveItemsFollowThePosition();
+    void moveUpAndDown();
+    void deleteAsksFirst();
+    void addAndCancel();
+    void editKeepsTheWidth();
+    void optionsAcceptedAndClosed();
+    void optionsOutsideTheFormats();
+    void captionsChangeBehindADialog();
 
 private:
     static int Measured(const QString& text, const QWidget* w)
@@ -274,6 +296,248 @@ void MainFormTest::loadErrorStillShowsTheBar()
     QVERIFY(Form->isVisible());
     QCOMPARE(Form->FClocks.size(), std::size_t(1));
     QCOMPARE(Form->MenuButton->x(), Clock(0).Button->width());
+}
+
+namespace {
+
+// Runs the action once a modal widget of type W is up; a watchdog closes whatever is left.
+template <class W> void WhenModal(std::function<void(W*)> action)
+{
+    QTimer::singleShot(0, [action] {
+        W* w = nullptr;
+        QTRY_VERIFY((w = qobject_cast<W*>(QApplication::activeModalWidget())));
+        action(w);
+    });
+    QTimer::singleShot(5000, [] {
+        if (QWidget* left = QApplication::activeModalWidget())
+            left->close();
+    });
+}
+
+template <class W> void WhenPopup(std::function<void(W*)> action)
+{
+    QTimer::singleShot(0, [action] {
+        W* w = nullptr;
+        QTRY_VERIFY((w = qobject_cast<W*>(QApplication::activePopupWidget())));
+        action(w);
+    });
+}
+
+QStringList Captions(const QMenu* menu)
+{
+    QStringList captions;
+    for (const QAction* a : menu->actions()) {
+        captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        if (!a->shortcut().isEmpty())
+            captions.last() += QStringLiteral(" (shortcut!)");
+    }
+    return captions;
+}
+
+} // namespace
+
+void MainFormTest::menus()
+{
+    QCOMPARE(Captions(Form->MenuPopup),
+             (QStringList{"&Add...", "&Config...", "-", "About...", "-", "E&xit"}));
+    QCOMPARE(Captions(Form->ButtonPopup),
+             (QStringList{"&Edit...", "&Delete", "-", "Move &Up", "Move &Down"}));
+    QCOMPARE(Form->N1->objectName(), QStringLiteral("N1"));
+    QCOMPARE(Form->MoveDown1->objectName(), QStringLiteral("MoveDown1"));
+    // A right click opens nothing.
+    QTest::mouseClick(Form->MenuButton, Qt::RightButton);
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void MainFormTest::menusOpenUnderTheirButtons()
+{
+    Form->AddClock(QStringLiteral("A"), false, 0);
+    QPoint at;
+    WhenPopup<QMenu>([&](QMenu* menu) {
+        at = menu->pos();
+        menu->close();
+    });
+    QTest::mouseClick(Form->MenuButton, Qt::LeftButton);
+    QTRY_COMPARE(at, Form->mapToGlobal(QPoint(Form->MenuButton->x(), 30)));
+    WhenPopup<QMenu>([&](QMenu* menu) {
+        at = menu->pos();
+        menu->close();
+    });
+    QTest::mouseClick(Clock(0).Button, Qt::LeftButton);
+    QTRY_COMPARE(at, Form->mapToGlobal(QPoint(0, 30)));
+}
+
+void MainFormTest::moveItemsFollowThePosition()
+{
+    for (const char* label : {"A", "B", "C"})
+        Form->AddClock(QString::fromLatin1(label), false, 0);
+    struct Case
+    {
+        int Clock;
+        bool Up, Down;
+    };
+    for (const Case c : {Case{0, false, true}, Case{1, true, true}, Case{2, true, false}}) {
+        bool up = !c.Up, down = !c.Down;
+        WhenPopup<QMenu>([&](QMenu* menu) {
+            up = Form->MoveUp1->isEnabled();
+            down = Form->MoveDown1->isEnabled();
+            menu->close();
+        });
+        QTest::mouseClick(Clock(c.Clock).Button, Qt::LeftButton);
+        QTRY_COMPARE(up, c.Up);
+        QTRY_COMPARE(down, c.Down);
+    }
+}
+
+void MainFormTest::moveUpAndDown()
+{
+    SetOptions(1, false, true);
+    TTimeButton* london = Form->AddClock(QStringLiteral("London"), false, 0);
+    TTimeButton* rio = Form->AddClock(QStringLiteral("Rio"), false, -3);
+    const int londonWidth = london->Button->width(), rioWidth = rio->Button->width();
+    Form->FCurrentButton = london->Button;
+    Form->MoveUp1Click(); // the first clock: nothing to exchange, laid out all the same
+    QCOMPARE(&Clock(0), london);
+    Form->MoveDown1Click();
+    QCOMPARE(&Clock(0), rio);
+    QCOMPARE(rio->Button->geometry(), QRect(0, 0, rioWidth, 30));
+    QCOMPARE(london->Button->geometry(), QRect(rioWidth, 0, londonWidth, 30));
+    QCOMPARE(Form->MenuButton->x(), rioWidth + londonWidth);
+    Form->MoveDown1Click(); // the last clock stays last
+    QCOMPARE(&Clock(1), london);
+}
+
+void MainFormTest::deleteAsksFirst()
+{
+    Form->AddClock(QStringLiteral("A"), false, 0);
+    Form->AddClock(QStringLiteral("B"), false, 0);
+    Form->FCurrentButton = Clock(0).Button;
+    WhenModal<QMessageBox>([](QMessageBox* box) {
+        QCOMPARE(box->windowTitle(), QStringLiteral("Klemora"));
+        QCOMPARE(box->text(), QStringLiteral("Are you sure you want to delete this clock?"));
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+        box->button(QMessageBox::No)->click();
+    });
+    Form->Delete1Click();
+    QCOMPARE(Form->FClocks.size(), std::size_t(2));
+    WhenModal<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    Form->Delete1Click();
+    QCOMPARE(Form->FClocks.size(), std::size_t(1));
+    QCOMPARE(Clock(0).Caption, QStringLiteral("B"));
+    QCOMPARE(Clock(0).Button->x(), 0); // the gap is closed at once
+}
+
+void MainFormTest::addAndCancel()
+{
+    WhenModal<TClockForm>([](TClockForm* form) {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Add Clock"));
+        QTest::keyClicks(form->LabelEdit, QStringLiteral("Lost"));
+        form->Button2->click();
+    });
+    Form->Add1Click();
+    QVERIFY(Form->FClocks.empty());
+    WhenModal<TClockForm>([](TClockForm* form) { form->Button1->click(); });
+    Form->Add1Click();
+    QCOMPARE(Form->FClocks.size(), std::size_t(1));
+    QCOMPARE(Clock(0).Button->Caption(), QStringLiteral(" : 14:03:22"));
+    WhenModal<TClockForm>([](TClockForm* form) {
+        form->FOffsetEdit->setText(QStringLiteral("5.3"));
+        form->DSTCheckbox->setChecked(true);
+        form->Button1->click();
+    });
+    Form->Add1Click();
+    QCOMPARE(Clock(1).Offset, 5.3f);
+    QVERIFY(Clock(1).UseDst);
+}
+
+void MainFormTest::editKeepsTheWidth()
+{
+    TTimeButton* clock = Form->AddClock(QStringLiteral("Oslo"), false, 5.3f);
+    const QRect before = clock->Button->geometry();
+    Form->FCurrentButton = clock->Button;
+    WhenModal<TClockForm>([](TClockForm* form) {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Edit Clock"));
+        QCOMPARE(form->LabelEdit->text(), QStringLiteral("Oslo"));
+        QCOMPARE(form->FOffsetEdit->text(), QStringLiteral("5.30000019073486"));
+        form->LabelEdit->setText(QStringLiteral("Oslo, the capital of Norway"));
+        form->FOffsetEdit->setText(QStringLiteral("1"));
+        form->Button1->click();
+    });
+    Form->Edit1Click();
+    QCOMPARE(clock->Button->Caption(), QStringLiteral("Oslo, the capital of Norway : 15:03:22"));
+    QCOMPARE(clock->Button->geometry(), before); // until the next layout
+    // Cancelled: nothing changes.
+    WhenModal<TClockForm>([](TClockForm* form) {
+        form->LabelEdit->setText(QStringLiteral("Bergen"));
+        form->close();
+    });
+    Form->Edit1Click();
+    QCOMPARE(clock->Caption, QStringLiteral("Oslo, the capital of Norway"));
+}
+
+void MainFormTest::optionsAcceptedAndClosed()
+{
+    TTimeButton* clock = Form->AddClock(QStringLiteral("Rio"), false, -3);
+    const int width = clock->Button->width();
+    WhenModal<TConfigForm>([](TConfigForm* form) {
+        QVERIFY(form->RadioButton1->isChecked());
+        form->RadioButton4->setChecked(true);
+        form->CheckBox1->setChecked(true);
+        form->close(); // the close box: nothing changes
+    });
+    Form->Config1Click();
+    QCOMPARE(Form->FTimeFormat, 0);
+    QVERIFY(!QFileInfo::exists(ConfigFile()));
+    WhenModal<TConfigForm>([](TConfigForm* form) {
+        form->RadioButton4->setChecked(true);
+        form->CheckBox1->setChecked(true);
+        form->CheckBox2->setChecked(true);
+        form->Button1->click();
+    });
+    Form->Config1Click();
+    QCOMPARE(Form->FTimeFormat, 3);
+    QVERIFY(Form->FShowDayName);
+    QVERIFY(Form->FVariableSize);
+    // Stored at once; widths at once, captions at the next tick.
+    QFile file(ConfigFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+             QByteArray("[General]\nread_bool=1\ntime_format=3\nvariable_size=1\n"));
+    QVERIFY(clock->Button->width() != width);
+    QCOMPARE(clock->Button->Caption(), QStringLiteral("Rio : 11:03:22"));
+    QMetaObject::invokeMethod(Form, "Timer1Timer");
+    QCOMPARE(clock->Button->Caption(), QStringLiteral("Rio : Wed, 11:03 am"));
+}
+
+void MainFormTest::optionsOutsideTheFormats()
+{
+    Form->FTimeFormat = 7;
+    WhenModal<TConfigForm>([](TConfigForm* form) {
+        for (QRadioButton* r :
+             {form->RadioButton1, form->RadioButton2, form->RadioButton3, form->RadioButton4})
+            QVERIFY(!r->isChecked());
+        form->Button1->click();
+    });
+    Form->Config1Click();
+    QCOMPARE(Form->FTimeFormat, 7);
+}
+
+void MainFormTest::captionsChangeBehindADialog()
+{
+    TTimeButton* clock = Form->AddClock(QStringLiteral("A"), false, 0);
+    QString seen;
+    WhenModal<TClockForm>([&](TClockForm* form) {
+        Platform->Clock.Set(2026, 12, 16, 14, 3, 22, 996); // the next tick is a few ms away
+        Form->StartTimer();
+        QTRY_COMPARE(clock->Button->Caption(), QStringLiteral("A : 14:03:22"));
+        Platform->Clock.Set(2026, 12, 16, 14, 3, 23, 996);
+        QTRY_COMPARE_WITH_TIMEOUT(clock->Button->Caption(), QStringLiteral("A : 14:03:23"), 3000);
+        seen = clock->Button->Caption();
+        form->close();
+    });
+    Form->Add1Click();
+    QCOMPARE(seen, QStringLiteral("A : 14:03:23"));
 }
 
 int main(int argc, char** argv)
