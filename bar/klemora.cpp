@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv)
 {
-    PreferX11Platform();
+    ConfigurePlatform();
     TApplication app(argc, argv);
     app.Title = QStringLiteral("Klemora");
     app.setWindowIcon(QIcon(QStringLiteral(":/klemora.png")));

@@ -1,9 +1,16 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QHash>
+#include <QPixmap>
+#include <QStaticText>
 
 // A flat-faced button that never takes the focus and shows its caption literally: no access
 // key, no markup, centred on one line and cut off at both edges when it does not fit.
+//
+// It repaints every second, so painting is kept cheap: the face is drawn once per size and
+// state, the caption is drawn from pieces laid out once each (every digit on its own, the text
+// between digits as a whole), and a new caption repaints only from its first changed piece.
 class TSpeedButton : public QAbstractButton
 {
     Q_OBJECT
@@ -16,7 +23,22 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    struct Placed
+    {
+        QStaticText Text; // shared with the cache
+        qreal Left;       // from the start of the caption
+    };
+    const QStaticText& Piece(const QString& text);
+    QVector<Placed> Layout(const QString& caption, qreal& width);
+    qreal Start(qreal width) const { return (this->width() - width) / 2; }
+
     QString FCaption;
+    QVector<Placed> FPlaced;
+    qreal FWidth = 0;
+    QPixmap FFace;
+    bool FFaceDown = false;
+    QHash<QString, QStaticText> FPieces;
 };

@@ -35,7 +35,7 @@ settings() {
 }
 CFG1=$(settings 1); CFG10=$(settings 10); CFG100=$(settings 100)
 
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; } # time on a CPU, all threads, in ns
 switches() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/status"; }
 anon_kb() { awk '/^Anonymous:/ { print $2 }' "/proc/$1/smaps_rollup"; }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
@@ -54,7 +54,7 @@ PIDS=("$K1" "$K10" "$X1" "${X10[@]}")
 sleep 5 # settle: fonts loaded, windows mapped
 
 declare -A cpu0 sw0 anon_first
-for p in "${PIDS[@]}"; do cpu0[$p]=$(ticks "$p"); sw0[$p]=$(switches "$p"); anon_first[$p]=$(anon_kb "$p"); done
+for p in "${PIDS[@]}"; do cpu0[$p]=$(cpu_ns "$p"); sw0[$p]=$(switches "$p"); anon_first[$p]=$(anon_kb "$p"); done
 if [ $SOAK = 1 ]; then
     for m in $(seq 1 10); do
         sleep 60
@@ -63,15 +63,14 @@ if [ $SOAK = 1 ]; then
 else
     sleep "$SECONDS_TO_RUN"
 fi
-HZ=$(getconf CLK_TCK)
 
 row() { # name pids...
     local name=$1 cpu=0 sw=0 p; shift
     for p in "$@"; do
-        cpu=$((cpu + $(ticks "$p") - ${cpu0[$p]}))
+        cpu=$((cpu + $(cpu_ns "$p") - ${cpu0[$p]}))
         sw=$((sw + $(switches "$p") - ${sw0[$p]}))
     done
-    printf '%-22s %8.2f %9d %9d %10.2f\n' "$name" "$(echo "$cpu / $HZ" | bc -l)" \
+    printf '%-22s %8.3f %9d %9d %10.2f\n' "$name" "$(echo "$cpu / 1000000000" | bc -l)" \
         "$(sum anon_kb "$@")" "$(sum rss_kb "$@")" "$(echo "$sw / $SECONDS_TO_RUN" | bc -l)"
 }
 

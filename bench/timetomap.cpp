@@ -37,8 +37,8 @@ bool Shown(xcb_connection_t* c, xcb_window_t root, xcb_atom_t clients, const std
             c, xcb_get_property(c, 0, windows[i], XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256), nullptr);
         if (name && std::string(static_cast<const char*>(xcb_get_property_value(name)),
                                 xcb_get_property_value_length(name)) == title) {
-            auto* attributes =
-                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, windows[i]), nullptr);
+            auto* attributes = xcb_get_window_attributes_reply(
+                c, xcb_get_window_attributes(c, windows[i]), nullptr);
             found = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
             std::free(attributes);
         }
@@ -68,7 +68,8 @@ int main(int argc, char** argv)
     double ms = -1;
     while (std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
         if (Shown(c, root, clients, argv[1])) {
-            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count();
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

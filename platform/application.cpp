@@ -59,9 +59,13 @@ QFont ProgramFont()
     return font;
 }
 
-void PreferX11Platform()
+void ConfigurePlatform()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // The bar repaints a few small buttons a second. Shared-memory images cost a round trip
+    // to the X server (and a wake-up) on every repaint; plain image transfers do not.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
 }

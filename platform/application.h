@@ -40,5 +40,6 @@ class QFont;
 // the pixel sizes of the windows hold.
 QFont ProgramFont();
 
-// Under a Wayland session, runs on XWayland where there is one: only X11 lets the bar dock.
-void PreferX11Platform();
+// Chooses how Qt talks to the display, before the application object exists: XWayland under
+// a Wayland session (only X11 lets the bar dock), and no shared-memory images.
+void ConfigurePlatform();

@@ -32,4 +32,4 @@ about() { # scale output
         -type TrueColor "$2"
 }
 about 1 BMP3:about.bmp
-about 2 PNG24:about@2x.png
+about 2 BMP3:about@2x.bmp
