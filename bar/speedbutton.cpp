@@ -48,6 +48,7 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent)
     }();
     Q_UNUSED(installed);
     setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TSpeedButton::SetCaption(const QString& caption)
@@ -139,7 +140,9 @@ void TSpeedButton::paintEvent(QPaintEvent* event)
     if (FFace.isNull() || FFace.size() != size() * ratio || FFaceDown != isDown()) {
         FFace = QPixmap(size() * ratio);
         FFace.setDevicePixelRatio(ratio);
-        FFace.fill(Qt::transparent);
+        // Opaque, corners and all, so that the bar behind it need not be repainted too.
+        const QWidget* bar = parentWidget();
+        FFace.fill(bar ? bar->palette().color(bar->backgroundRole()) : Qt::transparent);
         QPainter face(&FFace);
         QStyleOptionButton option;
         option.initFrom(this);

@@ -87,14 +87,14 @@ echo "ratio klemora10/xclock1 cpu $(ratio "$(field "$r_k10" 1)" "$(field "$r_x1"
 echo "ratio klemora10/xclock10 cpu $(ratio "$(field "$r_k10" 1)" "$(field "$r_x10" 1)") anon $(ratio "$(field "$r_k10" 2)" "$(field "$r_x10" 2)")"
 echo "anon growth kb klemora1 $(( $(anon_kb "$K1") - ${anon_first[$K1]} )) klemora10 $(( $(anon_kb "$K10") - ${anon_first[$K10]} ))"
 kill "${PIDS[@]}" 2>/dev/null || true
-wait 2>/dev/null || true
+for p in "${PIDS[@]}"; do wait "$p" 2>/dev/null || true; done
 PIDS=()
 
 # Start-up: the median of five starts, from exec to the shown window.
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 startup() { # config title program...
     local cfg=$1 title=$2 i; shift 2
-    for i in 1 2 3 4 5; do XDG_CONFIG_HOME=$cfg "$TIMETOMAP" "$title" "$@"; sleep 0.3; done | median
+    for i in 1 2 3 4 5; do XDG_CONFIG_HOME=$cfg "$TIMETOMAP" "$title" "$@" 2>/dev/null; sleep 0.3; done | median
 }
 s1=$(startup "$CFG1" Klemora "$KLEMORA")
 s100=$(startup "$CFG100" Klemora "$KLEMORA")

@@ -7,18 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-template <class Control>
-Control* Place(Control* control, const char* name, int x, int y, int w, int h)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(x, y, w, h);
-    return control;
-}
-
-} // namespace
-
 TClockForm::TClockForm(QWidget* owner) : TForm(owner, ToolWindow, 209, 113)
 {
     setObjectName(QStringLiteral("ClockForm"));

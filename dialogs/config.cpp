@@ -6,18 +6,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-template <class Control>
-Control* Place(Control* control, const char* name, int x, int y, int w, int h)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(x, y, w, h);
-    return control;
-}
-
-} // namespace
-
 TConfigForm::TConfigForm(QWidget* owner) : TForm(owner, ToolWindow, 265, 145)
 {
     setObjectName(QStringLiteral("ConfigForm"));

@@ -21,6 +21,15 @@ public:
     static constexpr int mrOk = 1;
     static constexpr int mrCancel = 2;
 
+    // Names a control and puts it at its place in the client area.
+    template <class Control>
+    static Control* Place(Control* control, const char* name, int x, int y, int w, int h)
+    {
+        control->setObjectName(QLatin1String(name));
+        control->setGeometry(x, y, w, h);
+        return control;
+    }
+
     // Widens a control whose text needs more room than its stated width in this style (a
     // check box's mark takes more room than on the platform the sizes were made for).
     static void FitText(QWidget* control);

@@ -68,4 +68,8 @@ void ConfigurePlatform()
     // to the X server (and a wake-up) on every repaint; plain image transfers do not.
     if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // Qt's own event dispatcher does less per wake-up than the GLib one, and nothing here
+    // needs GLib's main loop.
+    if (qEnvironmentVariableIsEmpty("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
 }

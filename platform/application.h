@@ -41,5 +41,5 @@ class QFont;
 QFont ProgramFont();
 
 // Chooses how Qt talks to the display, before the application object exists: XWayland under
-// a Wayland session (only X11 lets the bar dock), and no shared-memory images.
+// a Wayland session (only X11 lets the bar dock), no shared-memory images, Qt's own event loop.
 void ConfigurePlatform();
