@@ -9,4 +9,13 @@ eventually test "$(client_geometry "$BAR")" = "0 0 1024 60" || fail "bar at $(cl
 strut=$(xprop -id "$BAR" _NET_WM_STRUT | awk -F'[=,]' '{gsub(/ /,""); print $4}')
 [ "$strut" = 60 ] || fail "strut $strut"
 shot scaled
+
+STEP="about box at scale 2"
+xdotool mousemove 60 30 click 1 # the menu button, 120 device pixels wide
+sleep 0.3
+xdotool key Up Up Return
+ABOUT=$(wait_for_window AboutForm) || fail "no about box"
+eventually test "$(client_geometry "$ABOUT" | cut -d' ' -f3-4)" = "988 568" || fail "about box $(client_geometry "$ABOUT")"
+shot scaled-about
+xdotool key x
 echo PASS
