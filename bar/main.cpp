@@ -147,6 +147,13 @@ void TMainForm::WMAppBarNotify()
     AppBarQueryPos(Handle());
 }
 
+void TMainForm::moveEvent(QMoveEvent*)
+{
+    // A window moved on X11 is not always repainted: check its place on a move as well.
+    if (isVisible())
+        Dispatch([this] { FormPaint(); });
+}
+
 void TMainForm::FormPaint()
 {
     std::int32_t left = 0, top = 0;

@@ -14,8 +14,7 @@ for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-b
 done
 [ -n "$launcher" ] || fail "no at-spi-bus-launcher"
 "$launcher" --launch-immediately >/dev/null 2>&1 &
-A11Y=$!
-trap 'kill $A11Y 2>/dev/null; finish' EXIT
+HELPERS+=($!)
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 CONF="$XDG_CONFIG_HOME/dorvani software/klemora.conf"

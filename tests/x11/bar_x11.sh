@@ -5,7 +5,7 @@ start_display openbox
 start_klemora
 
 STEP="geometry"
-eventually test "$(client_geometry "$BAR")" = "0 0 1024 30" || fail "bar at $(client_geometry "$BAR")"
+eventually_eq "0 0 1024 30" client_geometry "$BAR" || fail "bar at $(client_geometry "$BAR")"
 
 STEP="window state"
 state=$(xprop -id "$BAR" _NET_WM_STATE)

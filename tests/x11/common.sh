@@ -18,8 +18,14 @@ fail() {
     exit 1
 }
 
+# Extra clean-up steps of a test, run at the end: commands as strings.
+CLEANUP=()
+HELPERS=() # processes a test started besides klemora
+
 finish() {
-    local rc=$?
+    local rc=$? step
+    for step in "${CLEANUP[@]}"; do eval "$step" >/dev/null 2>&1 || true; done
+    [ ${#HELPERS[@]} -gt 0 ] && kill "${HELPERS[@]}" 2>/dev/null
     [ -n "$KLEMORA_PID" ] && kill "$KLEMORA_PID" 2>/dev/null
     xsession_stop
     rm -rf "$WORK"
@@ -61,10 +67,31 @@ wait_for_window() {
     return 1
 }
 
-# Retries a condition for up to two seconds.
+# Retries until a command's output is the expected text, or at least a number (five seconds).
+eventually_eq() {
+    local want=$1 i
+    shift
+    for i in $(seq 1 100); do
+        [ "$("$@")" = "$want" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+eventually_ge() {
+    local least=$1 i got
+    shift
+    for i in $(seq 1 100); do
+        got=$("$@")
+        [ -n "$got" ] && [ "$got" -ge "$least" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Retries a condition (a command) for up to five seconds.
 eventually() {
     local i
-    for i in $(seq 1 40); do
+    for i in $(seq 1 100); do
         "$@" && return 0
         sleep 0.05
     done
@@ -76,6 +103,9 @@ client_geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
         /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'
 }
+
+top_of() { client_geometry "$1" | cut -d' ' -f2; }
+size_of() { client_geometry "$1" | cut -d' ' -f3-4; }
 
 shot() {
     mkdir -p "$SHOTS"

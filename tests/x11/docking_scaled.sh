@@ -5,7 +5,7 @@ start_display openbox
 export QT_SCALE_FACTOR=2
 start_klemora
 STEP="scaled strut"
-eventually test "$(client_geometry "$BAR")" = "0 0 1024 60" || fail "bar at $(client_geometry "$BAR")"
+eventually_eq "0 0 1024 60" client_geometry "$BAR" || fail "bar at $(client_geometry "$BAR")"
 strut=$(xprop -id "$BAR" _NET_WM_STRUT | awk -F'[=,]' '{gsub(/ /,""); print $4}')
 [ "$strut" = 60 ] || fail "strut $strut"
 shot scaled
@@ -15,7 +15,7 @@ xdotool mousemove 60 30 click 1 # the menu button, 120 device pixels wide
 sleep 0.3
 xdotool key Up Up Return
 ABOUT=$(wait_for_window AboutForm) || fail "no about box"
-eventually test "$(client_geometry "$ABOUT" | cut -d' ' -f3-4)" = "988 568" || fail "about box $(client_geometry "$ABOUT")"
+eventually_eq "988 568" size_of "$ABOUT" || fail "about box $(client_geometry "$ABOUT")"
 shot scaled-about
 xdotool key x
 echo PASS

@@ -22,7 +22,7 @@ content=$(dpkg-deb -c "$deb")
 grep -q './usr/bin/klemora$' <<<"$content" || fail "package content"
 if [ "$(id -u)" = 0 ] && [ -n "${CI:-}${KLEMORA_INSTALL_PACKAGE:-}" ]; then
     dpkg -i "$deb" >/dev/null || fail "dpkg -i"
-    trap 'dpkg -r klemora >/dev/null 2>&1; finish' EXIT
+    CLEANUP+=("dpkg -r klemora")
     STEP="start from the menu entry"
     start_display openbox
     exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/klemora.desktop)

@@ -37,7 +37,7 @@ confirm_box() { # the delete confirmation: a window titled Klemora other than th
 
 STEP="first start"
 start_klemora
-eventually test "$(client_geometry "$BAR")" = "0 0 1024 30" || fail "bar at $(client_geometry "$BAR")"
+eventually_eq "0 0 1024 30" client_geometry "$BAR" || fail "bar at $(client_geometry "$BAR")"
 sleep 0.3
 [ "$(buttons)" = "0 59" ] || fail "buttons: $(buttons | tr '\n' ';')"
 shot 1-first-start
@@ -61,7 +61,7 @@ xdotool type -- "-5"
 shot 2-add-dialog
 xdotool key Return
 wait_gone "Add Clock" || fail "dialog stayed"
-eventually test "$(button_count)" = 2 || fail "buttons: $(buttons | tr '\n' ';')"
+eventually_eq 2 button_count || fail "buttons: $(buttons | tr '\n' ';')"
 
 STEP="add Delhi"
 menu_button
@@ -73,7 +73,7 @@ xdotool key Tab Tab Tab Tab
 xdotool type "5.5"
 xdotool key Return
 wait_gone "Add Clock" || fail "dialog stayed"
-eventually test "$(button_count)" = 3 || fail "buttons: $(buttons | tr '\n' ';')"
+eventually_eq 3 button_count || fail "buttons: $(buttons | tr '\n' ';')"
 
 STEP="cancel a third"
 menu_button
@@ -118,7 +118,7 @@ xdotool key d Return
 box=$(confirm_box) || fail "no confirmation"
 shot 5-confirm-delete
 xdotool key Tab Return # to No
-eventually test "$(button_count)" = 3 || fail "deleted on No"
+eventually_eq 3 button_count || fail "deleted on No"
 wait_gone_box() { ! xdotool search --onlyvisible --name '^Klemora$' | grep -qvx "$BAR"; }
 eventually wait_gone_box || fail "box stayed"
 click_button 1
@@ -126,7 +126,7 @@ sleep 0.2
 xdotool key d Return
 confirm_box >/dev/null || fail "no confirmation"
 xdotool key Return # Yes is the default
-eventually test "$(button_count)" = 2 || fail "not deleted"
+eventually_eq 2 button_count || fail "not deleted"
 
 STEP="options with Close are stored at once"
 menu_button
