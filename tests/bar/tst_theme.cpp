@@ -22,6 +22,11 @@ class ThemeTest : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup()
+    {
+        FBar.reset();
+        FPlatform.reset();
+    }
     void darkPalette();
     void accessibleNames();
 
@@ -38,6 +43,18 @@ private:
             }
         return high - low;
     }
+    // A bar at 14:03:22 UTC with one clock, on fake services; both go after each test.
+    TMainForm& Bar(const QString& label)
+    {
+        FPlatform = std::make_unique<FakePlatform>();
+        FPlatform->Clock.Set(2026, 12, 16, 14, 3, 22);
+        AppBarInitialize();
+        FBar = std::make_unique<TMainForm>();
+        FBar->AddClock(label, false, 0);
+        return *FBar;
+    }
+    std::unique_ptr<FakePlatform> FPlatform;
+    std::unique_ptr<TMainForm> FBar;
     QTemporaryDir Config;
 };
 
@@ -57,11 +74,7 @@ void ThemeTest::initTestCase()
 
 void ThemeTest::darkPalette()
 {
-    FakePlatform platform;
-    platform.Clock.Set(2026, 12, 16, 14, 3, 22);
-    AppBarInitialize();
-    TMainForm form;
-    form.AddClock(QStringLiteral("London"), false, 0);
+    TMainForm& form = Bar(QStringLiteral("London"));
     const QImage bar = form.grab().toImage();
     bar.save(QStringLiteral("theme-dark-bar.png"));
     QVERIFY(qGray(bar.pixel(bar.width() - 5, 15)) < 80); // the strip itself is dark
@@ -80,11 +93,7 @@ void ThemeTest::darkPalette()
 
 void ThemeTest::accessibleNames()
 {
-    FakePlatform platform;
-    platform.Clock.Set(2026, 12, 16, 14, 3, 22);
-    AppBarInitialize();
-    TMainForm form;
-    form.AddClock(QStringLiteral("R&D lab"), false, 0);
+    TMainForm& form = Bar(QStringLiteral("R&D lab"));
     const auto name = [](QObject* o) {
         return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
     };
