@@ -5,6 +5,8 @@ KLEMORA=${KLEMORA:?path of the klemora executable}
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession"
 
 TEST_NAME=$(basename "$0" .sh)
+# Typed numbers use "." as the decimal separator: the C locale, whatever the machine's.
+export LC_ALL=C.UTF-8
 WORK=$(mktemp -d)
 export XDG_CONFIG_HOME="$WORK/config"
 SHOTS=${KLEMORA_SHOTS:-$PWD/shots}/$TEST_NAME
