@@ -404,6 +404,10 @@ void TMainForm::Delete1Click()
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
+    // Centred on the screen like the other dialogs, not on the strip at its top.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        box.move(screen->geometry().center() -
+                 QPoint(box.sizeHint().width() / 2, box.sizeHint().height() / 2));
     if (box.exec() == QMessageBox::Yes)
         DeleteClock(FindCurrentClock());
 }
