@@ -16,14 +16,12 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -404,10 +402,7 @@ void TMainForm::Delete1Click()
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
-    // Centred on the screen like the other dialogs, not on the strip at its top.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        box.move(screen->geometry().center() -
-                 QPoint(box.sizeHint().width() / 2, box.sizeHint().height() / 2));
+    TForm::CentreOnScreen(&box); // like the dialogs, not over the strip at the top
     if (box.exec() == QMessageBox::Yes)
         DeleteClock(FindCurrentClock());
 }

@@ -21,6 +21,15 @@ void TForm::FitText(QWidget* control)
     control->resize(std::max(control->width(), control->sizeHint().width()), control->height());
 }
 
+void TForm::CentreOnScreen(QWidget* window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize size = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
+    window->move(screen->geometry().center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
 int TForm::ShowModal()
 {
     setResult(0);
@@ -30,9 +39,7 @@ int TForm::ShowModal()
 
 void TForm::showEvent(QShowEvent* event)
 {
-    // Centred on the screen, not on the bar that owns it.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    CentreOnScreen(this);
     winId();
     SetSkipTaskbarAndPager(windowHandle());
     QDialog::showEvent(event);

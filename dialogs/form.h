@@ -21,6 +21,10 @@ public:
     static constexpr int mrOk = 1;
     static constexpr int mrCancel = 2;
 
+    // Puts a window at the centre of the primary screen (not of the bar that owns it), at its
+    // set size or, before it has one, its preferred size.
+    static void CentreOnScreen(QWidget* window);
+
     // Names a control and puts it at its place in the client area.
     template <class Control>
     static Control* Place(Control* control, const char* name, int x, int y, int w, int h)

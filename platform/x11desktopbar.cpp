@@ -1,6 +1,6 @@
 #include "barrect.h"
 #include "desktopbar.h"
-#include "x11window.h"
+#include "x11connection.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -21,8 +21,7 @@ class X11DesktopBar final : public QtDesktopBarBase, public QAbstractNativeEvent
 public:
     X11DesktopBar()
     {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        FConnection = x11->connection();
+        FConnection = X11Connection();
         FRoot = xcb_setup_roots_iterator(xcb_get_setup(FConnection)).data->root;
         // One notification for a burst of changes (a resize gives several).
         FCoalesce.setSingleShot(true);
@@ -77,19 +76,7 @@ public:
     }
 
 private:
-    xcb_atom_t Atom(const char* name)
-    {
-        auto it = FAtoms.constFind(name);
-        if (it != FAtoms.cend())
-            return *it;
-        const auto cookie =
-            xcb_intern_atom(FConnection, 0, static_cast<uint16_t>(qstrlen(name)), name);
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(FConnection, cookie, nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        FAtoms.insert(name, atom);
-        return atom;
-    }
+    static xcb_atom_t Atom(const char* name) { return X11Atom(name); }
 
     std::vector<std::uint32_t> Cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
     {
@@ -208,9 +195,8 @@ private:
                      std::vector<std::uint32_t>(strut.Values.begin(), strut.Values.begin() + 4));
         SetCardinals(window, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, {0xffffffffu});
         if (!bar->isVisible())
-            SetCardinals(window, "_NET_WM_STATE", XCB_ATOM_ATOM,
-                         {Atom("_NET_WM_STATE_SKIP_TASKBAR"), Atom("_NET_WM_STATE_SKIP_PAGER"),
-                          Atom("_NET_WM_STATE_STICKY")});
+            SetNetWmState(window, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
+                                   "_NET_WM_STATE_STICKY"});
         xcb_flush(FConnection);
     }
 
@@ -275,7 +261,6 @@ private:
     bool FWatching = false;
     QTimer FCoalesce;
     QSet<std::uint32_t> FWatched;
-    QHash<QByteArray, xcb_atom_t> FAtoms;
     QList<QMetaObject::Connection> FScreenConnections;
 };
 

@@ -1,14 +1,16 @@
 #include "x11window.h"
 
-#include <QGuiApplication>
-#include <QWindow>
-#include <xcb/xcb.h>
+#include "x11connection.h"
 
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QHash>
+#include <QWindow>
+
+#include <cstdlib>
 #include <vector>
 
-namespace {
-
-xcb_connection_t* Connection()
+xcb_connection_t* X11Connection()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return nullptr;
@@ -16,32 +18,45 @@ xcb_connection_t* Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name)
+xcb_atom_t X11Atom(const char* name)
 {
-    const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(name)), name);
+    static QHash<QByteArray, xcb_atom_t> atoms;
+    const QByteArray key(name);
+    const auto it = atoms.constFind(key);
+    if (it != atoms.cend())
+        return *it;
+    xcb_connection_t* c = X11Connection();
+    if (!c)
+        return XCB_ATOM_NONE;
+    const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(key.size()), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
+    std::free(reply);
+    atoms.insert(key, atom);
     return atom;
 }
 
-} // namespace
+void SetNetWmState(xcb_window_t window, std::initializer_list<const char*> states)
+{
+    xcb_connection_t* c = X11Connection();
+    if (!c)
+        return;
+    std::vector<xcb_atom_t> atoms;
+    for (const char* state : states)
+        atoms.push_back(X11Atom(state));
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, X11Atom("_NET_WM_STATE"), XCB_ATOM_ATOM,
+                        32, static_cast<uint32_t>(atoms.size()), atoms.data());
+    xcb_flush(c);
+}
 
 bool HasX11Connection()
 {
-    return Connection() != nullptr;
+    return X11Connection() != nullptr;
 }
 
 void SetSkipTaskbarAndPager(QWindow* window)
 {
-    xcb_connection_t* c = Connection();
-    if (!c || !window)
-        return;
-    const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
-    // Qt keeps atoms already in _NET_WM_STATE when it maps the window.
-    const std::vector<xcb_atom_t> states{Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                         Atom(c, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, Atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
-                        static_cast<uint32_t>(states.size()), states.data());
-    xcb_flush(c);
+    if (window && HasX11Connection())
+        SetNetWmState(static_cast<xcb_window_t>(window->winId()),
+                      {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
 }
