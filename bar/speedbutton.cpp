@@ -55,49 +55,58 @@ void TSpeedButton::SetCaption(const QString& caption)
 {
     if (caption == FCaption)
         return;
-    qreal width = 0;
-    QVector<Placed> placed = Layout(caption, width);
+    // A new time mostly changes the last digits: the pieces before the first changed character
+    // stay as they are, and only the rest is laid out again.
+    qsizetype same = 0;
+    const qsizetype shorter = std::min(caption.size(), FCaption.size());
+    while (same < shorter && caption[same] == FCaption[same])
+        ++same;
+    qsizetype keep = 0;
+    for (const Placed& piece : std::as_const(FPlaced)) {
+        if (piece.End > same)
+            break;
+        // A run of other characters kept must also end where it ended.
+        const bool closed = caption[piece.End - 1].isDigit() || piece.End == caption.size() ||
+                            caption[piece.End].isDigit();
+        if (!closed)
+            break;
+        ++keep;
+    }
+    const qreal oldWidth = FWidth;
+    const qreal oldLeft = keep < FPlaced.size() ? FPlaced[keep].Left : FWidth;
+    FPlaced.resize(keep);
+    FWidth = keep > 0 ? FPlaced.back().Left + FPlaced.back().Text.size().width() : 0;
+    LayOut(caption, keep > 0 ? FPlaced.back().End : 0);
+    FCaption = caption;
+
     // Same width: the caption stays where it is, and only what follows the first changed piece
     // needs painting (the seconds, mostly).
-    int from = 0;
-    if (width == FWidth) {
-        const int common = static_cast<int>(std::min(placed.size(), FPlaced.size()));
-        while (from < common && placed[from].Text.text() == FPlaced[from].Text.text())
-            ++from;
-    }
-    const qreal left = from < placed.size() ? placed[from].Left : width;
-    const qreal oldLeft = from < FPlaced.size() ? FPlaced[from].Left : FWidth;
-    FCaption = caption;
-    FPlaced = std::move(placed);
-    if (from > 0 && width == FWidth) {
-        const int x = static_cast<int>(Start(width) + std::min(left, oldLeft)) - 1;
-        update(QRect(x, 0, this->width() - x, height()));
+    if (keep > 0 && FWidth == oldWidth) {
+        const qreal left = keep < FPlaced.size() ? FPlaced[keep].Left : FWidth;
+        const int x = static_cast<int>(Start(FWidth) + std::min(left, oldLeft)) - 1;
+        update(QRect(x, 0, width() - x, height()));
     } else {
         update();
     }
-    FWidth = width;
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
 }
 
-QVector<TSpeedButton::Placed> TSpeedButton::Layout(const QString& caption, qreal& width)
+void TSpeedButton::LayOut(const QString& caption, qsizetype from)
 {
     // Pieces: each digit alone, and the runs of other characters between them.
-    QVector<Placed> placed;
-    width = 0;
-    for (qsizetype i = 0; i < caption.size();) {
+    for (qsizetype i = from; i < caption.size();) {
         qsizetype end = i + 1;
         if (!caption[i].isDigit())
             while (end < caption.size() && !caption[end].isDigit())
                 ++end;
-        const QStaticText& piece = Piece(caption.mid(i, end - i));
-        placed.append({piece, width});
-        width += piece.size().width();
+        const QStaticText& piece = Piece(QStringView(caption).sliced(i, end - i));
+        FPlaced.append({piece, FWidth, end});
+        FWidth += piece.size().width();
         i = end;
     }
-    return placed;
 }
 
 void TSpeedButton::changeEvent(QEvent* event)
@@ -105,9 +114,10 @@ void TSpeedButton::changeEvent(QEvent* event)
     switch (event->type()) {
     case QEvent::FontChange: {
         FPieces.clear();
+        FDigits = {};
         const QString caption = std::exchange(FCaption, QString());
         FPlaced.clear();
-        FWidth = -1;
+        FWidth = 0;
         SetCaption(caption);
         break;
     }
@@ -121,15 +131,25 @@ void TSpeedButton::changeEvent(QEvent* event)
     QAbstractButton::changeEvent(event);
 }
 
-const QStaticText& TSpeedButton::Piece(const QString& text)
+const QStaticText& TSpeedButton::Piece(QStringView text)
 {
-    auto it = FPieces.find(text);
-    if (it == FPieces.end()) {
-        QStaticText piece(text);
+    auto prepared = [this](QString text) {
+        QStaticText piece(std::move(text));
         piece.setTextFormat(Qt::PlainText);
         piece.prepare(QTransform(), font());
-        it = FPieces.insert(text, piece);
+        return piece;
+    };
+    // The ten digits are most of what changes: found without building a string.
+    if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9') {
+        QStaticText& digit = FDigits[text[0].unicode() - u'0'];
+        if (digit.text().isEmpty())
+            digit = prepared(text.toString());
+        return digit;
     }
+    const QString key = text.toString();
+    auto it = FPieces.find(key);
+    if (it == FPieces.end())
+        it = FPieces.insert(key, prepared(key));
     return *it;
 }
 

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QStaticText>
+#include <array>
 
 // A flat-faced button that never takes the focus and shows its caption literally: no access
 // key, no markup, centred on one line and cut off at both edges when it does not fit.
@@ -30,9 +31,10 @@ private:
     {
         QStaticText Text; // shared with the cache
         qreal Left;       // from the start of the caption
+        qsizetype End;    // in the caption, just after the piece
     };
-    const QStaticText& Piece(const QString& text);
-    QVector<Placed> Layout(const QString& caption, qreal& width);
+    const QStaticText& Piece(QStringView text);
+    void LayOut(const QString& caption, qsizetype from);
     qreal Start(qreal width) const { return (this->width() - width) / 2; }
 
     QString FCaption;
@@ -41,4 +43,5 @@ private:
     QPixmap FFace;
     bool FFaceDown = false;
     QHash<QString, QStaticText> FPieces;
+    std::array<QStaticText, 10> FDigits;
 };
