@@ -1,6 +1,7 @@
 #include "application.h"
 #include "main.h"
 #include "orderlyend.h"
+#include "residentmemory.h"
 
 #include <QIcon>
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     auto* MainForm = new TMainForm;
     // Ending by a signal, the session or a lost X server saves the clocks as Exit does.
     InstallOrderlyEnd([MainForm] { MainForm->close(); }, [MainForm] { MainForm->Shutdown(); });
+    TResidentTrimmer trimmer;
     const int result = app.exec();
     delete MainForm;
     OrderlyEndDone();
