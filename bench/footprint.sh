@@ -3,18 +3,19 @@
 # minute: CPU time, anonymous and resident memory, wake-ups; then start-up times.
 #   bench/footprint.sh          one minute
 #   bench/footprint.sh --soak   ten minutes, with anonymous memory sampled every minute
-# Builds a Release tree in build-rel first. Output format "klemora-footprint 1": keep it stable.
+# Installs what it needs and builds a Release tree in build-rel first.
+# Output format "klemora-footprint 1": keep it stable.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_TO_RUN=60
 SOAK=0
 [ "${1:-}" = --soak ] && { SECONDS_TO_RUN=600; SOAK=1; }
 
+tools/install-deps test # xclock, Xvfb and openbox among them; installs only what is missing
 cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DKLEMORA_BENCH=ON -DKLEMORA_TESTS=OFF >/dev/null
 cmake --build build-rel -j"$(nproc)" --target klemora timetomap >/dev/null
 KLEMORA=$PWD/build-rel/bar/klemora
 TIMETOMAP=$PWD/build-rel/bench/timetomap
-command -v xclock >/dev/null || { echo "xclock is missing: apt-get install x11-apps" >&2; exit 1; }
 
 source tools/xsession
 WORK=$(mktemp -d)
