@@ -8,9 +8,9 @@
 
 // The bar sleeps all but a millisecond of every second. The code and read-only data it touched
 // while starting, or while a menu or dialog was open, stay mapped in its page tables, and each
-// wake-up costs time for every mapped page (on a virtual machine about 14 µs per MB: twice
-// what the tick itself costs). Giving such pages back costs a page fault for each of the few
-// that the next tick touches again.
+// wake-up costs time for every mapped page (measured on a virtual machine: about 14 µs per MB,
+// as much as the tick's own work at 29 MB). Giving such pages back costs a page fault for each
+// of the few that the next tick touches again.
 
 struct TPageRange
 {
