@@ -115,10 +115,8 @@ void TSpeedButton::changeEvent(QEvent* event)
     case QEvent::FontChange: {
         FPieces.clear();
         FDigits = {};
-        const QString caption = std::exchange(FCaption, QString());
-        FPlaced.clear();
-        FWidth = 0;
-        SetCaption(caption);
+        // Laid out afresh: no piece is kept from the old font.
+        SetCaption(std::exchange(FCaption, QString()));
         break;
     }
     case QEvent::PaletteChange:

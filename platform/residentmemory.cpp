@@ -11,11 +11,6 @@
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 std::string_view Field(std::string_view& line)
 {
     const auto start = line.find_first_not_of(' ');
@@ -89,10 +84,10 @@ std::vector<TPageRange> CleanFileMappings(std::string_view smaps)
     bool copied = false;
     bool locked = false;
     auto finish = [&] {
-        const bool readOnly = current.Perms.size() == 4 && current.Perms[1] == '-';
-        const bool file = StartsWith(current.Path, "/") && !StartsWith(current.Path, "/memfd:") &&
+        const bool readOnly = current.Valid && current.Perms[1] == '-';
+        const bool file = current.Path.starts_with("/") && !current.Path.starts_with("/memfd:") &&
                           current.Path.find(" (deleted)") == std::string_view::npos;
-        if (current.Valid && readOnly && file && rss > 0 && !copied && !locked)
+        if (readOnly && file && rss > 0 && !copied && !locked)
             ranges.push_back(current.Range);
         current = {};
         rss = 0;
@@ -105,13 +100,13 @@ std::vector<TPageRange> CleanFileMappings(std::string_view smaps)
         if (IsHeader(line)) {
             finish();
             current = ParseHeader(line);
-        } else if (StartsWith(line, "Rss:")) {
+        } else if (line.starts_with("Rss:")) {
             rss = FieldKb(line);
-        } else if (StartsWith(line, "Anonymous:")) {
+        } else if (line.starts_with("Anonymous:")) {
             copied = copied || FieldKb(line) > 0;
-        } else if (StartsWith(line, "Locked:")) {
+        } else if (line.starts_with("Locked:")) {
             locked = locked || FieldKb(line) > 0;
-        } else if (StartsWith(line, "VmFlags:")) {
+        } else if (line.starts_with("VmFlags:")) {
             std::string_view flags = line.substr(8);
             for (std::string_view flag = Field(flags); !flag.empty(); flag = Field(flags))
                 locked = locked || flag == "lo";
