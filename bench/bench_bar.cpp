@@ -21,7 +21,7 @@ namespace {
 
 QTemporaryDir* Config = nullptr;
 
-void StoreClocks(int count)
+void StoreClocks(int count, const QByteArray& label = "City ")
 {
     const QString path = Config->path() + QStringLiteral("/dorvani software/klemora.conf");
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -29,7 +29,7 @@ void StoreClocks(int count)
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     QByteArray text = "[General]\ncount=" + QByteArray::number(count) + "\ntime_format=0\n";
     for (int i = 1; i <= count; ++i)
-        text += "[button" + QByteArray::number(i) + "]\ncaption=City " + QByteArray::number(i) +
+        text += "[button" + QByteArray::number(i) + "]\ncaption=" + label + QByteArray::number(i) +
                 "\noffset=" + QByteArray::number(i % 24 - 11) + ".5\nusedst=1\n";
     file.write(text);
 }
@@ -47,6 +47,24 @@ void BM_UpdateCaptions(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_UpdateCaptions)->Arg(1)->Arg(10)->Arg(100)->Complexity(benchmark::oN);
+
+// A whole tick as the bar sees it: every caption changes, and the changed buttons repaint.
+// Labels in Latin (0) or Hebrew (1) script.
+void BM_Tick(benchmark::State& state)
+{
+    FakePlatform platform;
+    platform.Clock.Set(2026, 12, 16, 14, 3, 22);
+    StoreClocks(static_cast<int>(state.range(1)), state.range(0) ? "תל אביב " : "City ");
+    TMainForm form;
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        platform.Clock.Now += 1000;
+        MainFormTest::Tick(form);
+        QCoreApplication::processEvents();
+    }
+    state.SetComplexityN(state.range(1));
+}
+BENCHMARK(BM_Tick)->ArgsProduct({{0, 1}, {1, 10, 100}})->ArgNames({"hebrew", "clocks"});
 
 void BM_FormatTime(benchmark::State& state)
 {
