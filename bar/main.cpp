@@ -103,13 +103,17 @@ void TMainForm::FormCreate()
     // A load error is reported, and the bar still comes up with what was loaded, so that its
     // menu can be reached to mend things.
     try {
-        LoadOptions();
+        try {
+            LoadOptions();
+        } catch (...) {
+            KeepUnreadClocks(*FSettings, 1, FClockLoad); // none was read: keep them all
+            throw;
+        }
         LoadClocks();
     } catch (const std::exception& error) {
         ShowException(error);
     }
-    if (const auto damage = FSettings->TakeDamageReport())
-        Services().Errors->Show(*damage);
+    ReportStoreNews();
     LayoutButtons();
     setVisible(true);
 }
@@ -180,7 +184,13 @@ void TMainForm::LoadClocks()
 
 void TMainForm::SaveOptions()
 {
-    WriteOptions(*FSettings, StoredOptions{FTimeFormat, FShowDayName, FVariableSize});
+    try {
+        WriteOptions(*FSettings, StoredOptions{FTimeFormat, FShowDayName, FVariableSize});
+    } catch (...) {
+        ReportStoreNews();
+        throw;
+    }
+    ReportStoreNews();
 }
 
 void TMainForm::SaveClocks()
@@ -189,7 +199,22 @@ void TMainForm::SaveClocks()
     clocks.reserve(FClocks.size());
     for (const auto& entry : FClocks)
         clocks.push_back(StoredClock{entry->Caption, entry->Offset, entry->UseDst});
-    WriteClocks(*FSettings, clocks, FClockLoad);
+    try {
+        WriteClocks(*FSettings, clocks, FClockLoad);
+    } catch (...) {
+        ReportStoreNews();
+        throw;
+    }
+    ReportStoreNews();
+}
+
+void TMainForm::ReportStoreNews()
+{
+    // What the store did on the user's behalf: copies it kept of files it could not read, or
+    // of versions it did not write.
+    for (const auto& news : {FSettings->TakeDamageReport(), FSettings->TakeChangeReport()})
+        if (news)
+            Services().Errors->Show(*news);
 }
 
 TTimeButton* TMainForm::AddClock(const QString& Caption, bool UseDst, float Offset)
@@ -455,5 +480,6 @@ void TMainForm::About1Click()
 
 void TMainForm::Exit1Click()
 {
+    FEndedByUser = true;
     close();
 }

@@ -30,6 +30,8 @@ public:
 
     // The shut-down that Exit ends with; runs once, from the destructor at the latest.
     void Shutdown();
+    // Whether the user ended the program (Exit), so that someone is there to read a box.
+    bool EndedByUser() const { return FEndedByUser; }
 
     TSpeedButton* MenuButton = nullptr;
     QTimer* Timer1 = nullptr;
@@ -84,6 +86,7 @@ private:
     void LoadClocks();
     void SaveOptions();
     void SaveClocks();
+    void ReportStoreNews();
     void ShowTime(TTimeButton& entry, const QString& pattern);
     void WMAppBarNotify();
     void FormPaint();
@@ -100,6 +103,7 @@ private:
 
     ClockLoad FClockLoad; // stored clocks a failed load left unread, kept at the next save
     bool FDestroyed = false;
+    bool FEndedByUser = false;
     bool FLoading = false; // the hidden bar is laid out once, after the last stored clock
     QHash<QString, int>
         FTextWidths; // measured texts in the bar font: layouts measure no text twice

@@ -1,213 +1,44 @@
 #include "reglink.h"
 
 #include "errors.h"
+#include "services.h"
+#include "wholefile.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QStringDecoder>
+
+#include <sys/stat.h>
 
 namespace {
-
-// A marker type for values stored in a form other than text (QSettings' @Variant(...) and
-// @ByteArray(...) forms): reading one as text is an error.
-struct TypedValue
-{
-    QString Raw;
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(TypedValue)
-
-namespace {
-
-const QString GeneralGroup = QStringLiteral("General");
-
-// Files whose last reading met text that is not a setting. Their readable values are still
-// used; the file is copied aside before anything is written to it.
-QSet<QString>& DamagedFiles()
-{
-    static QSet<QString> files;
-    return files;
-}
-
-bool NeedsQuotes(const QString& text)
-{
-    if (text.isEmpty())
-        return false;
-    if (text.front().isSpace() || text.back().isSpace() || text.front() == u'"' ||
-        text.front() == u'@' || text.front() == u';' || text.front() == u'#')
-        return true;
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 32; });
-}
-
-QString Quoted(const QString& text)
-{
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '"':
-            out += QStringLiteral("\\\"");
-            break;
-        case '\\':
-            out += QStringLiteral("\\\\");
-            break;
-        case '\n':
-            out += QStringLiteral("\\n");
-            break;
-        case '\r':
-            out += QStringLiteral("\\r");
-            break;
-        case '\t':
-            out += QStringLiteral("\\t");
-            break;
-        default:
-            if (c.unicode() < 32)
-                out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
-            else
-                out += c;
-        }
-    }
-    return out + u'"';
-}
-
-// Reads a quoted value; false when it is not closed or followed by anything but spaces.
-bool Unquote(QStringView raw, QString& out)
-{
-    qsizetype i = 1;
-    for (; i < raw.size() && raw[i] != u'"'; ++i) {
-        if (raw[i] != u'\\' || i + 1 >= raw.size()) {
-            out += raw[i];
-            continue;
-        }
-        const QChar e = raw[++i];
-        if (e == u'n')
-            out += u'\n';
-        else if (e == u'r')
-            out += u'\r';
-        else if (e == u't')
-            out += u'\t';
-        else if (e == u'x' && i + 2 < raw.size()) {
-            bool ok = false;
-            out += QChar(raw.mid(i + 1, 2).toUShort(&ok, 16));
-            if (!ok)
-                return false;
-            i += 2;
-        } else
-            out += e;
-    }
-    return i < raw.size() && raw.mid(i + 1).trimmed().isEmpty();
-}
-
-// The file format: INI as people write it by hand. Values are texts as written (commas and all),
-// or quoted with C escapes; [General] is the top level.
-bool ReadConf(QIODevice& device, QSettings::SettingsMap& map)
-{
-    const QByteArray bytes = device.readAll();
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString content = decoder.decode(bytes);
-    bool ok = !decoder.hasError() && !bytes.contains('\0');
-    QString group;
-    for (QStringView line : QStringView(content).split(u'\n')) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
-            continue;
-        if (line.startsWith(u'[')) {
-            if (!line.endsWith(u']')) {
-                ok = false;
-                continue;
-            }
-            group = line.mid(1, line.size() - 2).trimmed().toString();
-            if (group == GeneralGroup)
-                group.clear();
-            else if (group == QStringLiteral("%General"))
-                group = GeneralGroup;
-            continue;
-        }
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0) {
-            ok = false;
-            continue;
-        }
-        const QString key = line.left(eq).trimmed().toString();
-        const QStringView raw = line.mid(eq + 1).trimmed();
-        QVariant value;
-        if (raw.startsWith(u'"')) {
-            QString text;
-            if (!Unquote(raw, text)) {
-                ok = false;
-                continue;
-            }
-            value = text;
-        } else if (raw.startsWith(u"@@")) {
-            value = raw.mid(1).toString();
-        } else if (raw.startsWith(u'@') && raw.contains(u'(')) {
-            value = QVariant::fromValue(TypedValue{raw.toString()});
-        } else {
-            value = raw.toString();
-        }
-        map.insert(group.isEmpty() ? key : group + u'/' + key, value);
-    }
-    if (const auto* file = qobject_cast<const QFile*>(&device)) {
-        if (ok)
-            DamagedFiles().remove(file->fileName());
-        else
-            DamagedFiles().insert(file->fileName());
-    }
-    return true; // keep what could be read
-}
-
-bool WriteConf(QIODevice& device, const QSettings::SettingsMap& map)
-{
-    QString out;
-    QString currentGroup = QStringLiteral("\x01"); // none yet
-    // The top level first, then each group.
-    for (const bool topLevel : {true, false}) {
-        for (auto it = map.cbegin(); it != map.cend(); ++it) {
-            const qsizetype slash = it.key().lastIndexOf(u'/');
-            if ((slash < 0) != topLevel)
-                continue;
-            const QString group = slash < 0 ? QString() : it.key().left(slash);
-            const QString key = it.key().mid(slash + 1);
-            if (group != currentGroup) {
-                if (!out.isEmpty())
-                    out += u'\n';
-                out += u'[' +
-                       (group.isEmpty()         ? GeneralGroup
-                        : group == GeneralGroup ? QStringLiteral("%General")
-                                                : group) +
-                       QStringLiteral("]\n");
-                currentGroup = group;
-            }
-            QString text;
-            if (it.value().userType() == qMetaTypeId<TypedValue>())
-                text = it.value().value<TypedValue>().Raw;
-            else {
-                const QString value = it.value().toString();
-                text = NeedsQuotes(value) ? Quoted(value) : value;
-            }
-            out += key + u'=' + text + u'\n';
-        }
-    }
-    return device.write(out.toUtf8()) >= 0;
-}
-
-QSettings::Format ConfFormat()
-{
-    static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("conf"), ReadConf, WriteConf, Qt::CaseSensitive);
-    return format;
-}
 
 bool IsAsciiDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
+}
+
+// What tells one version of a file from another without reading it.
+QByteArray FileId(const QString& file)
+{
+    struct stat s = {};
+    if (::stat(QFile::encodeName(file).constData(), &s) != 0)
+        return {};
+    const std::int64_t parts[] = {static_cast<std::int64_t>(s.st_dev),
+                                  static_cast<std::int64_t>(s.st_ino),
+                                  static_cast<std::int64_t>(s.st_size),
+                                  s.st_mtim.tv_sec,
+                                  s.st_mtim.tv_nsec,
+                                  s.st_ctim.tv_sec,
+                                  s.st_ctim.tv_nsec};
+    return QByteArray(reinterpret_cast<const char*>(parts), sizeof parts);
+}
+
+QString Native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
 }
 
 } // namespace
@@ -260,75 +91,246 @@ TRegLink::~TRegLink() = default;
 
 QString TRegLink::FileName() const
 {
-    return Locate(QString()).File;
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return base + u'/' + CompanyName + u'/' + ProgramName + QStringLiteral(".conf");
 }
 
 TRegLink::Location TRegLink::Locate(const QString& section) const
 {
     const QString path = CompanyName + u'\\' + ProgramName + u'\\' + section;
-    QStringList parts = path.split(u'\\');
+    QStringList parts = section.split(u'\\');
     // An empty last component names no further level.
-    if (parts.size() > 2 && parts.back().isEmpty())
+    if (parts.back().isEmpty())
         parts.removeLast();
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    Location location;
-    location.File = base + u'/' + parts.value(0) + u'/' + parts.value(1) + QStringLiteral(".conf");
-    location.Group = parts.mid(2).join(u'/');
-    location.KeyPath = path;
-    return location;
+    return Location{parts.join(u'/'), path};
+}
+
+QString TRegLink::Key(const Location& at, const QString& name)
+{
+    return at.Group.isEmpty() ? name : at.Group + u'/' + name;
+}
+
+const ParsedConf& TRegLink::Current()
+{
+    const QString file = FileName();
+    const QByteArray id = FileId(file);
+    if (FSnapshot.Valid && id == FSnapshot.Id && !id.isEmpty())
+        return FSnapshot.Parsed;
+    Snapshot snapshot;
+    QString error;
+    // A file that cannot be read reads as holding nothing; no save can then replace it.
+    if (!ReadWholeFile(file, snapshot.Read.Bytes, snapshot.Read.Exists, error))
+        snapshot.Read = Version{true, {}};
+    snapshot.Id = id;
+    snapshot.Valid = error.isEmpty();
+    snapshot.Parsed = ParseConf(snapshot.Read.Bytes);
+    FSnapshot = std::move(snapshot);
+    if (error.isEmpty())
+        FKnown = FSnapshot.Read;
+    if (FSnapshot.Read.Exists && FSnapshot.Parsed.Damaged) {
+        // Kept aside as soon as it is met, so that the report can say where.
+        const QByteArray& bytes = FSnapshot.Read.Bytes;
+        const FolderLock lock(QFileInfo(file).absolutePath());
+        NoteDamage(bytes, lock.Held() ? KeepCopy(DamagedCopyName(bytes), bytes) : lock.Error());
+    }
+    return FSnapshot.Parsed;
+}
+
+std::optional<StoredValue> TRegLink::ReadStoredValue(const QString& section, const QString& name)
+{
+    const ConfValues& values = Current().Values;
+    const auto it = values.constFind(Key(Locate(section), name));
+    if (it == values.cend())
+        return std::nullopt;
+    return *it;
+}
+
+QStringList TRegLink::Sections()
+{
+    QStringList sections;
+    const ConfValues& values = Current().Values;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const qsizetype slash = it.key().lastIndexOf(u'/');
+        if (slash < 0)
+            continue;
+        const QString section = it.key().left(slash).replace(u'/', u'\\');
+        if (sections.isEmpty() || sections.back() != section)
+            sections << section;
+    }
+    return sections;
 }
 
 std::optional<QString> TRegLink::ReadText(const QString& section, const QString& name)
 {
-    const QVariant value = ReadStoredValue(section, name);
-    if (!value.isValid())
+    const std::optional<StoredValue> value = ReadStoredValue(section, name);
+    if (!value)
         return std::nullopt;
-    if (value.userType() == qMetaTypeId<TypedValue>())
+    if (value->Typed)
         throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(name));
-    return value.toString();
+    return value->Text;
 }
 
-void TRegLink::Write(const QString& section, const QString& name, const QVariant& value)
+void TRegLink::CheckWritable(const Location& at)
 {
-    const Location at = Locate(section);
-    const QFileInfo file(at.File);
-    const auto failedToCreate = [&] {
-        return ERegistryException(QStringLiteral("Failed to create key %1").arg(at.KeyPath));
-    };
-    // The file is replaced as a whole (write a new one, then rename), so its folder must be
+    const QFileInfo file(FileName());
+    // The file is replaced as a whole (a new one renamed over it), so its folder must be
     // writable as well as the file itself.
     if (!QDir().mkpath(file.absolutePath()) || !QFileInfo(file.absolutePath()).isWritable() ||
         (file.exists() && !file.isWritable()))
-        throw failedToCreate();
-    QSettings settings(at.File, ConfFormat());
-    if (DamagedFiles().contains(at.File))
-        KeepCopyOfDamagedFile(at.File);
-    settings.setValue(at.Group.isEmpty() ? name : at.Group + u'/' + name, value);
-    settings.sync();
-    if (settings.status() == QSettings::AccessError)
-        throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(name));
+        throw ERegistryException(QStringLiteral("Failed to create key %1").arg(at.KeyPath));
 }
 
-void TRegLink::KeepCopyOfDamagedFile(const QString& file)
+void TRegLink::Write(const QString& section, const QString& name, const StoredValue& value)
 {
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray content = source.readAll();
-    const QString hash = QString::fromLatin1(
-        QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex().left(12));
-    if (hash == FLastCopiedDamage)
-        return;
-    const QString copy = file + QStringLiteral(".damaged-") + hash;
-    if (!QFileInfo::exists(copy)) {
-        QFile out(copy);
-        if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size())
-            return;
+    const Location at = Locate(section);
+    const bool alone = !FPending;
+    if (alone)
+        FPending.emplace();
+    try {
+        if (!FPending->Checked) {
+            CheckWritable(at);
+            FPending->Checked = true;
+            FPending->FirstName = name;
+        }
+        FPending->Values.insert(Key(at, name), value);
+        if (alone)
+            CommitPending();
+    } catch (...) {
+        if (alone)
+            FPending.reset();
+        throw;
     }
-    FLastCopiedDamage = hash;
-    FDamageReport = QStringLiteral("The settings file %1 holds text that could not be read; "
-                                   "a copy of it was kept as %2")
-                        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(copy));
+}
+
+void TRegLink::CommitPending()
+{
+    if (!FPending)
+        return;
+    const Pending pending = std::move(*FPending);
+    FPending.reset();
+    if (pending.Values.isEmpty())
+        return;
+    const QString file = FileName();
+    const auto failed = [&] {
+        return ERegistryException(
+            QStringLiteral("Failed to set data for '%1'").arg(pending.FirstName));
+    };
+    const FolderLock lock(QFileInfo(file).absolutePath());
+    if (!lock.Held())
+        throw failed();
+    Version current;
+    QString error;
+    if (!ReadWholeFile(file, current.Bytes, current.Exists, error))
+        throw failed();
+    RemoveLeftovers();
+    ParsedConf parsed = ParseConf(current.Bytes);
+
+    // A file that does not parse in full is replaced only once a whole copy of it is kept.
+    QString damagedCopy;
+    if (current.Exists && parsed.Damaged) {
+        damagedCopy = DamagedCopyName(current.Bytes);
+        error = KeepCopy(damagedCopy, current.Bytes);
+        NoteDamage(current.Bytes, error);
+        if (!error.isEmpty())
+            throw ERegistryException(
+                QStringLiteral("The settings file %1 holds text that could not be read, and no "
+                               "whole copy of it could be kept (%2), so it was left as it is. "
+                               "Make room on the disk, or move the file aside")
+                    .arg(Native(file), error));
+    }
+
+    for (auto it = pending.Values.cbegin(); it != pending.Values.cend(); ++it)
+        parsed.Values.insert(it.key(), it.value());
+    const QByteArray content = SerializeConf(parsed.Values);
+
+    // Nothing stored is overwritten unseen: a version this store never saw is kept first.
+    const bool changed = current.Exists && (!FKnown || current != *FKnown);
+    if (changed && current.Bytes != content) {
+        const QString kept =
+            damagedCopy.isEmpty() ? KeepChangedVersion(current.Bytes) : damagedCopy;
+        FChangeReport = QStringLiteral("The settings file %1 was changed by another program "
+                                       "while Klemora ran; that version was kept as %2")
+                            .arg(Native(file), Native(kept));
+    }
+
+    if (!current.Exists || current.Bytes != content) {
+        if (!ReplaceFileWhole(file, content).isEmpty())
+            throw failed();
+    }
+    FKnown = Version{true, content};
+    FSnapshot.Valid = false;
+}
+
+void TRegLink::RemoveLeftovers()
+{
+    // Temporary files a killed save may have left; under the lock, no save is using one.
+    const QFileInfo file(FileName());
+    QDir folder(file.absolutePath());
+    for (const QString& name :
+         folder.entryList({file.fileName() + QStringLiteral("*.saving")}, QDir::Files))
+        folder.remove(name);
+}
+
+QString TRegLink::KeepChangedVersion(const QByteArray& content)
+{
+    const QString file = FileName();
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(Services().Clock->UtcMsecsSinceEpoch());
+    const QString stem =
+        file + QStringLiteral(".changed-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString copy = stem;
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = stem + u'-' + QString::number(n);
+    const QString error = KeepCopy(copy, content);
+    if (!error.isEmpty())
+        throw ERegistryException(
+            QStringLiteral("The settings file %1 was changed by another program while Klemora "
+                           "ran, and no copy of that version could be kept (%2), so it was left "
+                           "as it is. Make room on the disk, or move the file aside")
+                .arg(Native(file), error));
+    return copy;
+}
+
+// Writes a copy whole and reads it back; the reason when that fails.
+QString TRegLink::KeepCopy(const QString& copy, const QByteArray& content)
+{
+    QByteArray there;
+    bool exists = false;
+    QString error;
+    if (ReadWholeFile(copy, there, exists, error) && exists && there == content)
+        return {}; // kept already
+    error = ReplaceFileWhole(copy, content);
+    if (!error.isEmpty())
+        return error;
+    if (!ReadWholeFile(copy, there, exists, error))
+        return error;
+    if (!exists || there != content)
+        return QStringLiteral("the copy did not read back the same");
+    return {};
+}
+
+QString TRegLink::DamagedCopyName(const QByteArray& content) const
+{
+    const QByteArray hash = QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex();
+    return FileName() + QStringLiteral(".damaged-") + QString::fromLatin1(hash.left(12));
+}
+
+void TRegLink::NoteDamage(const QByteArray& content, const QString& copyError)
+{
+    // Once for each damaged version met.
+    const QByteArray hash = QCryptographicHash::hash(content, QCryptographicHash::Sha1);
+    if (FDamageSeen.contains(hash))
+        return;
+    FDamageSeen.insert(hash);
+    const QString file = FileName();
+    if (copyError.isEmpty())
+        FDamageReport = QStringLiteral("The settings file %1 holds text that could not be read; "
+                                       "a copy of it was kept as %2")
+                            .arg(Native(file), Native(DamagedCopyName(content)));
+    else
+        FDamageReport =
+            QStringLiteral("The settings file %1 holds text that could not be read, and no copy "
+                           "of it could be kept (%2); it will not be replaced until one can be")
+                .arg(Native(file), copyError);
 }
 
 std::optional<QString> TRegLink::TakeDamageReport()
@@ -336,9 +338,29 @@ std::optional<QString> TRegLink::TakeDamageReport()
     return std::exchange(FDamageReport, std::nullopt);
 }
 
+std::optional<QString> TRegLink::TakeChangeReport()
+{
+    return std::exchange(FChangeReport, std::nullopt);
+}
+
+TRegLink::Update::Update(TRegLink& store) : FStore(store)
+{
+    FStore.FPending.emplace();
+}
+
+TRegLink::Update::~Update()
+{
+    FStore.FPending.reset();
+}
+
+void TRegLink::Update::Commit()
+{
+    FStore.CommitPending();
+}
+
 void TRegLink::WriteString(const QString& section, const QString& name, const QString& value)
 {
-    Write(section, name, value);
+    Write(section, name, StoredValue{value});
 }
 
 QString TRegLink::ReadString(const QString& section, const QString& name,
@@ -349,7 +371,7 @@ QString TRegLink::ReadString(const QString& section, const QString& name,
 
 void TRegLink::WriteInteger(const QString& section, const QString& name, qint32 value)
 {
-    Write(section, name, QString::number(value));
+    Write(section, name, StoredValue{QString::number(value)});
 }
 
 qint32 TRegLink::ReadInteger(const QString& section, const QString& name, qint32 defaultValue)
@@ -362,7 +384,7 @@ qint32 TRegLink::ReadInteger(const QString& section, const QString& name, qint32
 
 void TRegLink::WriteBool(const QString& section, const QString& name, bool value)
 {
-    Write(section, name, value ? QStringLiteral("1") : QStringLiteral("0"));
+    Write(section, name, StoredValue{value ? QStringLiteral("1") : QStringLiteral("0")});
 }
 
 bool TRegLink::ReadBool(const QString& section, const QString& name, bool defaultValue)
@@ -370,22 +392,8 @@ bool TRegLink::ReadBool(const QString& section, const QString& name, bool defaul
     return ReadInteger(section, name, defaultValue ? 1 : 0) != 0;
 }
 
-QVariant TRegLink::ReadStoredValue(const QString& section, const QString& name)
-{
-    const Location at = Locate(section);
-    if (!QFileInfo::exists(at.File))
-        return {};
-    // One reader is kept; sync() reads the file again whenever it changed on disk.
-    if (!FReader || FReader->fileName() != at.File)
-        FReader = std::make_unique<QSettings>(at.File, ConfFormat());
-    else
-        FReader->sync();
-    if (DamagedFiles().contains(at.File))
-        KeepCopyOfDamagedFile(at.File);
-    return FReader->value(at.Group.isEmpty() ? name : at.Group + u'/' + name);
-}
-
-void TRegLink::WriteStoredValue(const QString& section, const QString& name, const QVariant& value)
+void TRegLink::WriteStoredValue(const QString& section, const QString& name,
+                                const StoredValue& value)
 {
     Write(section, name, value);
 }

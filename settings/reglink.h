@@ -1,18 +1,24 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
-#include <QVariant>
-#include <memory>
-#include <optional>
+#include "conffile.h"
 
-class QSettings;
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <optional>
 
 // The settings store: texts, integers and flags under the key CompanyName\ProgramName\section.
 // On Linux the key CompanyName\ProgramName is the file
 // $XDG_CONFIG_HOME/CompanyName/ProgramName.conf; its top level holds the program key's own
-// values ([General]) and each section is a group of that name. Every operation reads or writes
-// the file as it is at that moment; every write is on disk before the operation returns.
+// values ([General]) and each section is a group of that name.
+//
+// Every read sees the file as it is at that moment. Writes made while an Update lives are
+// gathered and reach the disk together when it is committed, as one replace of the whole file
+// (see wholefile.h), so the file is always one whole version; a write outside an Update is
+// committed at once. Before a commit replaces the file, a version that no longer is what this
+// store last read or wrote (edited by hand, saved by another copy of the program) is kept
+// beside it, and so is a file that does not parse in full.
 class TRegLink : public QObject
 {
     Q_OBJECT
@@ -30,33 +36,84 @@ public:
     void WriteBool(const QString& section, const QString& name, bool value);
     bool ReadBool(const QString& section, const QString& name, bool defaultValue);
 
-    // A value in the form it is stored in, whatever that is (invalid when missing), and back:
-    // for keeping values the program does not read.
-    QVariant ReadStoredValue(const QString& section, const QString& name);
-    void WriteStoredValue(const QString& section, const QString& name, const QVariant& value);
+    // A value in the form it is stored in, typed or not (nullopt when missing), and back: for
+    // keeping values the program does not read.
+    std::optional<StoredValue> ReadStoredValue(const QString& section, const QString& name);
+    void WriteStoredValue(const QString& section, const QString& name, const StoredValue& value);
 
-    // The file that holds a section's values.
+    // The sections the file holds now, the program's key itself left out.
+    QStringList Sections();
+
+    // The file that holds the values.
     QString FileName() const;
 
-    // Set when a file that did not parse in full was met: where a copy of it was kept. Taken
-    // once, so it is reported once.
+    // One save: the writes made while it lives are committed together, or not at all. A write
+    // that cannot be done raises at the write, as outside an Update; one that fails at the
+    // commit raises there, and the file then stays as it was.
+    class Update
+    {
+    public:
+        explicit Update(TRegLink& store);
+        ~Update(); // drops what was not committed
+        Update(const Update&) = delete;
+        Update& operator=(const Update&) = delete;
+        void Commit();
+
+    private:
+        TRegLink& FStore;
+    };
+
+    // Set when a file that did not parse in full was met: where a copy of it was kept, or why
+    // none could be. Taken once, so it is reported once.
     std::optional<QString> TakeDamageReport();
+    // Set when a commit found the file changed since this store last read or wrote it: where
+    // that version was kept. Taken once.
+    std::optional<QString> TakeChangeReport();
 
 private:
     struct Location
     {
-        QString File;
         QString Group;
         QString KeyPath; // as the user sees it, e.g. "dorvani software\klemora\button1"
     };
-    Location Locate(const QString& section) const;
-    std::optional<QString> ReadText(const QString& section, const QString& name);
-    void Write(const QString& section, const QString& name, const QVariant& value);
-    void KeepCopyOfDamagedFile(const QString& file);
+    struct Version
+    {
+        bool Exists = false;
+        QByteArray Bytes;
+        bool operator==(const Version&) const = default;
+    };
+    struct Pending
+    {
+        ConfValues Values;
+        QString FirstName; // where a failed commit is reported, as the first write would be
+        bool Checked = false;
+    };
 
-    std::unique_ptr<QSettings> FReader;
+    Location Locate(const QString& section) const;
+    static QString Key(const Location& at, const QString& name);
+    const ParsedConf& Current();
+    std::optional<QString> ReadText(const QString& section, const QString& name);
+    void Write(const QString& section, const QString& name, const StoredValue& value);
+    void CheckWritable(const Location& at);
+    void CommitPending();
+    QString KeepCopy(const QString& copy, const QByteArray& content);
+    QString DamagedCopyName(const QByteArray& content) const;
+    void NoteDamage(const QByteArray& content, const QString& copyError);
+    void RemoveLeftovers();
+    QString KeepChangedVersion(const QByteArray& content);
+
+    struct Snapshot
+    {
+        bool Valid = false;
+        QByteArray Id; // the file's identity, size and times when it was read
+        Version Read;
+        ParsedConf Parsed;
+    } FSnapshot;
+    std::optional<Version> FKnown; // what this store last read or wrote
+    std::optional<Pending> FPending;
+    QSet<QByteArray> FDamageSeen;
     std::optional<QString> FDamageReport;
-    QString FLastCopiedDamage;
+    std::optional<QString> FChangeReport;
 };
 
 // The integer rule of stored texts: optional leading spaces; "$" or a leading "0x"/"0X" then

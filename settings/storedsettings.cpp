@@ -4,6 +4,7 @@
 #include "numbertext.h"
 #include "reglink.h"
 
+#include <QSet>
 #include <array>
 
 namespace {
@@ -16,10 +17,22 @@ QString ClockSection(int n)
 }
 
 // A clock's values, with the text a read gives when one is missing.
-const std::pair<QString, QString> ClockValues[] = {
+const std::pair<QString, QString> ClockValues[StoredClockValueCount] = {
     {QStringLiteral("caption"), QStringLiteral("ERROR")},
     {QStringLiteral("offset"), QStringLiteral("0")},
     {QStringLiteral("usedst"), QStringLiteral("0")}};
+
+// The number of a clock section ("button12": 12), as the program names them; 0 for others.
+int ClockNumber(const QString& section)
+{
+    static const QString prefix = QStringLiteral("button");
+    if (!section.startsWith(prefix) || section.size() == prefix.size() ||
+        section[prefix.size()] == u'0')
+        return 0;
+    bool ok = false;
+    const int n = QStringView(section).mid(prefix.size()).toInt(&ok);
+    return ok && n > 0 && ClockSection(n) == section ? n : 0;
+}
 
 } // namespace
 
@@ -39,53 +52,81 @@ StoredOptions ReadOptions(TRegLink& store)
 
 void WriteOptions(TRegLink& store, const StoredOptions& options)
 {
+    TRegLink::Update save(store);
     store.WriteInteger(ProgramKey, QStringLiteral("time_format"), options.TimeFormat);
     store.WriteBool(ProgramKey, QStringLiteral("read_bool"), options.ShowDayName);
     store.WriteBool(ProgramKey, QStringLiteral("variable_size"), options.VariableSize);
+    save.Commit();
+}
+
+void KeepUnreadClocks(TRegLink& store, int from, ClockLoad& load)
+{
+    load = ClockLoad{};
+    std::optional<qint64> count;
+    if (const auto stored = store.ReadStoredValue(ProgramKey, QStringLiteral("count"))) {
+        if (!stored->Typed)
+            count = ParseStoredInteger(stored->Text).value_or(0);
+    } else {
+        count = 0;
+    }
+    QSet<int> present;
+    for (const QString& section : store.Sections())
+        if (const int n = ClockNumber(section); n >= from)
+            present.insert(n);
+    int last = from - 1;
+    if (count) {
+        for (const int n : std::as_const(present))
+            if (n <= *count)
+                last = std::max(last, n);
+    } else {
+        while (present.contains(last + 1))
+            ++last;
+    }
+    for (int n = from; n <= last; ++n) {
+        StoredClockValues& values = load.Unread.emplace_back();
+        for (std::size_t v = 0; v < values.size(); ++v)
+            values[v] = store.ReadStoredValue(ClockSection(n), ClockValues[v].first)
+                            .value_or(StoredValue{ClockValues[v].second});
+    }
 }
 
 void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& addClock,
                 ClockLoad& load)
 {
     load = ClockLoad{};
-    const int count = store.ReadInteger(ProgramKey, QStringLiteral("count"), 0);
-    const int bounded = std::min(count, MaxStoredClocks);
-    for (int n = 1; n <= bounded; ++n) {
-        // Until this clock is in the list, it and the ones after it are unread.
-        load = ClockLoad{n, bounded};
-        const QString section = ClockSection(n);
-        StoredClock clock;
-        clock.Caption =
-            store.ReadString(section, QStringLiteral("caption"), QStringLiteral("ERROR"));
-        const QString offset =
-            store.ReadString(section, QStringLiteral("offset"), QStringLiteral("0"));
-        clock.Offset = static_cast<float>(StrToFloat(offset));
-        clock.UseDst = store.ReadBool(section, QStringLiteral("usedst"), false);
-        // The clock joins the list before anything in addClock can fail.
-        load.FirstUnread = n + 1;
-        addClock(clock);
+    // Whatever stops the load, the clocks not yet in the list are kept for the next save.
+    int next = 1;
+    try {
+        const int count = store.ReadInteger(ProgramKey, QStringLiteral("count"), 0);
+        const int bounded = std::min(count, MaxStoredClocks);
+        for (; next <= bounded;) {
+            const QString section = ClockSection(next);
+            StoredClock clock;
+            clock.Caption =
+                store.ReadString(section, QStringLiteral("caption"), QStringLiteral("ERROR"));
+            const QString offset =
+                store.ReadString(section, QStringLiteral("offset"), QStringLiteral("0"));
+            clock.Offset = static_cast<float>(StrToFloat(offset));
+            clock.UseDst = store.ReadBool(section, QStringLiteral("usedst"), false);
+            // The clock joins the list before anything in addClock can fail.
+            ++next;
+            addClock(clock);
+        }
+        if (count > MaxStoredClocks)
+            throw ERegistryException(
+                QStringLiteral("The settings hold %1 clocks; only the first %2 were loaded")
+                    .arg(count)
+                    .arg(MaxStoredClocks));
+    } catch (...) {
+        KeepUnreadClocks(store, next, load);
+        throw;
     }
-    load = ClockLoad{};
-    if (count > MaxStoredClocks)
-        throw ERegistryException(
-            QStringLiteral("The settings hold %1 clocks; only the first %2 were loaded")
-                .arg(count)
-                .arg(MaxStoredClocks));
 }
 
 void WriteClocks(TRegLink& store, const std::vector<StoredClock>& clocks, const ClockLoad& load)
 {
     const int listed = static_cast<int>(clocks.size());
-    // Taken before the list overwrites their sections.
-    std::vector<std::array<QVariant, std::size(ClockValues)>> unread;
-    for (int from = load.FirstUnread; from <= load.LastUnread; ++from) {
-        auto& values = unread.emplace_back();
-        for (std::size_t v = 0; v < values.size(); ++v) {
-            values[v] = store.ReadStoredValue(ClockSection(from), ClockValues[v].first);
-            if (!values[v].isValid())
-                values[v] = ClockValues[v].second;
-        }
-    }
+    TRegLink::Update save(store);
     store.WriteInteger(ProgramKey, QStringLiteral("count"), listed + load.UnreadCount());
     for (int i = 0; i < listed; ++i) {
         const QString section = ClockSection(i + 1);
@@ -93,8 +134,9 @@ void WriteClocks(TRegLink& store, const std::vector<StoredClock>& clocks, const 
         store.WriteString(section, QStringLiteral("offset"), OffsetText(clocks[i].Offset));
         store.WriteBool(section, QStringLiteral("usedst"), clocks[i].UseDst);
     }
-    for (int k = 0; k < static_cast<int>(unread.size()); ++k)
-        for (std::size_t v = 0; v < std::size(ClockValues); ++v)
+    for (int k = 0; k < load.UnreadCount(); ++k)
+        for (std::size_t v = 0; v < StoredClockValueCount; ++v)
             store.WriteStoredValue(ClockSection(listed + 1 + k), ClockValues[v].first,
-                                   unread[k][v]);
+                                   load.Unread[k][v]);
+    save.Commit();
 }

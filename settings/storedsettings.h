@@ -1,6 +1,9 @@
 #pragma once
 
+#include "conffile.h"
+
 #include <QString>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -27,25 +30,36 @@ struct StoredClock
 constexpr int MaxStoredClocks = 1000;
 
 StoredOptions ReadOptions(TRegLink& store);
+// The three options, as one save.
 void WriteOptions(TRegLink& store, const StoredOptions& options);
 
-// How far a load of the clocks came. Stored clocks from FirstUnread up to LastUnread (section
-// numbers) were not read, because a load error stopped it there.
+// The values of a stored clock the program did not read, as they are stored (caption, offset,
+// usedst; a missing one as the text a read would give for it), so that a save can keep them.
+constexpr std::size_t StoredClockValueCount = 3;
+using StoredClockValues = std::array<StoredValue, StoredClockValueCount>;
+
+// What a load of the clocks left unread: the stored clocks from the one where a load error
+// stopped it to the last one stored, in order.
 struct ClockLoad
 {
-    int FirstUnread = 0;
-    int LastUnread = -1;
-    int UnreadCount() const { return LastUnread >= FirstUnread ? LastUnread - FirstUnread + 1 : 0; }
+    std::vector<StoredClockValues> Unread;
+    int UnreadCount() const { return static_cast<int>(Unread.size()); }
 };
 
 // Reads "count" and then each clock in order, handing it to addClock as soon as it is read.
-// Throws on the first value that cannot be read, or when "count" exceeds MaxStoredClocks (after
-// loading that many); load tells how far it came in either case.
+// Throws on the first value that cannot be read, when addClock throws, or when "count" exceeds
+// MaxStoredClocks (after loading that many); load then holds the clocks left unread.
 void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& addClock,
                 ClockLoad& load);
 
-// Writes "count" and each clock in order. The clocks a load left unread follow the list,
-// copied unchanged, so that mending the stored value by hand brings every clock back.
+// Takes the stored clocks from number `from` on, as stored, into load: for a load error that
+// stopped before those clocks were read. Up to "count", or while clock sections follow one
+// another when "count" itself cannot be read; sections that do not exist past the last one
+// that does are left out. Reads nothing that can fail.
+void KeepUnreadClocks(TRegLink& store, int from, ClockLoad& load);
+
+// Writes "count" and each clock in order, as one save. The clocks a load left unread follow
+// the list, copied unchanged, so that mending the stored value by hand brings every clock back.
 void WriteClocks(TRegLink& store, const std::vector<StoredClock>& clocks, const ClockLoad& load);
 
 // The offset as stored text, with the decimal separator in force now.

@@ -46,6 +46,7 @@ private slots:
     void repaintPutsTheBarBack();
     void stripGivenBackWhenSavingFails();
     void loadErrorStillShowsTheBar();
+    void storeNewsReportedAfterASave();
     void menus();
     void menusOpenUnderTheirButtons();
     void moveItemsFollowThePosition();
@@ -296,6 +297,31 @@ void MainFormTest::loadErrorStillShowsTheBar()
     QVERIFY(Form->isVisible());
     QCOMPARE(Form->FClocks.size(), std::size_t(1));
     QCOMPARE(Form->MenuButton->x(), Clock(0).Button->width());
+}
+
+void MainFormTest::storeNewsReportedAfterASave()
+{
+    delete Form;
+    QDir().mkpath(QFileInfo(ConfigFile()).absolutePath());
+    QFile file(ConfigFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\ncount=1\n[button1]\ncaption=A\noffset=1\n");
+    file.close();
+    Form = new TMainForm;
+    QVERIFY(Platform->Errors.Shown.isEmpty());
+    // Edited by hand while the bar runs: the options' save keeps that version and says where.
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\ncount=2\n[button1]\ncaption=A\noffset=1\n[button2]\ncaption=B\n");
+    file.close();
+    Form->SaveOptions();
+    QCOMPARE(Platform->Errors.Shown.size(), 1);
+    const QStringList kept = QDir(QFileInfo(ConfigFile()).absolutePath())
+                                 .entryList({QStringLiteral("klemora.conf.changed-*")});
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(Platform->Errors.Shown[0].contains(kept[0]));
+    // The clocks' save at the end finds the file as the bar left it: nothing more to tell.
+    Form->Shutdown();
+    QCOMPARE(Platform->Errors.Shown.size(), 1);
 }
 
 namespace {

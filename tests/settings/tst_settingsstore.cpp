@@ -1,19 +1,26 @@
+#include "conffile.h"
 #include "errors.h"
 #include "fakes.h"
 #include "reglink.h"
 #include "storedsettings.h"
+#include "wholefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QSettings>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+std::vector<StoredClock> SaverClocks(int round);
 
 // Real files in a temporary XDG_CONFIG_HOME.
 class SettingsStoreTest : public QObject
@@ -39,11 +46,44 @@ private slots:
     void partialLoadThenListChanged();
     void hugeCountIsBounded();
     void readOnlyFileAndFolder();
-    void junkIsKeptAside();
-    void killDuringSaves();
+    void damagedFileKeptOnce_data();
+    void damagedFileKeptOnce();
+    void oneReplacePerSave();
+    void failedSaveCommitsNothing();
+    void changedFileIsKept_data();
+    void changedFileIsKept();
+    void lockOfADeadProcess();
+    void killedSavesLeaveWholeFiles();
+    void fullDisk();
 
 private:
     QString Raw() const;
+    QString Folder() const { return QFileInfo(Store->FileName()).absolutePath(); }
+    // Files in the settings folder matching a pattern, sorted.
+    QStringList Copies(const QString& pattern) const
+    {
+        return QDir(Folder()).entryList({pattern}, QDir::Files, QDir::Name);
+    }
+    // What lies beside the settings file, with copies named by their kind.
+    QStringList Leftovers() const
+    {
+        QStringList left;
+        for (QString name : QDir(Folder()).entryList(QDir::Files, QDir::Name)) {
+            if (name == QLatin1String("klemora.conf") || name == QLatin1String("filler"))
+                continue;
+            for (const char* kind : {".damaged-", ".changed-"})
+                if (name.contains(QLatin1String(kind)))
+                    name = QStringLiteral("klemora.conf") + QLatin1String(kind) + u'*';
+            if (!left.contains(name))
+                left << name;
+        }
+        return left;
+    }
+    static QByteArray ReadBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
     void WriteRaw(const QByteArray& content) const;
     StoredClock Clock(const QString& caption, float offset, bool dst) const
     {
@@ -350,8 +390,7 @@ void SettingsStoreTest::partialLoadKeepsTheRest()
                              ReadClocks(
                                  *Store, [&](const StoredClock& c) { list.push_back(c); }, load));
     QCOMPARE(list.size(), std::size_t(1));
-    QCOMPARE(load.FirstUnread, 2);
-    QCOMPARE(load.LastUnread, 4);
+    QCOMPARE(load.UnreadCount(), 3);
     WriteClocks(*Store, list, load); // exit
     QCOMPARE(Store->ReadInteger(QString(), QStringLiteral("count"), 0), 4);
     // Mended by hand: every clock comes back.
@@ -369,8 +408,11 @@ void SettingsStoreTest::partialLoadThenListChanged()
     WriteRaw("[General]\ncount=3\n[button1]\ncaption=A\noffset=1\n"
              "[button2]\ncaption=@Variant(odd)\noffset=2\n[button3]\ncaption=C\noffset=3\n");
     for (const int listed : {0, 3}) { // the loaded clock deleted; or two clocks added
+        ClockLoad load;
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, ReadClocks(
+                                                         *Store, [](const StoredClock&) {}, load));
+        QCOMPARE(load.UnreadCount(), 2);
         std::vector<StoredClock> list(listed, Clock(QStringLiteral("N"), 0, false));
-        const ClockLoad load{2, 3};
         WriteClocks(*Store, list, load);
         QCOMPARE(Store->ReadInteger(QString(), QStringLiteral("count"), 0), listed + 2);
         QCOMPARE(Store->ReadString(QStringLiteral("button%1").arg(listed + 2),
@@ -443,84 +485,339 @@ void SettingsStoreTest::readOnlyFileAndFolder()
     QFile::setPermissions(folder, QFile::Permissions(0x7777));
 }
 
-void SettingsStoreTest::junkIsKeptAside()
+void SettingsStoreTest::damagedFileKeptOnce_data()
 {
-    const QByteArray junk =
-        "[General]\ncount=1\n\x01\xff\xfe garbage\n[button1]\ncaption=A\noffset=2\n";
-    WriteRaw(junk);
-    QList<StoredClock> loaded;
-    ClockLoad load;
-    ReadClocks(
-        *Store, [&](const StoredClock& c) { loaded << c; }, load);
-    QCOMPARE(loaded.size(), 1); // what can be read is read
-    const std::optional<QString> report = Store->TakeDamageReport();
-    QVERIFY(report);
-    QVERIFY(!Store->TakeDamageReport()); // told once
-    const QStringList copies = QDir(QFileInfo(Store->FileName()).absolutePath())
-                                   .entryList({QStringLiteral("klemora.conf.damaged-*")});
-    QCOMPARE(copies.size(), 1);
-    QVERIFY(report->contains(copies[0]));
-    WriteClocks(*Store, {Clock(QStringLiteral("A"), 2, false)}, {});
-    QFile copy(QFileInfo(Store->FileName()).absolutePath() + u'/' + copies[0]);
-    QVERIFY(copy.open(QIODevice::ReadOnly));
-    QCOMPARE(copy.readAll(), junk); // nothing the user wrote is lost
-    QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("caption"), {}),
-             QStringLiteral("A"));
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("binary") << QByteArray("[General]\ncount=1\n\x01\xff\xfe garbage\n"
+                                          "[button1]\ncaption=A\noffset=2\n");
+    QTest::newRow("cut-off last character")
+        << QByteArray("[General]\ncount=1\n[button1]\ncaption=A\noffset=2\nx=Z\xc3\xbc\xc3");
+    QTest::newRow("NUL") << QByteArray("[General]\ncount=1\n[button1]\ncaption=A") + '\0' +
+                                QByteArray("\noffset=2\n");
+    QTest::newRow("unclosed section") << QByteArray("[General\ncount=1\n[button1]\ncaption=A\n"
+                                                    "offset=2\n");
+    QTest::newRow("unclosed quote") << QByteArray("[General]\ncount=1\n[button1]\ncaption=\"A\n"
+                                                  "caption=A\noffset=2\n");
 }
 
-void SettingsStoreTest::killDuringSaves()
+void SettingsStoreTest::damagedFileKeptOnce()
 {
-    // A child saves rounds of clocks in a loop and says when each round is done; it is killed
-    // at a random moment. The file must parse and hold nothing older than the last done round.
-    const int rounds = qEnvironmentVariableIsSet("CI") ? 15 : 30;
-    for (int round = 0; round < rounds; ++round) {
+    QFETCH(QByteArray, content);
+    WriteRaw(content);
+    const auto load = [&] {
+        QList<StoredClock> loaded;
+        ClockLoad unread;
+        ReadClocks(
+            *Store, [&](const StoredClock& c) { loaded << c; }, unread);
+        return loaded;
+    };
+    const QList<StoredClock> loaded = load();
+    QCOMPARE(loaded.size(), 1); // what can be read is read
+    QCOMPARE(loaded[0].Offset, 2.0f);
+    const std::optional<QString> report = Store->TakeDamageReport();
+    QVERIFY(report);
+    load();
+    QVERIFY(!Store->TakeDamageReport()); // told once
+    QCOMPARE(Leftovers(), QStringList{QStringLiteral("klemora.conf.damaged-*")});
+    const QString copy = Folder() + u'/' + Copies(QStringLiteral("klemora.conf.damaged-*"))[0];
+    QVERIFY(report->contains(copy));
+    QCOMPARE(ReadBytes(copy), content); // nothing the user wrote is lost
+
+    // A second store (the next start) makes no second copy of the same file…
+    TRegLink next(nullptr);
+    next.ProgramName = Store->ProgramName;
+    next.CompanyName = Store->CompanyName;
+    next.ReadInteger(QString(), QStringLiteral("count"), 0);
+    QVERIFY(next.TakeDamageReport());
+    WriteClocks(next, {Clock(QStringLiteral("A"), 2, false)}, {});
+    QCOMPARE(Copies(QStringLiteral("klemora.conf*")).size(), 2);
+    // …and none of its own output, which reads clean.
+    TRegLink third(nullptr);
+    third.ProgramName = Store->ProgramName;
+    third.CompanyName = Store->CompanyName;
+    QCOMPARE(third.ReadString(QStringLiteral("button1"), QStringLiteral("caption"), {}),
+             QStringLiteral("A"));
+    WriteClocks(third, {Clock(QStringLiteral("B"), 2, false)}, {});
+    QVERIFY(!third.TakeDamageReport());
+    QCOMPARE(Copies(QStringLiteral("klemora.conf*")).size(), 2);
+    QCOMPARE(ReadBytes(copy), content);
+}
+
+void SettingsStoreTest::oneReplacePerSave()
+{
+    Store->ReadInteger(QString(), QStringLiteral("count"), 0);
+    QDir().mkpath(Folder());
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+    QVERIFY(inotify_add_watch(watch, QFile::encodeName(Folder()).constData(),
+                              IN_MOVED_TO | IN_CLOSE_WRITE | IN_CREATE) >= 0);
+    std::vector<StoredClock> clocks(200, Clock(QStringLiteral("Lima"), -5, false));
+    WriteClocks(*Store, clocks, {});
+    WriteOptions(*Store, StoredOptions{1, true, true});
+    QStringList events;
+    alignas(inotify_event) char buffer[8192];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;)
+        for (char* at = buffer; at < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            events << QStringLiteral("%1 %2")
+                          .arg(event->mask & IN_MOVED_TO ? "moved" : "written")
+                          .arg(QString::fromUtf8(event->name));
+            at += sizeof(inotify_event) + event->len;
+        }
+    // Each save: one file with all of it, renamed over the settings.
+    QCOMPARE(events.filter(QStringLiteral("moved")),
+             (QStringList{"moved klemora.conf", "moved klemora.conf"}));
+    QCOMPARE(Store->ReadInteger(QString(), QStringLiteral("count"), 0), 200);
+    QCOMPARE(Leftovers(), QStringList());
+}
+
+void SettingsStoreTest::failedSaveCommitsNothing()
+{
+    WriteClocks(*Store, {Clock(QStringLiteral("A"), 1, false)}, {});
+    const QByteArray before = ReadBytes(Store->FileName());
+    // A save that an error leaves half way: its writes reach nothing.
+    try {
+        TRegLink::Update save(*Store);
+        Store->WriteInteger(QString(), QStringLiteral("count"), 2);
+        Store->WriteString(QStringLiteral("button1"), QStringLiteral("caption"),
+                           QStringLiteral("B"));
+        throw EConvertError(QStringLiteral("stopped"));
+    } catch (const EConvertError&) {
+    }
+    QCOMPARE(ReadBytes(Store->FileName()), before);
+    // The next write is a save of its own.
+    Store->WriteBool(QString(), QStringLiteral("read_bool"), true);
+    QCOMPARE(Store->ReadInteger(QString(), QStringLiteral("count"), 0), 1);
+    QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("caption"), {}),
+             QStringLiteral("A"));
+    QVERIFY(Store->ReadBool(QString(), QStringLiteral("read_bool"), false));
+}
+
+void SettingsStoreTest::changedFileIsKept_data()
+{
+    QTest::addColumn<QString>("change"); // what happens to the file after the store read it
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("untouched") << "" << false;
+    QTest::newRow("clock added by hand") << "hand" << true;
+    QTest::newRow("saved by another bar") << "other" << true;
+    QTest::newRow("changed to what we save") << "same" << false;
+    QTest::newRow("deleted") << "deleted" << false;
+}
+
+void SettingsStoreTest::changedFileIsKept()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+    WriteRaw("[General]\ncount=1\n\n[button1]\ncaption=A\noffset=1\nusedst=0\n");
+    ClockLoad load;
+    std::vector<StoredClock> list;
+    ReadClocks(
+        *Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    list.push_back(Clock(QStringLiteral("B"), 2, false)); // added in this bar
+    const QByteArray ours = "[General]\ncount=2\n\n[button1]\ncaption=A\noffset=1\nusedst=0\n\n"
+                            "[button2]\ncaption=B\noffset=2\nusedst=0\n";
+    QByteArray changed;
+    if (change == QLatin1String("hand")) {
+        changed = "[General]\ncount=2\n\n[button1]\ncaption=A\noffset=1\nusedst=0\n\n"
+                  "[button2]\ncaption=By hand\noffset=9\n";
+        WriteRaw(changed);
+    } else if (change == QLatin1String("other")) {
+        TRegLink other(nullptr);
+        other.ProgramName = Store->ProgramName;
+        other.CompanyName = Store->CompanyName;
+        other.ReadInteger(QString(), QStringLiteral("count"), 0);
+        WriteClocks(
+            other, {Clock(QStringLiteral("A"), 1, false), Clock(QStringLiteral("C"), 3, true)}, {});
+        changed = ReadBytes(Store->FileName());
+    } else if (change == QLatin1String("same")) {
+        WriteRaw(ours);
+    } else if (change == QLatin1String("deleted")) {
+        QFile::remove(Store->FileName());
+    }
+    Platform->Clock.Set(2026, 12, 16, 14, 3, 22);
+    WriteClocks(*Store, list, load);
+    QCOMPARE(ReadBytes(Store->FileName()), ours);
+    const QStringList copies = Copies(QStringLiteral("klemora.conf.changed-*"));
+    const std::optional<QString> report = Store->TakeChangeReport();
+    QCOMPARE(report.has_value(), kept);
+    QCOMPARE(copies.size(), kept ? 1 : 0);
+    if (kept) {
+        QVERIFY(copies[0].startsWith(QStringLiteral("klemora.conf.changed-2026121")));
+        QVERIFY2(report->contains(Folder() + u'/' + copies[0]), qPrintable(*report));
+        QCOMPARE(ReadBytes(Folder() + u'/' + copies[0]), changed);
+    }
+    // Ours now: the next save keeps nothing more.
+    WriteClocks(*Store, list, load);
+    QVERIFY(!Store->TakeChangeReport());
+    QCOMPARE(Copies(QStringLiteral("klemora.conf.changed-*")).size(), kept ? 1 : 0);
+}
+
+void SettingsStoreTest::lockOfADeadProcess()
+{
+    WriteClocks(*Store, {Clock(QStringLiteral("A"), 1, false)}, {});
+    // A process that takes the lock and is killed while it holds it.
+    QProcess holder;
+    holder.setProgram(QCoreApplication::applicationFilePath());
+    holder.setArguments({QStringLiteral("--hold-lock"), Folder()});
+    holder.start();
+    QVERIFY(holder.waitForReadyRead(10000));
+    QVERIFY(FolderIsLocked(Folder()));
+    ::kill(static_cast<pid_t>(holder.processId()), SIGKILL);
+    QVERIFY(holder.waitForFinished());
+    QVERIFY(!FolderIsLocked(Folder())); // nothing to wait for
+    WriteClocks(*Store, {Clock(QStringLiteral("B"), 1, false)}, {});
+    QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("caption"), {}),
+             QStringLiteral("B"));
+    QCOMPARE(Leftovers(), QStringList());
+}
+
+void SettingsStoreTest::killedSavesLeaveWholeFiles()
+{
+    // A child saves 2000 clocks round after round and says when each round is done; it is
+    // killed at a random moment, mostly in the middle of a save. The file must be exactly what
+    // the last finished round wrote, or what the round under way would have written.
+    const auto expected = [this](int round) {
+        TRegLink scratch(nullptr);
+        scratch.ProgramName = QStringLiteral("scratch");
+        scratch.CompanyName = Store->CompanyName;
+        WriteClocks(scratch, SaverClocks(round), {});
+        const QByteArray content = ReadBytes(scratch.FileName());
+        QFile::remove(scratch.FileName());
+        return content;
+    };
+    QElapsedTimer time;
+    time.start();
+    int rounds = 0, midSave = 0;
+    for (; rounds < 60 && time.elapsed() < 20000; ++rounds) {
         QProcess saver;
         saver.setProgram(QCoreApplication::applicationFilePath());
         saver.setArguments({QStringLiteral("--saver")});
         saver.start();
-        QVERIFY(saver.waitForStarted());
-        QTest::qWait(QRandomGenerator::global()->bounded(20, 200));
+        QVERIFY(saver.waitForReadyRead(10000)); // "ready"
+        QTest::qWait(QRandomGenerator::global()->bounded(0, 60));
         ::kill(static_cast<pid_t>(saver.processId()), SIGKILL);
         saver.waitForFinished();
         const QStringList lines =
             QString::fromLatin1(saver.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        const int done = lines.isEmpty() ? -1 : lines.last().toInt();
-        QFile file(Store->FileName());
-        if (!file.exists()) {
+        const int done = lines.size() > 1 ? lines.last().toInt() : -1;
+        bool exists = false;
+        QByteArray content;
+        QString error;
+        QVERIFY(ReadWholeFile(Store->FileName(), content, exists, error));
+        if (!exists) {
             QCOMPARE(done, -1);
             continue;
         }
-        QSettings check(Store->FileName(), QSettings::IniFormat);
-        QCOMPARE(check.status(), QSettings::NoError);
-        for (int n = 1; n <= 5; ++n) {
-            const int seen = Store
-                                 ->ReadString(QStringLiteral("button%1").arg(n),
-                                              QStringLiteral("caption"), QStringLiteral("-1"))
-                                 .toInt();
-            QVERIFY2(
-                seen >= done,
-                qPrintable(
-                    QStringLiteral("round %1 done, button%2 holds %3").arg(done).arg(n).arg(seen)));
-        }
+        if (content == expected(done + 1))
+            ++midSave; // the round under way had got as far as the rename
+        else
+            QVERIFY2(content == expected(done),
+                     qPrintable(QStringLiteral("round %1: the file is neither round %1 nor %2")
+                                    .arg(done)
+                                    .arg(done + 1)));
+        QVERIFY(!ParseConf(content).Damaged);
     }
+    qInfo("%d rounds killed, %d of them after the rename", rounds, midSave);
+    // Whatever a kill left behind goes with the next save.
+    Store->ReadInteger(QString(), QStringLiteral("count"), 0);
+    WriteOptions(*Store, StoredOptions{});
+    QCOMPARE(Leftovers(), QStringList());
+}
+
+void SettingsStoreTest::fullDisk()
+{
+    // A small file system of its own (as root, as in CI).
+    const QString small = Dir->path() + QStringLiteral("/small");
+    QDir().mkpath(small);
+    if (::mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP("cannot mount a small file system here (not root?)");
+    const auto unmount =
+        qScopeGuard([&] { ::umount2(QFile::encodeName(small).constData(), MNT_DETACH); });
+    qputenv("XDG_CONFIG_HOME", small.toUtf8());
+    delete Store;
+    Store = new TRegLink(nullptr);
+    Store->ProgramName = QStringLiteral("klemora");
+    Store->CompanyName = QStringLiteral("dorvani software");
+
+    // A damaged file of 24 KB, and a filler that leaves less room than a copy of it needs.
+    QByteArray junk = "[General]\ncount=1\n[button1]\ncaption=A\noffset=2\n\x01\xfe";
+    junk += QByteArray(24 * 1024, 'x') + '\n';
+    WriteRaw(junk);
+    QFile filler(small + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    while (filler.write(QByteArray(1024, 'f')) == 1024 && filler.flush())
+        ;
+    filler.close();
+    filler.resize(filler.size() - 12 * 1024); // room for the settings, not for a copy as well
+
+    std::vector<StoredClock> list;
+    ClockLoad load;
+    ReadClocks(
+        *Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    const std::optional<QString> report = Store->TakeDamageReport();
+    QVERIFY(report && report->contains(QStringLiteral("no copy of it could be kept")));
+    QCOMPARE(Copies(QStringLiteral("klemora.conf.damaged-*")), QStringList());
+    try {
+        WriteClocks(*Store, list, load);
+        QFAIL("saved over a damaged file with no copy of it");
+    } catch (const ERegistryException& e) {
+        QVERIFY2(e.Message().contains(Store->FileName()), qPrintable(e.Message()));
+        QVERIFY2(e.Message().contains(QStringLiteral("left as it is")), qPrintable(e.Message()));
+    }
+    QCOMPARE(ReadBytes(Store->FileName()), junk);
+    QCOMPARE(Leftovers(), QStringList());
+
+    // Room again: the copy is made whole, then the file replaced.
+    QVERIFY(QFile::remove(small + QStringLiteral("/filler")));
+    WriteClocks(*Store, list, load);
+    QCOMPARE(ReadBytes(Folder() + u'/' + Copies(QStringLiteral("klemora.conf.damaged-*"))[0]),
+             junk);
+    QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("caption"), {}),
+             QStringLiteral("A"));
+
+    // A save that does not fit fails whole: the file keeps the old version, nothing is left.
+    const QByteArray before = ReadBytes(Store->FileName());
+    std::vector<StoredClock> huge(3000, Clock(QStringLiteral("Somewhere far away"), 1, false));
+    try {
+        WriteClocks(*Store, huge, load);
+        QFAIL("a save larger than the disk worked");
+    } catch (const ERegistryException& e) {
+        QCOMPARE(e.Message(), QStringLiteral("Failed to set data for 'count'"));
+    }
+    QCOMPARE(ReadBytes(Store->FileName()), before);
+    QCOMPARE(Leftovers(), QStringList{QStringLiteral("klemora.conf.damaged-*")});
+}
+
+std::vector<StoredClock> SaverClocks(int round)
+{
+    std::vector<StoredClock> clocks;
+    for (int i = 0; i < 2000; ++i)
+        clocks.push_back(StoredClock{QStringLiteral("City %1 in round %2").arg(i).arg(round),
+                                     static_cast<float>(i % 24) - 11.5f, i % 2 == 1});
+    return clocks;
 }
 
 int main(int argc, char** argv)
 {
+    if (argc > 2 && qstrcmp(argv[1], "--hold-lock") == 0) {
+        FolderLock lock(QString::fromLocal8Bit(argv[2]));
+        std::printf("%s\n", lock.Held() ? "locked" : "failed");
+        std::fflush(stdout);
+        for (;;)
+            ::pause();
+    }
     if (argc > 1 && qstrcmp(argv[1], "--saver") == 0) {
         QCoreApplication app(argc, argv);
+        FakePlatform platform;
         TRegLink store(nullptr);
         store.ProgramName = QStringLiteral("klemora");
         store.CompanyName = QStringLiteral("dorvani software");
-        ClockLoad load;
-        int start = 0;
-        ReadClocks(
-            store, [&](const StoredClock& c) { start = std::max(start, c.Caption.toInt() + 1); },
-            load);
-        for (int round = start;; ++round) {
-            WriteClocks(store,
-                        std::vector<StoredClock>(5, StoredClock{QString::number(round), 1, false}),
-                        {});
+        store.ReadInteger(QString(), QStringLiteral("count"), 0); // as the bar reads first
+        std::printf("ready\n");
+        std::fflush(stdout);
+        for (int round = 0;; ++round) {
+            WriteClocks(store, SaverClocks(round), {});
             std::printf("%d\n", round);
             std::fflush(stdout);
         }
