@@ -1,9 +1,12 @@
 #include "application.h"
+#include "displayclaim.h"
 #include "main.h"
 #include "orderlyend.h"
 #include "residentmemory.h"
+#include "services.h"
 
 #include <QIcon>
+#include <QTextStream>
 
 int main(int argc, char** argv)
 {
@@ -11,12 +14,25 @@ int main(int argc, char** argv)
     TApplication app(argc, argv);
     app.Title = QStringLiteral("Klemora");
     app.setWindowIcon(QIcon(QStringLiteral(":/klemora.png")));
+    // A second bar would dock below the first and overwrite its clocks at the end.
+    if (ClaimDisplay("klemora") == DisplayClaim::HeldByAnother) {
+        QTextStream(stderr) << "Klemora is already running on this display\n";
+        return 1;
+    }
+    // A signal, the session's end or a lost X server end the program in whatever state it is
+    // (a dialog or an error box open, even during start-up) and save the clocks as Exit does.
+    // Nobody may be there to answer a box, so errors then go to standard error.
+    InstallOrderlyEnd([] {
+        Services().Errors = &StandardErrorReport();
+        QCoreApplication::exit(0); // every event loop running ends, nested ones too
+    });
     // The bar shows itself once it is docked; the loop ends when it closes.
     auto* MainForm = new TMainForm;
-    // Ending by a signal, the session or a lost X server saves the clocks as Exit does.
-    InstallOrderlyEnd([MainForm] { MainForm->close(); }, [MainForm] { MainForm->Shutdown(); });
+    SetLastChance([MainForm] { MainForm->Shutdown(); });
     TResidentTrimmer trimmer;
-    const int result = app.exec();
+    const int result = EndRequested() ? 0 : app.exec();
+    if (!MainForm->EndedByUser())
+        Services().Errors = &StandardErrorReport();
     delete MainForm;
     OrderlyEndDone();
     return result;

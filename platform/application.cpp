@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QMessageBox>
+#include <QTextStream>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -43,7 +44,22 @@ public:
     }
 };
 
+class StderrReport final : public ErrorReport
+{
+public:
+    void Show(const QString& message) override
+    {
+        QTextStream(stderr) << "klemora: " << message << ".\n";
+    }
+};
+
 } // namespace
+
+ErrorReport& StandardErrorReport()
+{
+    static StderrReport report;
+    return report;
+}
 
 ErrorReport& MessageBoxErrorReport()
 {

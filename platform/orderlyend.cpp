@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
-#include <QTextStream>
 #include <csignal>
 #include <cstdlib>
 #include <sys/socket.h>
@@ -13,6 +12,7 @@
 namespace {
 
 int SignalPipe[2] = {-1, -1};
+bool Requested = false;
 std::function<void()> EndNow;
 std::function<void()> LastChance;
 
@@ -23,22 +23,11 @@ void OnSignal(int)
     [[maybe_unused]] const auto written = ::write(SignalPipe[1], &byte, 1);
 }
 
-// When nothing can be shown any more, errors go to standard error.
-class StderrReport final : public ErrorReport
-{
-public:
-    void Show(const QString& message) override
-    {
-        QTextStream(stderr) << "klemora: " << message << ".\n";
-    }
-};
-
 void AtExit()
 {
     if (!LastChance)
         return;
-    static StderrReport report;
-    Services().Errors = &report;
+    Services().Errors = &StandardErrorReport();
     auto handler = std::move(LastChance);
     LastChance = nullptr;
     handler();
@@ -46,16 +35,16 @@ void AtExit()
 
 } // namespace
 
-void InstallOrderlyEnd(std::function<void()> endNow, std::function<void()> lastChance)
+void InstallOrderlyEnd(std::function<void()> endNow)
 {
     EndNow = std::move(endNow);
-    LastChance = std::move(lastChance);
     if (SignalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, SignalPipe) == 0) {
         auto* notifier =
             new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
         QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
             char byte;
             [[maybe_unused]] const auto got = ::read(SignalPipe[0], &byte, 1);
+            Requested = true;
             if (EndNow)
                 EndNow();
         });
@@ -65,8 +54,20 @@ void InstallOrderlyEnd(std::function<void()> endNow, std::function<void()> lastC
         action.sa_flags = SA_RESTART;
         for (const int signal : {SIGTERM, SIGINT, SIGHUP})
             sigaction(signal, &action, nullptr);
-        std::atexit(AtExit);
     }
+}
+
+void SetLastChance(std::function<void()> lastChance)
+{
+    LastChance = std::move(lastChance);
+    // Exit handlers and the destructors of static objects run in the reverse order of their
+    // registration: registered now, this one runs before those of everything made so far.
+    std::atexit(AtExit);
+}
+
+bool EndRequested()
+{
+    return Requested;
 }
 
 void OrderlyEndDone()

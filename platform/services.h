@@ -91,6 +91,8 @@ SystemClock& RealSystemClock();
 DaylightState& RealDaylightState();
 LocaleInfo& SystemLocaleInfo();
 ErrorReport& MessageBoxErrorReport();
+// For when nobody may be there to answer a box: "klemora: <message>." on standard error.
+ErrorReport& StandardErrorReport();
 
 // The local zone's daylight saving state at a moment (TZ honoured); false when unknown.
 bool IsDaylightAt(std::time_t moment);

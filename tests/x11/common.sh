@@ -27,8 +27,9 @@ HELPERS=() # processes a test started besides klemora
 finish() {
     local rc=$? step
     for step in "${CLEANUP[@]}"; do eval "$step" >/dev/null 2>&1 || true; done
-    [ ${#HELPERS[@]} -gt 0 ] && kill "${HELPERS[@]}" 2>/dev/null
-    [ -n "$KLEMORA_PID" ] && kill "$KLEMORA_PID" 2>/dev/null
+    [ ${#HELPERS[@]} -gt 0 ] && kill "${HELPERS[@]}" 2>/dev/null || true
+    # Gone before the next test starts its bar on the same display: one bar per display.
+    stop_klemora
     xsession_stop
     rm -rf "$WORK"
     exit $rc
@@ -54,8 +55,19 @@ start_klemora() {
 stop_klemora() {
     [ -n "$KLEMORA_PID" ] || return 0
     kill "$KLEMORA_PID" 2>/dev/null || true
+    wait_gone "$KLEMORA_PID" || kill -9 "$KLEMORA_PID" 2>/dev/null || true
     wait "$KLEMORA_PID" 2>/dev/null || true
     KLEMORA_PID=""
+}
+
+# Waits (five seconds at most) until a process has ended.
+wait_gone() {
+    local i
+    for i in $(seq 1 100); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.05
+    done
+    return 1
 }
 
 # Waits for a mapped top-level window with this exact title; prints its id.
@@ -112,4 +124,23 @@ size_of() { client_geometry "$1" | cut -d' ' -f3-4; }
 shot() {
     mkdir -p "$SHOTS"
     import -window root "$SHOTS/$1.png"
+}
+
+# The buttons on the bar, left to right, as "left right" pairs, read off a screenshot.
+buttons() {
+    import -window root -crop 1024x1+0+4 -depth 8 gray:- 2>/dev/null | python3 "$(dirname "${BASH_SOURCE[0]}")/barbuttons.py"
+}
+button_count() { buttons | wc -l; }
+# The middle of button N (1-based), to click.
+button_x() { buttons | sed -n "${1}p" | awk '{ print int(($1 + $2) / 2) }'; }
+click_button() { xdotool mousemove "$(button_x "$1")" 15 click 1; }
+menu_button() { click_button "$(button_count)"; }
+# Waits until no shown window has this exact title.
+wait_no_window() {
+    local i
+    for i in $(seq 1 60); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    return 1
 }

@@ -9,15 +9,6 @@ write_clocks() {
     printf '[General]\ncount=2\n\n[button1]\ncaption=New York\noffset=-5\nusedst=1\n\n[button2]\ncaption=Delhi\noffset=5.5\nusedst=0\n' >"$CONF"
 }
 
-wait_gone() {
-    local i
-    for i in $(seq 1 100); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.05
-    done
-    return 1
-}
-
 saved_again() {
     grep -qx 'count=2' "$CONF" && grep -qx 'caption=Delhi' "$CONF" && grep -qx 'offset=5.5' "$CONF"
 }

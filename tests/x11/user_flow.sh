@@ -5,23 +5,6 @@ source "$(dirname "$0")/common.sh"
 CONF="$XDG_CONFIG_HOME/dorvani software/klemora.conf"
 start_display openbox
 
-# The buttons on the bar, left to right, as "left right" pairs, read off a screenshot.
-buttons() {
-    import -window root -crop 1024x1+0+4 -depth 8 gray:- 2>/dev/null | python3 "$(dirname "$0")/barbuttons.py"
-}
-button_count() { buttons | wc -l; }
-# The middle of button N (1-based), to click.
-button_x() { buttons | sed -n "${1}p" | awk '{ print int(($1 + $2) / 2) }'; }
-click_button() { xdotool mousemove "$(button_x "$1")" 15 click 1; }
-menu_button() { click_button "$(button_count)"; }
-wait_gone() {
-    local i
-    for i in $(seq 1 60); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.05
-    done
-    return 1
-}
 value() { # section name
     awk -v s="[$1]" -v n="$2" '$0 == s { on = 1; next } /^\[/ { on = 0 } on && index($0, n "=") == 1 { print substr($0, length(n) + 2) }' "$CONF"
 }
@@ -63,7 +46,7 @@ add_clock() { # label offset with-daylight-saving(yes|no)
     xdotool type -- "$2"
     [ "$1" = "New York" ] && shot 2-add-dialog
     xdotool key Return
-    wait_gone "Add Clock" || fail "dialog stayed"
+    wait_no_window "Add Clock" || fail "dialog stayed"
 }
 
 STEP="add New York"
@@ -81,7 +64,7 @@ xdotool key a
 wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
 xdotool type "Nowhere"
 xdotool key Escape
-wait_gone "Add Clock" || fail "dialog stayed"
+wait_no_window "Add Clock" || fail "dialog stayed"
 sleep 0.2
 [ "$(button_count)" = 3 ] || fail "buttons: $(buttons | tr '\n' ';')"
 shot 3-two-clocks
@@ -95,7 +78,7 @@ xdotool type "Boston"
 xdotool key Tab Tab Tab Tab
 xdotool type -- "-4"
 xdotool key Return
-wait_gone "Edit Clock" || fail "dialog stayed"
+wait_no_window "Edit Clock" || fail "dialog stayed"
 
 STEP="move Delhi up, then down"
 click_button 2
@@ -135,7 +118,7 @@ wait_for_window ConfigForm >/dev/null || fail "no options dialog"
 xdotool key Down Down Tab space Tab space Tab # format 2, day name, variable size, then Close
 shot 6-options
 xdotool key Return
-wait_gone ConfigForm || fail "dialog stayed"
+wait_no_window ConfigForm || fail "dialog stayed"
 [ "$(value General time_format)" = 2 ] || fail "time_format $(value General time_format)"
 [ "$(value General read_bool)" = 1 ] || fail "read_bool"
 [ "$(value General variable_size)" = 1 ] || fail "variable_size"
@@ -147,7 +130,7 @@ xdotool key c
 wait_for_window ConfigForm >/dev/null || fail "no options dialog"
 xdotool key Down Tab space
 wmctrl -c ConfigForm
-wait_gone ConfigForm || fail "dialog stayed"
+wait_no_window ConfigForm || fail "dialog stayed"
 [ "$(value General time_format)" = 2 ] && [ "$(value General read_bool)" = 1 ] || fail "options changed"
 sleep 1.2
 shot 7-options-applied
@@ -160,7 +143,7 @@ xdotool key Up Up Return # About... has no access key
 wait_for_window AboutForm >/dev/null || fail "no about box"
 shot 8-about
 xdotool key x
-wait_gone AboutForm || fail "about box stayed"
+wait_no_window AboutForm || fail "about box stayed"
 
 STEP="exit saves the clocks"
 menu_button

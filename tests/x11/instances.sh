@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# One bar per display. A second start on a display where the bar runs says so and ends at once,
+# touching neither the settings nor the strip. A bar on another display of the same user runs
+# beside it, and whichever saves last keeps the other's version of the file beside it.
+source "$(dirname "$0")/common.sh"
+CONF="$XDG_CONFIG_HOME/dorvani software/klemora.conf"
+mkdir -p "$(dirname "$CONF")"
+printf '[General]\ncount=2\n\n[button1]\ncaption=New York\noffset=-5\nusedst=1\n\n[button2]\ncaption=Delhi\noffset=5.5\nusedst=0\n' >"$CONF"
+workarea_top() { xprop -root _NET_WORKAREA | awk -F'[=,]' '{gsub(/ /,""); print $3}'; }
+
+start_display openbox
+start_klemora
+FIRST_PID=$KLEMORA_PID
+FIRST_DISPLAY=$DISPLAY
+eventually_eq "0 0 1024 30" client_geometry "$BAR" || fail "bar at $(client_geometry "$BAR")"
+eventually_eq 30 workarea_top || fail "work area starts at $(workarea_top)"
+before=$(sha256sum "$CONF")
+
+STEP="second start on the same display"
+set +e
+timeout 10 "$KLEMORA" >"$WORK/second.log" 2>&1
+status=$?
+set -e
+[ "$status" = 1 ] || fail "second bar ended with status $status: $(cat "$WORK/second.log")"
+grep -qx "Klemora is already running on this display" "$WORK/second.log" || fail "said: $(cat "$WORK/second.log")"
+[ "$(xdotool search --onlyvisible --name "^Klemora$" | wc -l)" = 1 ] || fail "a second bar window"
+[ "$(client_geometry "$BAR")" = "0 0 1024 30" ] || fail "first bar moved to $(client_geometry "$BAR")"
+[ "$(workarea_top)" = 30 ] || fail "work area starts at $(workarea_top)"
+[ "$(sha256sum "$CONF")" = "$before" ] || fail "settings touched"
+[ "$(ls "$(dirname "$CONF")")" = klemora.conf ] || fail "beside the settings: $(ls "$(dirname "$CONF")")"
+kill -0 "$FIRST_PID" || fail "the first bar ended"
+shot one-bar
+
+STEP="a bar on another display"
+xsession_start openbox
+"$KLEMORA" >"$WORK/other.log" 2>&1 &
+OTHER_PID=$!
+HELPERS+=("$OTHER_PID")
+wait_for_window Klemora >/dev/null || fail "no bar on the second display"
+sleep 0.3
+menu_button
+sleep 0.2
+xdotool key a
+wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
+xdotool type "Lima"
+xdotool key Tab Tab Tab Tab
+xdotool type -- "-5"
+xdotool key Return
+wait_no_window "Add Clock" || fail "dialog stayed"
+eventually_eq 4 button_count || fail "buttons on the second display: $(buttons | tr '\n' ';')"
+kill -TERM "$OTHER_PID"
+wait_gone "$OTHER_PID" || fail "the other bar did not end"
+grep -qx 'caption=Lima' "$CONF" || fail "the other bar's clock not saved: $(cat "$CONF")"
+
+STEP="the first bar saves last"
+export DISPLAY=$FIRST_DISPLAY
+kill -TERM "$FIRST_PID"
+wait_gone "$FIRST_PID" || fail "the first bar did not end"
+KLEMORA_PID=""
+grep -qx 'count=2' "$CONF" || fail "first bar's clocks not saved: $(cat "$CONF")"
+kept=$(ls "$(dirname "$CONF")" | grep '^klemora.conf.changed-' || true)
+[ -n "$kept" ] || fail "the other bar's version was not kept: $(ls "$(dirname "$CONF")")"
+grep -qx 'caption=Lima' "$(dirname "$CONF")/$kept" || fail "kept copy: $(cat "$(dirname "$CONF")/$kept")"
+grep -qF "klemora: The settings file $CONF was changed by another program while Klemora ran; that version was kept as $(dirname "$CONF")/$kept." "$WORK/klemora.log" ||
+    fail "not told: $(cat "$WORK/klemora.log")"
+echo PASS
