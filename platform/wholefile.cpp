@@ -55,7 +55,9 @@ bool WriteAll(int fd, const QByteArray& content)
 
 QString ReplaceFileWhole(const QString& path, const QByteArray& content)
 {
-    const QFileInfo info(path);
+    // A settings file kept elsewhere behind a link: the link stays, its target is replaced.
+    const QFileInfo link(path);
+    const QFileInfo info(link.isSymLink() ? link.symLinkTarget() : path);
     const QByteArray name = Native(info.fileName());
     const QByteArray temp = name + ".saving";
     Fd folder{::open(Native(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};

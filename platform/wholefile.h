@@ -8,7 +8,8 @@
 // Replaces the file at path with content: written to a file with no name yet in the same
 // folder, synced, given the name (path + ".saving"), renamed over the file, and the folder
 // synced. The file is at every moment either the old version or the new one, and nothing is
-// left beside it. Keeps the permissions of the file it replaces. Returns the reason when it
+// left beside it. Keeps the permissions of the file it replaces; where path is a symbolic
+// link, its target is replaced and the link stays. Returns the reason when it
 // fails (the old file then stays as it was), an empty string when it worked.
 QString ReplaceFileWhole(const QString& path, const QByteArray& content);
 

@@ -50,6 +50,7 @@ private slots:
     void damagedFileKeptOnce();
     void oneReplacePerSave();
     void failedSaveCommitsNothing();
+    void linkAndPermissionsStay();
     void changedFileIsKept_data();
     void changedFileIsKept();
     void lockOfADeadProcess();
@@ -592,6 +593,27 @@ void SettingsStoreTest::failedSaveCommitsNothing()
     QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("caption"), {}),
              QStringLiteral("A"));
     QVERIFY(Store->ReadBool(QString(), QStringLiteral("read_bool"), false));
+}
+
+void SettingsStoreTest::linkAndPermissionsStay()
+{
+    // Settings kept with the user's other files, linked into place, and private to the user.
+    const QString target = Dir->path() + QStringLiteral("/dotfiles/klemora.conf");
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QDir().mkpath(Folder());
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\ncount=0\n");
+    file.close();
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(QFile::link(target, Store->FileName()));
+    Store->ReadInteger(QString(), QStringLiteral("count"), 0);
+    WriteClocks(*Store, {Clock(QStringLiteral("A"), 1, false)}, {});
+    QVERIFY(QFileInfo(Store->FileName()).isSymLink());
+    QCOMPARE(ReadBytes(target).left(18), QByteArray("[General]\ncount=1\n"));
+    QCOMPARE(QFile::permissions(target), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                             QFile::WriteUser);
+    QCOMPARE(Leftovers(), QStringList());
 }
 
 void SettingsStoreTest::changedFileIsKept_data()
