@@ -46,9 +46,14 @@ long double TFloatEdit::CheckValue(long double newValue) const
 
 bool TFloatEdit::IsValidChar(QChar key) const
 {
+    return Accepts(key, text());
+}
+
+bool TFloatEdit::Accepts(QChar key, const QString& current) const
+{
     const char16_t c = key.unicode();
     bool result = c == u'+' || c == u'-' || (c >= u'0' && c <= u'9') || (c < 32 && c != 13);
-    if (key == DecimalSeparator() && !text().contains(DecimalSeparator()))
+    if (key == DecimalSeparator() && !current.contains(DecimalSeparator()))
         result = true;
     if (!EditorEnabled && result && (c >= 32 || c == 8))
         result = false;
@@ -113,8 +118,16 @@ void TFloatEdit::keyPressEvent(QKeyEvent* event)
         Beep();
         return;
     }
+    // Keys that give no printable character keep their ordinary editing: Delete (which X11
+    // gives the character U+007F), the caret keys, Home, End. The usual shortcuts keep working
+    // too. Every other character passes the filter, whatever the modifiers (Alt+letter).
     const QString typed = event->text();
-    if (!typed.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    const bool noCharacter = typed.isEmpty() || typed == QStringLiteral("\x7f");
+    static const QKeySequence::StandardKey shortcuts[] = {
+        QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Undo, QKeySequence::Redo};
+    const bool shortcut = std::any_of(std::begin(shortcuts), std::end(shortcuts),
+                                      [event](auto key) { return event->matches(key); });
+    if (!noCharacter && !shortcut) {
         for (const QChar c : typed) {
             if (!IsValidChar(c)) {
                 Beep();
@@ -125,13 +138,46 @@ void TFloatEdit::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
+void TFloatEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    // What an input method commits is typed text too: each character passes the filter, in
+    // order, as if typed one by one.
+    const QString commit = event->commitString();
+    QString accepted;
+    for (const QChar c : commit)
+        if (Accepts(c, text() + accepted))
+            accepted += c;
+    if (accepted == commit) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    Beep();
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(accepted, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+    event->setAccepted(filtered.isAccepted());
+}
+
 void TFloatEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    const bool byMouse =
-        event->reason() == Qt::MouseFocusReason || (QApplication::mouseButtons() & Qt::LeftButton);
-    if (AutoSelect && !byMouse && event->reason() != Qt::PopupFocusReason)
+    // Focus gained by the keyboard, or the first focus since the field was shown, selects the
+    // whole text; focus that comes back with the dialog (reactivated) keeps the caret, and a
+    // click places it.
+    const Qt::FocusReason reason = event->reason();
+    const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                            reason == Qt::ShortcutFocusReason;
+    const bool first = !std::exchange(FFocusedSinceShown, true) && reason != Qt::MouseFocusReason &&
+                       reason != Qt::PopupFocusReason;
+    const bool mouseDown = QApplication::mouseButtons() & Qt::LeftButton;
+    if (AutoSelect && !mouseDown && (byKeyboard || first))
         selectAll();
+}
+
+void TFloatEdit::showEvent(QShowEvent* event)
+{
+    FFocusedSinceShown = false;
+    QLineEdit::showEvent(event);
 }
 
 void TFloatEdit::focusOutEvent(QFocusEvent* event)

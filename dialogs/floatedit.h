@@ -33,7 +33,9 @@ protected:
     virtual void Beep();
 
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -43,6 +45,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The filter of IsValidChar against a given text (for several characters in a row).
+    bool Accepts(QChar key, const QString& current) const;
+
+    bool FFocusedSinceShown = false;
     // Paste and cut, by any route, only while the text may be edited.
     bool CanChangeByClipboard() const { return EditorEnabled && !isReadOnly(); }
     bool DialogTakesEnter() const;

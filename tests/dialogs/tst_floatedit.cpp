@@ -51,6 +51,9 @@ private slots:
     void stepping();
     void typing_data();
     void typing();
+    void keysAndRoutes_data();
+    void keysAndRoutes();
+    void shortcutsKeepWorking();
     void separatorOncePerText();
     void commaLocale();
     void editorDisabled();
@@ -237,6 +240,96 @@ void FloatEditTest::typing()
     QCOMPARE(Edit->text(), text.chopped(1));
 }
 
+void FloatEditTest::keysAndRoutes_data()
+{
+    // A key (with the text X11 gives it) or an input method's commit, into a field holding
+    // "before" with the caret at "cursor".
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("key"); // 0: the commit instead
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("cursorAfter");
+    QTest::addColumn<int>("beeps");
+    const int none = Qt::NoModifier;
+    QTest::newRow("Delete (U+007F)") << "123" << 0 << int(Qt::Key_Delete) << none << "\x7f"
+                                     << "23" << 0 << 0;
+    QTest::newRow("Delete (no text)") << "123" << 1 << int(Qt::Key_Delete) << none << ""
+                                      << "13" << 1 << 0;
+    QTest::newRow("Home") << "123" << 3 << int(Qt::Key_Home) << none << ""
+                          << "123" << 0 << 0;
+    QTest::newRow("End") << "123" << 0 << int(Qt::Key_End) << none << ""
+                         << "123" << 3 << 0;
+    QTest::newRow("Left") << "123" << 2 << int(Qt::Key_Left) << none << ""
+                          << "123" << 1 << 0;
+    QTest::newRow("Alt+a") << "12" << 2 << int(Qt::Key_A) << int(Qt::AltModifier) << "a"
+                           << "12" << 2 << 1;
+    QTest::newRow("Ctrl+Alt+letter")
+        << "12" << 2 << int(Qt::Key_E) << int(Qt::AltModifier | Qt::ControlModifier) << "€"
+        << "12" << 2 << 1;
+    QTest::newRow("commit abc") << "12" << 2 << 0 << none << "abc"
+                                << "12" << 2 << 1;
+    QTest::newRow("commit digits") << "12" << 2 << 0 << none << "34"
+                                   << "1234" << 4 << 0;
+    QTest::newRow("commit mixed") << "12" << 2 << 0 << none << "3a4"
+                                  << "1234" << 4 << 1;
+    QTest::newRow("commit second separator") << "1" << 1 << 0 << none << ".5."
+                                             << "1.5" << 3 << 1;
+    QTest::newRow("commit separator into 1.5") << "1.5" << 3 << 0 << none << "."
+                                               << "1.5" << 3 << 1;
+}
+
+void FloatEditTest::keysAndRoutes()
+{
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QFETCH(int, cursorAfter);
+    QFETCH(int, beeps);
+    Edit->setFocus();
+    QTRY_VERIFY(Edit->hasFocus());
+    Edit->setText(before);
+    Edit->setCursorPosition(cursor);
+    if (key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+        QApplication::sendEvent(Edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), text);
+        QApplication::sendEvent(Edit, &release);
+    } else {
+        QInputMethodEvent preedit(text, {});
+        QApplication::sendEvent(Edit, &preedit);
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(Edit, &commit);
+    }
+    QCOMPARE(Edit->text(), after);
+    QCOMPARE(Edit->cursorPosition(), cursorAfter);
+    QCOMPARE(Edit->Beeps, beeps);
+}
+
+void FloatEditTest::shortcutsKeepWorking()
+{
+    Edit->setFocus();
+    QTRY_VERIFY(Edit->hasFocus());
+    Edit->setText(QStringLiteral("12"));
+    QTest::keySequence(Edit, QKeySequence::SelectAll);
+    QCOMPARE(Edit->selectedText(), QStringLiteral("12"));
+    QTest::keySequence(Edit, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+    QTest::keySequence(Edit, QKeySequence::Cut);
+    QCOMPARE(Edit->text(), QString());
+    QTest::keySequence(Edit, QKeySequence::Undo);
+    QCOMPARE(Edit->text(), QStringLiteral("12"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
+    QTest::keySequence(Edit, QKeySequence::Paste);
+    QCOMPARE(Edit->text().right(2), QStringLiteral("ab")); // paste passes no filter
+    QCOMPARE(Edit->Beeps, 0);
+}
+
 void FloatEditTest::separatorOncePerText()
 {
     Edit->setText(QStringLiteral("1.5"));
@@ -372,6 +465,21 @@ void FloatEditTest::focusInSelects()
     QTest::mouseClick(Edit, Qt::LeftButton, Qt::NoModifier, QPoint(3, Edit->height() / 2));
     QTRY_VERIFY(Edit->hasFocus());
     QVERIFY(!Edit->hasSelectedText());
+    // Focus that comes back with the window keeps the caret where it was.
+    Edit->setCursorPosition(2);
+    Edit->clearFocus();
+    Edit->setFocus(Qt::ActiveWindowFocusReason);
+    QTRY_VERIFY(Edit->hasFocus());
+    QVERIFY(!Edit->hasSelectedText());
+    QCOMPARE(Edit->cursorPosition(), 2);
+    // The first focus of a window just shown selects all, as the keyboard does.
+    QWidget window;
+    auto* field = new TFloatEdit(&window);
+    field->setText(QStringLiteral("7.5"));
+    window.show();
+    field->setFocus(Qt::ActiveWindowFocusReason);
+    QTRY_VERIFY(field->hasFocus());
+    QCOMPARE(field->selectedText(), QStringLiteral("7.5"));
 }
 
 void FloatEditTest::focusOutClamps_data()
