@@ -152,3 +152,13 @@ long double StrToFloat(const QString& text, QChar sep)
         throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
     return value;
 }
+
+float NarrowToFloat(long double value)
+{
+    constexpr long double largest = std::numeric_limits<float>::max();
+    if (value > largest)
+        return std::numeric_limits<float>::max();
+    if (value < -largest)
+        return -std::numeric_limits<float>::max();
+    return static_cast<float>(value); // in range (or NaN): rounds to nearest, ties to even
+}

@@ -19,3 +19,7 @@ long double StrToFloat(const QString& text);
 
 // Non-throwing form of StrToFloat; false when the text does not convert.
 bool TryStrToFloat(const QString& text, QChar decimalSeparator, long double& value);
+
+// The 32-bit float nearest to a number, as a clock keeps its offset. Beyond the largest finite
+// float it gives that float, with the number's sign: no infinity, which no text form reads back.
+float NarrowToFloat(long double value);

@@ -38,7 +38,8 @@ int ClockNumber(const QString& section)
 
 QString OffsetText(float offset)
 {
-    return FloatToStr(static_cast<long double>(offset));
+    // A stored clock's offset is always finite; NarrowToFloat keeps it so.
+    return FloatToStr(static_cast<long double>(NarrowToFloat(offset)));
 }
 
 StoredOptions ReadOptions(TRegLink& store)
@@ -106,7 +107,7 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
                 store.ReadString(section, QStringLiteral("caption"), QStringLiteral("ERROR"));
             const QString offset =
                 store.ReadString(section, QStringLiteral("offset"), QStringLiteral("0"));
-            clock.Offset = static_cast<float>(StrToFloat(offset));
+            clock.Offset = NarrowToFloat(StrToFloat(offset));
             clock.UseDst = store.ReadBool(section, QStringLiteral("usedst"), false);
             // The clock joins the list before anything in addClock can fail.
             ++next;

@@ -20,6 +20,8 @@ private slots:
     void roundTripEdges_data();
     void roundTripEdges();
     void roundTripSample();
+    void narrowing_data();
+    void narrowing();
 };
 
 namespace {
@@ -196,6 +198,33 @@ void NumberTextTest::roundTripSample()
                 QStringLiteral("%1 does not round-trip").arg(FloatToStr(Widened(f), u'.'))));
     }
     QVERIFY(checked > 290000);
+}
+
+void NumberTextTest::narrowing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<float>("offset");
+    const float largest = std::numeric_limits<float>::max();
+    QTest::newRow("5.45") << "5.45" << 5.45f;
+    QTest::newRow("largest float") << "3.4028234663852886E38" << largest;
+    QTest::newRow("just above, rounds down") << "3.40282356E38" << largest;
+    QTest::newRow("1e39") << "1e39" << largest;
+    QTest::newRow("-1e39") << "-1e39" << -largest;
+    QTest::newRow("1e4000") << "1e4000" << largest;
+    QTest::newRow("smallest subnormal") << "1.4E-45" << std::numeric_limits<float>::denorm_min();
+    QTest::newRow("below the subnormals") << "1E-50" << 0.0f;
+}
+
+void NumberTextTest::narrowing()
+{
+    QFETCH(QString, typed);
+    QFETCH(float, offset);
+    // Typed or stored, a number becomes a finite offset, and its text reads back the same.
+    const float narrowed = NarrowToFloat(StrToFloat(typed, u'.'));
+    QCOMPARE(narrowed, offset);
+    QVERIFY(std::isfinite(narrowed));
+    const QString stored = FloatToStr(static_cast<long double>(narrowed), u'.');
+    QCOMPARE(NarrowToFloat(StrToFloat(stored, u'.')), narrowed);
 }
 
 QTEST_GUILESS_MAIN(NumberTextTest)

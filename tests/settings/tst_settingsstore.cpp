@@ -611,8 +611,8 @@ void SettingsStoreTest::linkAndPermissionsStay()
     WriteClocks(*Store, {Clock(QStringLiteral("A"), 1, false)}, {});
     QVERIFY(QFileInfo(Store->FileName()).isSymLink());
     QCOMPARE(ReadBytes(target).left(18), QByteArray("[General]\ncount=1\n"));
-    QCOMPARE(QFile::permissions(target), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                             QFile::WriteUser);
+    QCOMPARE(QFile::permissions(target),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     QCOMPARE(Leftovers(), QStringList());
 }
 
