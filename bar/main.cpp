@@ -8,6 +8,7 @@
 #include "errors.h"
 #include "floatedit.h"
 #include "layout.h"
+#include "numbertext.h"
 #include "reglink.h"
 #include "services.h"
 #include "speedbutton.h"
@@ -111,10 +112,16 @@ void TMainForm::FormCreate()
         }
         LoadClocks();
     } catch (const std::exception& error) {
-        ShowException(error);
+        ReportFailure(error);
     }
     ReportStoreNews();
-    LayoutButtons();
+    // Nothing stored may keep the bar from showing: a clock that cannot be measured is laid
+    // out narrow, and the failure is told like a load error.
+    try {
+        LayoutButtons();
+    } catch (const std::exception& error) {
+        ReportFailure(error);
+    }
     setVisible(true);
 }
 
@@ -264,14 +271,42 @@ void TMainForm::LayoutButtons()
     const FontMeasurer measurer(font(), FTextWidths);
     std::vector<int> widths;
     widths.reserve(FClocks.size());
-    for (const auto& entry : FClocks)
-        widths.push_back(MeasureWidth(*entry, sample, measurer));
+    // A clock that cannot be measured counts 0; every clock is placed before that is told.
+    std::exception_ptr failure;
+    for (const auto& entry : FClocks) {
+        try {
+            widths.push_back(MeasureWidth(*entry, sample, measurer));
+        } catch (const std::exception&) {
+            widths.push_back(ButtonPadding);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
     const BarLayout layout = ComputeLayout(widths, FVariableSize);
     for (std::size_t i = 0; i < FClocks.size(); ++i) {
         TSpeedButton* button = FClocks[i]->Button;
         button->setGeometry(layout.Lefts[i], 0, layout.Widths[i], button->height());
+        // Raised in turn, the buttons' order among the bar's children is the order on the
+        // screen: screen readers meet them in that order, the menu button last.
+        button->raise();
     }
-    MenuButton->move(layout.MenuLeft, 0);
+    FAfterLastClock = layout.MenuLeft;
+    PlaceMenuButton();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TMainForm::PlaceMenuButton()
+{
+    // Always on the bar, so that the menu can be reached however wide the clocks are.
+    MenuButton->move(MenuButtonLeft(FAfterLastClock, width(), MenuButton->width()), 0);
+    MenuButton->raise();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PlaceMenuButton();
 }
 
 void TMainForm::StartTimer()
@@ -284,15 +319,34 @@ void TMainForm::Timer1Timer()
     StartTimer();
     try {
         UpdateCaptions();
-        FReportedTimerFailure.reset();
-    } catch (const Exception& error) {
-        const TimerFailure failure{FChangeCount, error.Message()};
-        if (FTimerErrorOpen || FReportedTimerFailure == failure)
+        FReportedFailure.reset();
+    } catch (const std::exception& error) {
+        // Every tick would fail again: one box at a time, so the clock's menu stays reachable.
+        if (FTimerErrorOpen)
             return;
-        FReportedTimerFailure = failure;
         FTimerErrorOpen = true;
         const auto closed = qScopeGuard([this] { FTimerErrorOpen = false; });
-        Services().Errors->Show(error.Message());
+        ReportFailure(error);
+    }
+}
+
+void TMainForm::ReportFailure(const std::exception& error)
+{
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    const Failure failure{FChangeCount,
+                          own ? own->Message() : QString::fromLocal8Bit(error.what())};
+    if (FReportedFailure == failure)
+        return; // told already, and nothing it depends on has changed since
+    FReportedFailure = failure;
+    ShowException(error);
+}
+
+void TMainForm::RunCommand(void (TMainForm::*command)())
+{
+    try {
+        (this->*command)();
+    } catch (const std::exception& error) {
+        ReportFailure(error);
     }
 }
 
@@ -344,7 +398,7 @@ void TMainForm::PopupUnder(QMenu* menu, const QWidget* button)
     // The chosen command runs once the menu has closed and its loop has ended.
     QAction* chosen = menu->exec(mapToGlobal(QPoint(button->x(), button->y() + button->height())));
     if (const auto command = FCommands.value(chosen))
-        (this->*command)();
+        RunCommand(command);
 }
 
 void TMainForm::MenuButtonClick()
@@ -395,7 +449,7 @@ void TMainForm::Add1Click()
     form.setWindowTitle(QStringLiteral("Add Clock"));
     if (form.ShowModal() == TForm::mrOk)
         AddClock(form.LabelEdit->text(), form.DSTCheckbox->isChecked(),
-                 static_cast<float>(form.FOffsetEdit->Value()));
+                 NarrowToFloat(form.FOffsetEdit->Value()));
 }
 
 void TMainForm::Edit1Click()
@@ -414,7 +468,7 @@ void TMainForm::Edit1Click()
     if (IndexOf(entry) < 0)
         return;
     entry->Caption = form.LabelEdit->text();
-    entry->Offset = static_cast<float>(form.FOffsetEdit->Value());
+    entry->Offset = NarrowToFloat(form.FOffsetEdit->Value());
     entry->UseDst = form.DSTCheckbox->isChecked();
     Changed();
     UpdateCaptions(); // no layout: the button keeps its width until the next one

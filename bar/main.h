@@ -56,6 +56,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void Timer1Timer();
@@ -92,6 +93,9 @@ private:
     void FormPaint();
     std::uintptr_t Handle();
     void StartTimer();
+    void PlaceMenuButton();
+    void ReportFailure(const std::exception& error);
+    void RunCommand(void (TMainForm::*command)());
     void Changed() { ++FChangeCount; }
 
     int FTimeFormat = 0;
@@ -109,15 +113,17 @@ private:
         FTextWidths; // measured texts in the bar font: layouts measure no text twice
     QHash<QAction*, void (TMainForm::*)()> FCommands; // menu items and their handlers
 
-    // A clock that cannot be shown fails on every tick: report such a failure once, and not
-    // again until something it depends on changed, so the clock's menu stays reachable.
-    struct TimerFailure
+    // A clock that cannot be shown fails on every tick, and a command that adds or edits it
+    // fails the same way: each failure is told once, and not again until something it depends
+    // on changed.
+    struct Failure
     {
         unsigned ChangeCount;
         QString Message;
-        bool operator==(const TimerFailure&) const = default;
+        bool operator==(const Failure&) const = default;
     };
     unsigned FChangeCount = 0;
-    std::optional<TimerFailure> FReportedTimerFailure;
+    std::optional<Failure> FReportedFailure;
+    int FAfterLastClock = 0; // where the clocks end, the menu button's place while they fit
     bool FTimerErrorOpen = false;
 };

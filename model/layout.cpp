@@ -20,7 +20,7 @@ QString MeasureText(const QString& label, const QString& sample)
 
 int MeasureWidth(const TTimeButton& entry, const QString& sample, const TextMeasurer& measurer)
 {
-    return measurer.TextWidth(MeasureText(entry.Caption, sample)).value_or(0) + 8;
+    return measurer.TextWidth(MeasureText(entry.Caption, sample)).value_or(0) + ButtonPadding;
 }
 
 BarLayout ComputeLayout(const std::vector<int>& measuredWidths, bool variableSize)
@@ -38,6 +38,11 @@ BarLayout ComputeLayout(const std::vector<int>& measuredWidths, bool variableSiz
     }
     layout.MenuLeft = x;
     return layout;
+}
+
+int MenuButtonLeft(int afterLastClock, int barWidth, int menuWidth)
+{
+    return std::min(afterLastClock, std::max(barWidth - menuWidth, 0));
 }
 
 int TickDelayMs(std::int64_t utcMsecsNow)

@@ -22,7 +22,11 @@ public:
     virtual std::optional<int> TextWidth(const QString& text) const = 0;
 };
 
+// What a clock's button needs beyond its measured text.
+constexpr int ButtonPadding = 8;
+
 // The width a clock's button needs: the measured text plus 8 (a failed measurement counts 0).
+// Throws EConvertError when the text cannot be built (a label too long for a caption).
 int MeasureWidth(const TTimeButton& entry, const QString& sample, const TextMeasurer& measurer);
 
 struct BarLayout
@@ -35,6 +39,10 @@ struct BarLayout
 // Places the clocks side by side from the left edge: each as wide as its own measurement
 // (variable) or all as wide as the widest (fixed), the menu button right after the last.
 BarLayout ComputeLayout(const std::vector<int>& measuredWidths, bool variableSize);
+
+// Where the menu button goes: right after the last clock while that is on the bar; at the bar's
+// right edge, over the clocks it then covers, when the clocks would push it further.
+int MenuButtonLeft(int afterLastClock, int barWidth, int menuWidth);
 
 // Milliseconds from now until the next tick, which falls a few milliseconds after the
 // system clock's second turns, so that a clock showing seconds never skips or repeats one.

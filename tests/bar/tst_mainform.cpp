@@ -7,6 +7,7 @@
 #include "floatedit.h"
 #include "layout.h"
 #include "main.h"
+#include "reglink.h"
 #include "speedbutton.h"
 #include "timebutton.h"
 
@@ -47,6 +48,11 @@ private slots:
     void stripGivenBackWhenSavingFails();
     void loadErrorStillShowsTheBar();
     void storeNewsReportedAfterASave();
+    void longLabelStillShowsTheBar();
+    void menuButtonStaysOnTheBar();
+    void commandFailureToldOnce();
+    void loadErrorsKeepEveryClock_data();
+    void loadErrorsKeepEveryClock();
     void menus();
     void menusOpenUnderTheirButtons();
     void moveItemsFollowThePosition();
@@ -74,6 +80,18 @@ private:
     QString ConfigFile() const
     {
         return Config->path() + QStringLiteral("/dorvani software/klemora.conf");
+    }
+    void WriteConfig(const QByteArray& content) const
+    {
+        QDir().mkpath(QFileInfo(ConfigFile()).absolutePath());
+        QFile file(ConfigFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+    QByteArray ReadConfig() const
+    {
+        QFile file(ConfigFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QTemporaryDir* Config = nullptr;
@@ -324,6 +342,91 @@ void MainFormTest::storeNewsReportedAfterASave()
     QCOMPARE(Platform->Errors.Shown.size(), 1);
 }
 
+void MainFormTest::longLabelStillShowsTheBar()
+{
+    delete Form;
+    WriteConfig("[General]\ncount=2\n[button1]\ncaption=" + QByteArray(5000, 'L') +
+                "\noffset=0\n[button2]\ncaption=B\noffset=1\n");
+    Form = new TMainForm;
+    QVERIFY(Form->isVisible());
+    // Told once, though the load, the layout and every tick meet it.
+    QCOMPARE(Platform->Errors.Shown, QStringList{"Format result longer than 4096 characters"});
+    QCOMPARE(Form->FClocks.size(), std::size_t(1));
+    QCOMPARE(Clock(0).Button->width(), ButtonPadding); // cannot be measured: counts 0
+    QVERIFY(Form->MenuButton->x() + Form->MenuButton->width() <= Form->width());
+    QMetaObject::invokeMethod(Form, "Timer1Timer");
+    QCOMPARE(Platform->Errors.Shown.size(), 1);
+    // The clocks it could not read stay for the next save.
+    Form->Shutdown();
+    QVERIFY(ReadConfig().contains("count=2\n"));
+    QVERIFY(ReadConfig().contains("caption=B\n"));
+}
+
+void MainFormTest::menuButtonStaysOnTheBar()
+{
+    Form->AddClock(QStringLiteral("A"), false, 0);
+    const int fitting = Form->MenuButton->x();
+    QCOMPARE(fitting, Clock(0).Button->width()); // right after the clocks while they fit
+    while (Clock(0).Button->width() * static_cast<int>(Form->FClocks.size()) < 2 * Form->width())
+        Form->AddClock(QStringLiteral("Somewhere"), false, 0);
+    const QRect menu = Form->MenuButton->geometry();
+    QCOMPARE(menu, QRect(Form->width() - 60, 0, 60, 30));
+    QCOMPARE(Form->childAt(menu.center()), Form->MenuButton); // above the clocks it covers
+    // The strip grows: the menu button follows the edge until the clocks fit again.
+    Form->resize(100000, 30);
+    QCOMPARE(Form->MenuButton->x(),
+             Form->FClocks.back()->Button->x() + Form->FClocks.back()->Button->width());
+}
+
+void MainFormTest::loadErrorsKeepEveryClock_data()
+{
+    QTest::addColumn<QByteArray>("general");
+    QTest::addColumn<int>("clocks");
+    QTest::addColumn<QByteArray>("broken"); // put into button2
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("loaded");
+    QTest::newRow("options") << QByteArray("count=3\ntime_format=@Variant(\\0\\0\\0\\x2)\n") << 3
+                             << QByteArray() << "Invalid data type for 'time_format'" << 0;
+    QTest::newRow("count") << QByteArray("count=@ByteArray(3)\n") << 3 << QByteArray()
+                           << "Invalid data type for 'count'" << 0;
+    QTest::newRow("a clock") << QByteArray("count=3\n") << 3 << QByteArray("offset=x\n")
+                             << "'x' is not a valid floating point value" << 1;
+    QTest::newRow("the bound") << QByteArray("count=1003\n") << 1003 << QByteArray()
+                               << "The settings hold 1003 clocks; only the first 1000 were loaded"
+                               << 1000;
+}
+
+void MainFormTest::loadErrorsKeepEveryClock()
+{
+    QFETCH(QByteArray, general);
+    QFETCH(int, clocks);
+    QFETCH(QByteArray, broken);
+    QFETCH(QString, error);
+    QFETCH(int, loaded);
+    delete Form;
+    QByteArray content = "[General]\n" + general;
+    for (int n = 1; n <= clocks; ++n)
+        content += "[button" + QByteArray::number(n) + "]\ncaption=C" + QByteArray::number(n) +
+                   "\n" + (n == 2 && !broken.isEmpty() ? broken : "offset=1\n") + "usedst=1\n";
+    WriteConfig(content);
+    Form = new TMainForm;
+    QCOMPARE(Platform->Errors.Shown, QStringList{error});
+    QCOMPARE(static_cast<int>(Form->FClocks.size()), loaded);
+    Form->Shutdown();
+    // Every clock is still stored, in its place, as it was.
+    TRegLink store(nullptr);
+    store.ProgramName = QStringLiteral("klemora");
+    store.CompanyName = QStringLiteral("dorvani software");
+    QCOMPARE(store.ReadInteger(QString(), QStringLiteral("count"), 0), clocks);
+    for (int n = 1; n <= clocks; ++n) {
+        const QString section = QStringLiteral("button%1").arg(n);
+        QCOMPARE(store.ReadString(section, QStringLiteral("caption"), {}),
+                 QStringLiteral("C%1").arg(n));
+        QCOMPARE(store.ReadString(section, QStringLiteral("offset"), {}),
+                 n == 2 && !broken.isEmpty() ? QStringLiteral("x") : QStringLiteral("1"));
+    }
+}
+
 namespace {
 
 // Runs the action once a modal widget of type W is up; a watchdog closes whatever is left.
@@ -564,6 +667,22 @@ void MainFormTest::captionsChangeBehindADialog()
     });
     Form->Add1Click();
     QCOMPARE(seen, QStringLiteral("A : 14:03:23"));
+}
+
+void MainFormTest::commandFailureToldOnce()
+{
+    WhenModal<TClockForm>([](TClockForm* form) {
+        form->FOffsetEdit->setText(QStringLiteral("30"));
+        form->Button1->click();
+    });
+    Form->RunCommand(&TMainForm::Add1Click);
+    QCOMPARE(Platform->Errors.Shown, QStringList{"Invalid argument to time encode"});
+    QMetaObject::invokeMethod(Form, "Timer1Timer");
+    QCOMPARE(Platform->Errors.Shown.size(), 1);
+    // Something changed since: told again.
+    Form->MoveUp1Click();
+    QMetaObject::invokeMethod(Form, "Timer1Timer");
+    QCOMPARE(Platform->Errors.Shown.size(), 2);
 }
 
 int main(int argc, char** argv)

@@ -97,8 +97,12 @@ void ThemeTest::accessibleNames()
     const auto name = [](QObject* o) {
         return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
     };
-    QCOMPARE(name(form.findChildren<TSpeedButton*>().constLast()),
-             QStringLiteral("R&D lab : 14:03:22"));
+    const auto buttons = form.findChildren<TSpeedButton*>();
+    const auto clock = std::find_if(buttons.begin(), buttons.end(), [](TSpeedButton* b) {
+        return b->Caption().startsWith(QStringLiteral("R&D"));
+    });
+    QVERIFY(clock != buttons.end());
+    QCOMPARE(name(*clock), QStringLiteral("R&D lab : 14:03:22"));
     QCOMPARE(name(form.MenuButton), QStringLiteral("menu"));
     TClockForm editor(nullptr);
     QCOMPARE(name(editor.LabelEdit), QStringLiteral("Label:"));

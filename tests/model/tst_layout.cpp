@@ -28,6 +28,8 @@ private slots:
     void measureWidth();
     void layout_data();
     void layout();
+    void menuButtonStaysOnTheBar_data();
+    void menuButtonStaysOnTheBar();
     void tickDelay_data();
     void tickDelay();
     void ticksNeverSkipOrRepeat();
@@ -124,6 +126,27 @@ void LayoutTest::layout()
     QCOMPARE(QList<int>(result.Lefts.begin(), result.Lefts.end()), lefts);
     QCOMPARE(QList<int>(result.Widths.begin(), result.Widths.end()), widths);
     QCOMPARE(result.MenuLeft, menuLeft);
+}
+
+void LayoutTest::menuButtonStaysOnTheBar_data()
+{
+    QTest::addColumn<int>("afterLastClock");
+    QTest::addColumn<int>("barWidth");
+    QTest::addColumn<int>("left");
+    QTest::newRow("no clocks") << 0 << 1024 << 0;
+    QTest::newRow("clocks fit") << 500 << 1024 << 500;
+    QTest::newRow("menu just fits") << 964 << 1024 << 964;
+    QTest::newRow("one pixel too far") << 965 << 1024 << 964;
+    QTest::newRow("clocks wider than the bar") << 40000 << 1024 << 964;
+    QTest::newRow("bar narrower than the menu") << 100 << 40 << 0;
+}
+
+void LayoutTest::menuButtonStaysOnTheBar()
+{
+    QFETCH(int, afterLastClock);
+    QFETCH(int, barWidth);
+    QFETCH(int, left);
+    QCOMPARE(MenuButtonLeft(afterLastClock, barWidth, 60), left);
 }
 
 void LayoutTest::tickDelay_data()

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Odd stored content and ends at awkward moments: the bar always comes up with its menu within
+# reach, always ends on SIGTERM, and the offset field edits with every key.
+source "$(dirname "$0")/common.sh"
+CONF="$XDG_CONFIG_HOME/dorvani software/klemora.conf"
+mkdir -p "$(dirname "$CONF")"
+start_display openbox
+
+# Shown windows titled Klemora: the bar (0 0 1024 30) and any box.
+bar_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Klemora$' 2>/dev/null); do
+        [ "$(client_geometry "$id")" = "0 0 1024 30" ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+box_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Klemora$' 2>/dev/null); do
+        [ "$(client_geometry "$id")" != "0 0 1024 30" ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+start_bar() { # starts klemora; the bar or an error box may come first
+    "$KLEMORA" >"$WORK/klemora.log" 2>&1 &
+    KLEMORA_PID=$!
+}
+popup_open() { xdotool search --onlyvisible --class klemora | grep -qvx "$(bar_window)"; }
+ended() {
+    wait_gone "$KLEMORA_PID" || return 1
+    KLEMORA_PID=""
+}
+
+STEP="a 5000-character label"
+{
+    printf '[General]\ncount=2\n[button1]\ncaption=%s\noffset=0\n' "$(head -c 5000 /dev/zero | tr '\0' L)"
+    printf '[button2]\ncaption=Lima\noffset=-5\n'
+} >"$CONF"
+start_bar
+eventually box_window >/dev/null || fail "no error box"
+box=$(box_window)
+shot long-label-box
+xdotool windowactivate --sync "$box" key Return
+eventually bar_window >/dev/null || fail "no bar"
+sleep 0.3
+shot long-label
+menu_button
+eventually popup_open || fail "the menu did not open"
+xdotool key Escape
+box_window >/dev/null && fail "a second box: $(xdotool getwindowname "$(box_window)")"
+kill -TERM "$KLEMORA_PID"
+ended || fail "SIGTERM did not end it"
+grep -qx 'caption=Lima' "$CONF" || fail "the unread clock was lost: $(tail -c 200 "$CONF")"
+
+STEP="clocks wider than the screen"
+{
+    printf '[General]\ncount=3\n[button1]\ncaption=%s\noffset=1\n' "$(head -c 4080 /dev/zero | tr '\0' W)"
+    for i in 2 3; do printf '[button%d]\ncaption=Somewhere %d\noffset=1\n' "$i" "$i"; done
+} >"$CONF"
+start_bar
+eventually bar_window >/dev/null || fail "no bar"
+sleep 0.3
+shot wide
+xdotool mousemove 994 15 click 1 # the bar's right end: the menu button, over the clocks
+eventually popup_open || fail "the menu did not open"
+xdotool key x # Exit
+ended || fail "Exit did not end it"
+grep -qx 'count=3' "$CONF" || fail "clocks not saved"
+
+STEP="SIGTERM while a start-up error box is open"
+printf '[General]\ncount=3\n[button1]\ncaption=A\noffset=1\n[button2]\ncaption=B\noffset=1,5\n[button3]\ncaption=C\noffset=3\n' >"$CONF"
+start_bar
+eventually box_window >/dev/null || fail "no error box"
+shot error-box
+kill -TERM "$KLEMORA_PID"
+ended || fail "SIGTERM did not end it"
+grep -qx 'count=3' "$CONF" && grep -qx 'offset=1,5' "$CONF" && grep -qx 'caption=C' "$CONF" ||
+    fail "clocks lost: $(cat "$CONF")"
+
+STEP="SIGTERM while a dialog is open"
+start_bar
+BAR=$(wait_for_window Klemora) || fail "no bar"
+eventually box_window >/dev/null && xdotool windowactivate --sync "$(box_window)" key Return
+eventually bar_window >/dev/null || fail "no bar"
+xdotool mousemove "$(button_x 2)" 15 click 1 # the menu button: the bar holds one clock
+sleep 0.2
+xdotool key c
+wait_for_window ConfigForm >/dev/null || fail "no options dialog"
+kill -TERM "$KLEMORA_PID"
+ended || fail "SIGTERM did not end it"
+
+STEP="Delete and Alt+letter in the offset field"
+printf '[General]\ncount=0\n' >"$CONF"
+start_bar
+eventually bar_window >/dev/null || fail "no bar"
+sleep 0.3
+menu_button
+sleep 0.2
+xdotool key a
+wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
+xdotool type "Field"
+xdotool key Tab Tab Tab Tab # the check box, Cancel, OK, then the offset field
+xdotool type "123"
+xdotool key Home Delete End alt+a
+shot offset-field
+xdotool key Return
+wait_no_window "Add Clock" || fail "dialog stayed"
+eventually_eq 2 button_count || fail "buttons: $(buttons | tr '\n' ';')"
+kill -TERM "$KLEMORA_PID"
+ended || fail "SIGTERM did not end it"
+grep -qx 'offset=23' "$CONF" || fail "offset field gave: $(grep offset "$CONF")"
+echo PASS
