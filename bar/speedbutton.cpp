@@ -3,9 +3,15 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QFontInfo>
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRawFont>
 #include <QStyleOptionButton>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -38,6 +44,105 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
     return nullptr;
 }
 
+// A line of text is laid out as QPainter::drawText lays out one line: no wrapping, the
+// widget's direction, as long as it needs to be.
+constexpr qreal Unbounded = 0x01000000;
+
+void LayOutLine(QTextLayout& layout, Qt::LayoutDirection direction)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(Unbounded);
+    layout.endLayout();
+}
+
+qreal LineWidth(const QString& text, const QFont& font, QPaintDevice* device)
+{
+    QTextLayout layout(text, font, device);
+    LayOutLine(layout, Qt::LeftToRight);
+    return layout.lineCount() > 0 ? layout.lineAt(0).naturalTextWidth() : 0;
+}
+
+bool IsAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// What a font does with the digits 0 to 9: whether swapping one for another can move any
+// glyph. Found out once per font (by laying out short strings) and kept for the program's life:
+// a bar uses one or two fonts.
+class DigitFacts
+{
+public:
+    static DigitFacts& For(const QFont& font, QPaintDevice* device)
+    {
+        static std::map<QString, DigitFacts> known; // its elements stay where they are
+        const QString key = font.key() + u'@' + QString::number(device->logicalDpiX());
+        auto it = known.find(key);
+        if (it == known.end())
+            it = known.emplace(key, DigitFacts(font, device)).first;
+        return it->second;
+    }
+
+    // All ten have the same advance, and no two kern with each other.
+    bool Interchangeable() const { return FInterchangeable; }
+    const QList<quint32>& Glyphs() const { return FGlyphs; }
+    const QList<QRectF>& Ink() const { return FInk; }
+
+    // Whether a digit after (or before) this character sits where any other digit would.
+    // (device: any of the same resolution as the one the facts were found for)
+    bool NeutralBefore(QChar c, QPaintDevice* device) { return Neutral(c, true, device); }
+    bool NeutralAfter(QChar c, QPaintDevice* device) { return Neutral(c, false, device); }
+
+private:
+    DigitFacts(const QFont& font, QPaintDevice* device) : FFont(font)
+    {
+        const QRawFont raw = QRawFont::fromFont(font);
+        FGlyphs = raw.glyphIndexesForString(QStringLiteral("0123456789"));
+        for (const quint32 glyph : std::as_const(FGlyphs))
+            FInk.append(raw.boundingRect(glyph));
+        const qreal one = LineWidth(QStringLiteral("0"), font, device);
+        const qreal two = LineWidth(QStringLiteral("00"), font, device);
+        FInterchangeable = FGlyphs.size() == 10;
+        for (char16_t a = u'0'; a <= u'9' && FInterchangeable; ++a) {
+            FInterchangeable = LineWidth(QString(QChar(a)), font, device) == one;
+            for (char16_t b = u'0'; b <= u'9' && FInterchangeable; ++b)
+                FInterchangeable = LineWidth(QString(QChar(a)) + QChar(b), font, device) == two;
+        }
+    }
+
+    bool Neutral(QChar c, bool before, QPaintDevice* device)
+    {
+        if (c.isSurrogate() || c.isMark())
+            return false;
+        QHash<char16_t, bool>& known = before ? FBefore : FAfter;
+        const auto it = known.constFind(c.unicode());
+        if (it != known.cend())
+            return *it;
+        const auto width = [&](QChar digit) {
+            return LineWidth(before ? QString(c) + digit : QString(digit) + c, FFont, device);
+        };
+        const qreal first = width(u'0');
+        bool neutral = true;
+        for (char16_t d = u'1'; d <= u'9' && neutral; ++d)
+            neutral = width(QChar(d)) == first;
+        known.insert(c.unicode(), neutral);
+        return neutral;
+    }
+
+    QFont FFont;
+    bool FInterchangeable = false;
+    QList<quint32> FGlyphs;
+    QList<QRectF> FInk;
+    QHash<char16_t, bool> FBefore, FAfter;
+};
+
 } // namespace
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent)
@@ -51,41 +156,15 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+TSpeedButton::~TSpeedButton() = default;
+
 void TSpeedButton::SetCaption(const QString& caption)
 {
     if (caption == FCaption)
         return;
-    // A new time mostly changes the last digits: the pieces before the first changed character
-    // stay as they are, and only the rest is laid out again.
-    qsizetype same = 0;
-    const qsizetype shorter = std::min(caption.size(), FCaption.size());
-    while (same < shorter && caption[same] == FCaption[same])
-        ++same;
-    qsizetype keep = 0;
-    for (const Placed& piece : std::as_const(FPlaced)) {
-        if (piece.End > same)
-            break;
-        // A run of other characters kept must also end where it ended.
-        const bool closed = caption[piece.End - 1].isDigit() || piece.End == caption.size() ||
-                            caption[piece.End].isDigit();
-        if (!closed)
-            break;
-        ++keep;
-    }
-    const qreal oldWidth = FWidth;
-    const qreal oldLeft = keep < FPlaced.size() ? FPlaced[keep].Left : FWidth;
-    FPlaced.resize(keep);
-    FWidth = keep > 0 ? FPlaced.back().Left + FPlaced.back().Text.size().width() : 0;
-    LayOut(caption, keep > 0 ? FPlaced.back().End : 0);
-    FCaption = caption;
-
-    // Same width: the caption stays where it is, and only what follows the first changed piece
-    // needs painting (the seconds, mostly).
-    if (keep > 0 && FWidth == oldWidth) {
-        const qreal left = keep < FPlaced.size() ? FPlaced[keep].Left : FWidth;
-        const int x = static_cast<int>(Start(FWidth) + std::min(left, oldLeft)) - 1;
-        update(QRect(x, 0, width() - x, height()));
-    } else {
+    if (!SwapDigits(caption)) {
+        FCaption = caption;
+        LayOut();
         update();
     }
     if (QAccessible::isActive()) {
@@ -94,31 +173,130 @@ void TSpeedButton::SetCaption(const QString& caption)
     }
 }
 
-void TSpeedButton::LayOut(const QString& caption, qsizetype from)
+void TSpeedButton::LayOut()
 {
-    // Pieces: each digit alone, and the runs of other characters between them.
-    for (qsizetype i = from; i < caption.size();) {
-        qsizetype end = i + 1;
-        if (!caption[i].isDigit())
-            while (end < caption.size() && !caption[end].isDigit())
-                ++end;
-        const QStaticText& piece = Piece(QStringView(caption).sliced(i, end - i));
-        FPlaced.append({piece, FWidth, end});
-        FWidth += piece.size().width();
-        i = end;
+    FLayout = std::make_unique<QTextLayout>(FCaption, font(), this);
+    LayOutLine(*FLayout, layoutDirection());
+    const QTextLine line = FLayout->lineAt(0);
+    FWidth = line.naturalTextWidth();
+    FHeight = line.ascent() + line.descent();
+    FRuns = line.glyphRuns();
+    // The runs draw from arrays of our own, so that a digit is swapped in place.
+    FGlyphData.assign(FRuns.size(), {});
+    for (qsizetype r = 0; r < FRuns.size(); ++r) {
+        const QList<quint32> glyphs = FRuns[r].glyphIndexes();
+        const QList<QPointF> positions = FRuns[r].positions();
+        FGlyphData[r].Glyphs.assign(glyphs.cbegin(), glyphs.cend());
+        FGlyphData[r].Positions.assign(positions.cbegin(), positions.cend());
     }
+    for (qsizetype r = 0; r < FRuns.size(); ++r)
+        FRuns[r].setRawData(FGlyphData[r].Glyphs.data(), FGlyphData[r].Positions.data(),
+                            static_cast<int>(FGlyphData[r].Glyphs.size()));
+    FSlots.clear();
+    // Where the glyphs reach left and up from the line's origin (a mark may hang over).
+    FReach = {};
+    for (const GlyphData& run : FGlyphData)
+        for (const QPointF& at : run.Positions)
+            FReach = {std::min(FReach.x(), at.x()), std::min(FReach.y(), at.y())};
+    const QRawFont own = QRawFont::fromFont(font());
+    DigitFacts& facts = DigitFacts::For(font(), this);
+    if (!facts.Interchangeable())
+        return;
+    FDigitGlyphs = facts.Glyphs();
+    FDigitInk = facts.Ink();
+    const qsizetype size = FCaption.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = FCaption[i];
+        if (!IsAsciiDigit(c))
+            continue;
+        const bool leftFree =
+            i == 0 || IsAsciiDigit(FCaption[i - 1]) || facts.NeutralBefore(FCaption[i - 1], this);
+        const bool rightFree = i + 1 == size || IsAsciiDigit(FCaption[i + 1]) ||
+                               facts.NeutralAfter(FCaption[i + 1], this);
+        if (!leftFree || !rightFree)
+            continue;
+        // The digit must be one glyph of its own, the font's own glyph for it.
+        const QList<QGlyphRun> piece = line.glyphRuns(static_cast<int>(i), 1);
+        if (piece.size() != 1 || piece[0].glyphIndexes().size() != 1 || piece[0].rawFont() != own ||
+            piece[0].glyphIndexes()[0] != FDigitGlyphs.at(c.unicode() - u'0'))
+            continue;
+        const QPointF at = piece[0].positions()[0];
+        for (std::size_t r = 0; r < FGlyphData.size(); ++r) {
+            const std::vector<QPointF>& positions = FGlyphData[r].Positions;
+            const auto found = std::find(positions.cbegin(), positions.cend(), at);
+            if (found != positions.cend()) {
+                FSlots.append(
+                    {i, static_cast<int>(r), static_cast<int>(found - positions.cbegin()), at});
+                break;
+            }
+        }
+    }
+}
+
+bool TSpeedButton::DrawnFromGlyphs() const
+{
+    // Glyph runs are placed exactly where Qt's line drawing places them, in every script and
+    // font, when nothing lies left of or above the button (both round the same way there) and
+    // at one device pixel per pixel. A scaled bar, or a line cut off at the left, is drawn as a
+    // line.
+    const QPointF origin = Origin();
+    return origin.x() + FReach.x() >= 0 && origin.y() + FReach.y() >= 0 && devicePixelRatio() == 1;
+}
+
+bool TSpeedButton::SwapDigits(const QString& caption)
+{
+    if (!DrawnFromGlyphs() || FSlots.isEmpty() || caption.size() != FCaption.size())
+        return false;
+    // Every character that changes must be a digit in a slot, and become a digit.
+    const auto slotOf = [this](qsizetype i, QList<DigitSlot>::const_iterator& slot) {
+        while (slot != FSlots.cend() && slot->Char < i)
+            ++slot;
+        return slot != FSlots.cend() && slot->Char == i;
+    };
+    auto slot = FSlots.cbegin();
+    for (qsizetype i = 0; i < caption.size(); ++i)
+        if (caption[i] != FCaption[i] && (!slotOf(i, slot) || !IsAsciiDigit(caption[i])))
+            return false;
+    // Swapped in place; the cells inked before or after are repainted.
+    QRectF changed;
+    slot = FSlots.cbegin();
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == FCaption[i])
+            continue;
+        slotOf(i, slot);
+        const int from = FCaption[i].unicode() - u'0', to = caption[i].unicode() - u'0';
+        FGlyphData[slot->Run].Glyphs[slot->Glyph] = FDigitGlyphs.at(to);
+        changed |= FDigitInk.at(from).translated(slot->Position);
+        changed |= FDigitInk.at(to).translated(slot->Position);
+    }
+    FCaption = caption;
+    // Only the changed cells, with a pixel to spare for anti-aliasing.
+    const QRect cells = changed.translated(Origin()).toAlignedRect();
+    update(QRect(cells.left() - 1, 0, cells.width() + 2, height()));
+    return true;
+}
+
+QPointF TSpeedButton::Origin() const
+{
+    return {(width() - FWidth) / 2, (height() - FHeight) / 2};
+}
+
+void TSpeedButton::resizeEvent(QResizeEvent* event)
+{
+    QAbstractButton::resizeEvent(event);
+    // Digits swapped in the glyphs are not in the line: a line that no longer fits needs them.
+    if (FLayout && FLayout->text() != FCaption)
+        LayOut();
 }
 
 void TSpeedButton::changeEvent(QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::FontChange: {
-        FPieces.clear();
-        FDigits = {};
-        // Laid out afresh: no piece is kept from the old font.
-        SetCaption(std::exchange(FCaption, QString()));
+    case QEvent::FontChange:
+    case QEvent::LayoutDirectionChange:
+        LayOut();
+        update();
         break;
-    }
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
         FFace = QPixmap();
@@ -127,28 +305,6 @@ void TSpeedButton::changeEvent(QEvent* event)
         break;
     }
     QAbstractButton::changeEvent(event);
-}
-
-const QStaticText& TSpeedButton::Piece(QStringView text)
-{
-    auto prepared = [this](QString text) {
-        QStaticText piece(std::move(text));
-        piece.setTextFormat(Qt::PlainText);
-        piece.prepare(QTransform(), font());
-        return piece;
-    };
-    // The ten digits are most of what changes: found without building a string.
-    if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9') {
-        QStaticText& digit = FDigits[text[0].unicode() - u'0'];
-        if (digit.text().isEmpty())
-            digit = prepared(text.toString());
-        return digit;
-    }
-    const QString key = text.toString();
-    auto it = FPieces.find(key);
-    if (it == FPieces.end())
-        it = FPieces.insert(key, prepared(key));
-    return *it;
 }
 
 void TSpeedButton::paintEvent(QPaintEvent* event)
@@ -169,16 +325,38 @@ void TSpeedButton::paintEvent(QPaintEvent* event)
         FFaceDown = isDown();
     }
     painter.drawPixmap(0, 0, FFace);
-
+    if (!FLayout)
+        return;
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::ButtonText));
-    const qreal start = Start(FWidth);
-    const qreal top = (height() - fontMetrics().height()) / 2.0;
-    const QRect dirty = event->rect();
-    for (const Placed& piece : std::as_const(FPlaced)) {
-        const qreal x = start + piece.Left;
-        if (x + piece.Text.size().width() < dirty.left() || x > dirty.right() + 1)
-            continue;
-        painter.drawStaticText(QPointF(x, top), piece.Text);
+    const QPointF at = Origin();
+    if (DrawnFromGlyphs()) {
+        // A tick repaints a few digits: only glyphs that may ink them are drawn (two ems
+        // either way is more than any glyph reaches from its place).
+        const qreal reach = 2 * QFontInfo(font()).pixelSize();
+        const qreal left = event->rect().left() - at.x() - reach;
+        const qreal right = event->rect().right() + 1 - at.x() + reach;
+        for (qsizetype r = 0; r < FRuns.size(); ++r) {
+            const GlyphData& data = FGlyphData[r];
+            qsizetype first = -1, last = -1;
+            for (std::size_t g = 0; g < data.Positions.size(); ++g) {
+                if (data.Positions[g].x() >= left && data.Positions[g].x() <= right) {
+                    first = first < 0 ? qsizetype(g) : first;
+                    last = qsizetype(g);
+                }
+            }
+            if (first < 0)
+                continue;
+            if (first == 0 && last + 1 == qsizetype(data.Positions.size())) {
+                painter.drawGlyphRun(at, FRuns[r]);
+                continue;
+            }
+            QGlyphRun part = FRuns[r];
+            part.setRawData(data.Glyphs.data() + first, data.Positions.data() + first,
+                            static_cast<int>(last - first + 1));
+            painter.drawGlyphRun(at, part);
+        }
+    } else if (FLayout->lineCount() > 0) {
+        FLayout->lineAt(0).draw(&painter, at);
     }
 }

@@ -1,22 +1,27 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QHash>
+#include <QGlyphRun>
+#include <QList>
 #include <QPixmap>
-#include <QStaticText>
-#include <array>
+#include <QTextLayout>
+#include <memory>
+#include <vector>
 
 // A flat-faced button that never takes the focus and shows its caption literally: no access
-// key, no markup, centred on one line and cut off at both edges when it does not fit.
+// key, no markup, one line centred and cut off at both edges when it does not fit, exactly as
+// Qt draws that line of text (bidirectional order, shaping, kerning, fallback fonts).
 //
-// It repaints every second, so painting is kept cheap: the face is drawn once per size and
-// state, the caption is drawn from pieces laid out once each (every digit on its own, the text
-// between digits as a whole), and a new caption repaints only from its first changed piece.
+// It repaints every second, so a new caption that differs from the last only in digits that
+// cannot move anything (in the button's own font, all of the same advance, no kerning with
+// their neighbours, no marks on them) takes the old line's glyphs with those digits swapped
+// and repaints only their cells. Any other caption is laid out afresh.
 class TSpeedButton : public QAbstractButton
 {
     Q_OBJECT
 public:
     explicit TSpeedButton(QWidget* parent);
+    ~TSpeedButton() override;
 
     const QString& Caption() const { return FCaption; }
     // Repaints only when the text differs, so an unchanged caption costs nothing.
@@ -25,23 +30,39 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct Placed
+    // Where a digit of the caption is drawn, for a digit that may change alone.
+    struct DigitSlot
     {
-        QStaticText Text; // shared with the cache
-        qreal Left;       // from the start of the caption
-        qsizetype End;    // in the caption, just after the piece
+        qsizetype Char = -1;
+        int Run = 0;
+        int Glyph = 0;
+        QPointF Position; // in the line
     };
-    const QStaticText& Piece(QStringView text);
-    void LayOut(const QString& caption, qsizetype from);
-    qreal Start(qreal width) const { return (this->width() - width) / 2; }
+
+    void LayOut();
+    bool SwapDigits(const QString& caption);
+    bool DrawnFromGlyphs() const;
+    QPointF Origin() const;
 
     QString FCaption;
-    QVector<Placed> FPlaced;
-    qreal FWidth = 0;
+    std::unique_ptr<QTextLayout> FLayout;
+    qreal FWidth = 0;  // of the line
+    qreal FHeight = 0; // ascent and descent
+    struct GlyphData
+    {
+        std::vector<quint32> Glyphs;
+        std::vector<QPointF> Positions;
+    };
+    QList<QGlyphRun> FRuns;            // the line's glyphs, drawn directly where DrawnFromGlyphs()
+    std::vector<GlyphData> FGlyphData; // what FRuns draw from
+    QPointF FReach; // the least glyph position in the line, for DrawnFromGlyphs()
+    QList<DigitSlot> FSlots;
+    QList<quint32> FDigitGlyphs; // '0' to '9' in the button's font
+    QList<QRectF> FDigitInk;     // and where each one inks
+
     QPixmap FFace;
     bool FFaceDown = false;
-    QHash<QString, QStaticText> FPieces;
-    std::array<QStaticText, 10> FDigits;
 };

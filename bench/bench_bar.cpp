@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 class MainFormTest // the bar's test access, used here to drive a tick
@@ -56,7 +57,13 @@ void BM_Tick(benchmark::State& state)
     platform.Clock.Set(2026, 12, 16, 14, 3, 22);
     StoreClocks(static_cast<int>(state.range(1)), state.range(0) ? "תל אביב " : "City ");
     TMainForm form;
-    QCoreApplication::processEvents();
+    form.Timer1->stop(); // the ticks here are the loop's own
+    // Two minutes of ticks first, so that every digit is drawn once at each of its places.
+    for (int warm = 0; warm < 120; ++warm) {
+        platform.Clock.Now += 1000;
+        MainFormTest::Tick(form);
+        QCoreApplication::processEvents();
+    }
     for (auto _ : state) {
         platform.Clock.Now += 1000;
         MainFormTest::Tick(form);

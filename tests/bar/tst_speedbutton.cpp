@@ -2,14 +2,18 @@
 #include "speedbutton.h"
 
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTest>
 
-// A new caption is laid out again only from its first changed character, and only what changed
-// is repainted: the button must look exactly like one given the new caption afresh.
+// A caption looks exactly as Qt draws that line of text, in any script; a new caption that only
+// swaps digits is drawn without laying it out again and repaints only what changed, and the
+// result must look exactly like a button given the new caption afresh.
 class SpeedButtonTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void captionAsQtDrawsIt_data();
+    void captionAsQtDrawsIt();
     void newCaptionLooksAsIfGivenAfresh_data();
     void newCaptionLooksAsIfGivenAfresh();
 };
@@ -40,7 +44,103 @@ QImage Picture(QWidget& widget)
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The reference: the button's face, with the caption drawn on it by QPainter::drawText as one
+// line, centred, in the button's font and colour.
+QImage Reference(const QString& caption, int width)
+{
+    Button face;
+    face.resize(width, 30);
+    QImage image = Picture(face);
+    QPainter painter(&image);
+    painter.setFont(face.font());
+    painter.setPen(face.palette().color(QPalette::ButtonText));
+    painter.drawText(QRect(0, 0, width, 30), Qt::AlignCenter | Qt::TextSingleLine, caption);
+    return image;
+}
+
+// Whether a repainted region (in the widget's units) covers a pixel of its picture.
+bool Covers(const QRegion& painted, const QImage& picture, int x, int y)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    return painted.contains(QPoint(int(x / ratio), int(y / ratio)));
+}
+
+// Lets the repaints of showing and activating a window pass.
+void Settle(Button& button)
+{
+    for (int quiet = 0; quiet < 3;) {
+        button.Painted = QRegion();
+        QTest::qWait(30);
+        quiet = button.Painted.isEmpty() ? quiet + 1 : 0;
+    }
+}
+
 } // namespace
+
+void SpeedButtonTest::captionAsQtDrawsIt_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("fits");
+    const struct
+    {
+        const char* name;
+        QString label;
+    } labels[] = {
+        {"Latin", QStringLiteral("London")},
+        {"Latin with kerning", QStringLiteral("AVAV Tower")},
+        {"Latin with digits", QStringLiteral("R2D2 lab")},
+        {"Hebrew", QStringLiteral("\u05EA\u05DC \u05D0\u05D1\u05D9\u05D1")},
+        {"Hebrew with a digit", QStringLiteral("\u05EA\u05DC \u05D0\u05D1\u05D9\u05D1 2")},
+        {"Arabic", QStringLiteral("\u0627\u0644\u0642\u0627\u0647\u0631\u0629")},
+        {"mark after a digit", QStringLiteral("5\u0301 street")},
+        {"CJK", QStringLiteral("\u6771\u4EAC")},
+        {"emoji", QStringLiteral("\U0001F550 Tokyo")},
+        {"empty", QString()},
+        {"ampersand", QStringLiteral("R&D")},
+    };
+    for (const auto& l : labels) {
+        QTest::addRow("%s", l.name) << l.label << 200 << true;
+        QTest::addRow("%s, cut off", l.name) << l.label << 50 << false;
+    }
+}
+
+void SpeedButtonTest::captionAsQtDrawsIt()
+{
+    QFETCH(QString, label);
+    QFETCH(int, width);
+    QFETCH(bool, fits);
+    QWidget bar;
+    bar.resize(300, 30);
+    Button button(&bar);
+    button.resize(width, 30);
+    const QString before = label + QStringLiteral(" : 14:34:59");
+    button.SetCaption(before);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    Settle(button);
+    const QImage old = Picture(button);
+    QCOMPARE(old, Reference(before, width));
+
+    // A tick: the seconds and minutes change.
+    const QString after = label + QStringLiteral(" : 14:35:00");
+    button.Painted = QRegion();
+    button.SetCaption(after);
+    QCoreApplication::processEvents(); // the repaint (none where the digits are out of sight)
+    const QRegion painted = button.Painted;
+    const QImage now = Picture(button);
+    QCOMPARE(now, Reference(after, width));
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x)
+            if (now.pixel(x, y) != old.pixel(x, y) && !Covers(painted, now, x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 changed unpainted").arg(x).arg(y)));
+    // Left to right in the button's own font, not cut off and not scaled, the digits are
+    // swapped in place: less than the whole button is repainted. Anything else is laid out and
+    // painted afresh.
+    // A line that fits, at one device pixel per pixel, swaps the digits in place: less than the
+    // whole button is repainted. Anything else is laid out and painted afresh.
+    QCOMPARE(painted.boundingRect().width() < width, fits && button.devicePixelRatio() == 1);
+}
 
 void SpeedButtonTest::newCaptionLooksAsIfGivenAfresh_data()
 {
@@ -72,6 +172,12 @@ void SpeedButtonTest::newCaptionLooksAsIfGivenAfresh_data()
                                << "R&D : 2";
     QTest::newRow("other digits") << QStringLiteral("A : \u0661\u0662")
                                   << QStringLiteral("A : \u0661\u0663");
+    QTest::newRow("digit to letter") << "A : 12"
+                                     << "A : 1x";
+    QTest::newRow("digits next to a mark")
+        << QStringLiteral("A : 1\u03012") << QStringLiteral("A : 2\u03013");
+    QTest::newRow("Hebrew") << QStringLiteral("\u05EA\u05DC : 14:03:22")
+                            << QStringLiteral("\u05EA\u05DC : 14:03:23");
 }
 
 void SpeedButtonTest::newCaptionLooksAsIfGivenAfresh()
@@ -84,12 +190,7 @@ void SpeedButtonTest::newCaptionLooksAsIfGivenAfresh()
     ticking.SetCaption(before);
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
-    // Showing and activating the window repaint it whole: let that pass.
-    for (int quiet = 0; quiet < 3;) {
-        ticking.Painted = QRegion();
-        QTest::qWait(30);
-        quiet = ticking.Painted.isEmpty() ? quiet + 1 : 0;
-    }
+    Settle(ticking);
     const QImage old = Picture(ticking);
 
     ticking.Painted = QRegion();
@@ -105,7 +206,7 @@ void SpeedButtonTest::newCaptionLooksAsIfGivenAfresh()
     // Nothing that changed lies outside what was repainted.
     for (int y = 0; y < now.height(); ++y)
         for (int x = 0; x < now.width(); ++x)
-            if (now.pixel(x, y) != old.pixel(x, y) && !painted.contains(QPoint(x, y)))
+            if (now.pixel(x, y) != old.pixel(x, y) && !Covers(painted, now, x, y))
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 changed unpainted").arg(x).arg(y)));
 }
 
