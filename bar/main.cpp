@@ -15,6 +15,7 @@
 #include "timebutton.h"
 #include "timetext.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -29,22 +30,27 @@ namespace {
 
 constexpr int BarHeight = 30;
 
-// Measures in the clock buttons' font (the bar's), remembering what it measured.
+// Measures in the clock buttons' font (the bar's), taking what the last layout measured from
+// it; what this layout measures is all it keeps for the next one.
 class FontMeasurer final : public TextMeasurer
 {
 public:
-    FontMeasurer(const QFont& font, QHash<QString, int>& cache) : FMetrics(font), FCache(cache) {}
+    FontMeasurer(const QFont& font, const QHash<QString, int>& last) : FMetrics(font), FLast(last)
+    {
+    }
     std::optional<int> TextWidth(const QString& text) const override
     {
-        auto it = FCache.constFind(text);
-        if (it == FCache.cend())
-            it = FCache.insert(text, FMetrics.horizontalAdvance(text));
-        return *it;
+        const auto known = FLast.constFind(text);
+        const int width = known != FLast.cend() ? *known : FMetrics.horizontalAdvance(text);
+        FUsed.insert(text, width);
+        return width;
     }
+    QHash<QString, int> Used() { return std::move(FUsed); }
 
 private:
     QFontMetrics FMetrics;
-    QHash<QString, int>& FCache;
+    const QHash<QString, int>& FLast;
+    mutable QHash<QString, int> FUsed;
 };
 
 } // namespace
@@ -268,7 +274,7 @@ void TMainForm::LayoutButtons()
 {
     const QString sample = SampleText(FTimeFormat, FShowDayName);
     // Every clock button has the bar's font.
-    const FontMeasurer measurer(font(), FTextWidths);
+    FontMeasurer measurer(font(), FTextWidths);
     std::vector<int> widths;
     widths.reserve(FClocks.size());
     // A clock that cannot be measured counts 0; every clock is placed before that is told.
@@ -282,6 +288,7 @@ void TMainForm::LayoutButtons()
                 failure = std::current_exception();
         }
     }
+    FTextWidths = measurer.Used();
     const BarLayout layout = ComputeLayout(widths, FVariableSize);
     for (std::size_t i = 0; i < FClocks.size(); ++i) {
         TSpeedButton* button = FClocks[i]->Button;
@@ -292,6 +299,10 @@ void TMainForm::LayoutButtons()
     }
     FAfterLastClock = layout.MenuLeft;
     PlaceMenuButton();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reordered);
+    }
     if (failure)
         std::rethrow_exception(failure);
 }

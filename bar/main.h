@@ -110,7 +110,7 @@ private:
     bool FEndedByUser = false;
     bool FLoading = false; // the hidden bar is laid out once, after the last stored clock
     QHash<QString, int>
-        FTextWidths; // measured texts in the bar font: layouts measure no text twice
+        FTextWidths; // what the last layout measured, in the bar font: not measured again
     QHash<QAction*, void (TMainForm::*)()> FCommands; // menu items and their handlers
 
     // A clock that cannot be shown fails on every tick, and a command that adds or edits it

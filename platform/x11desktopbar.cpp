@@ -108,10 +108,12 @@ private:
             if (window->handle())
                 own.insert(static_cast<std::uint32_t>(window->winId()));
         std::vector<Strut> struts;
+        QSet<std::uint32_t> present;
         for (const std::uint32_t window :
              Cardinals(FRoot, Atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW)) {
             if (own.contains(window))
                 continue;
+            present.insert(window);
             if (!FWatched.contains(window)) {
                 const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
                 xcb_change_window_attributes(FConnection, window, XCB_CW_EVENT_MASK, &mask);
@@ -133,6 +135,7 @@ private:
             }
             struts.push_back(strut);
         }
+        FWatched.intersect(present); // windows that are gone are forgotten
         xcb_flush(FConnection);
         return struts;
     }

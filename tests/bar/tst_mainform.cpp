@@ -11,6 +11,7 @@
 #include "speedbutton.h"
 #include "timebutton.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -57,6 +58,8 @@ private slots:
     void menusOpenUnderTheirButtons();
     void moveItemsFollowThePosition();
     void moveUpAndDown();
+    void measuredWidthsKeepOnlyWhatIsUsed();
+    void screenReaderOrderFollowsTheBar();
     void deleteAsksFirst();
     void addAndCancel();
     void editKeepsTheWidth();
@@ -534,6 +537,46 @@ void MainFormTest::moveUpAndDown()
     QCOMPARE(Form->MenuButton->x(), rioWidth + londonWidth);
     Form->MoveDown1Click(); // the last clock stays last
     QCOMPARE(&Clock(1), london);
+}
+
+void MainFormTest::measuredWidthsKeepOnlyWhatIsUsed()
+{
+    for (int i = 0; i < 20; ++i)
+        Form->AddClock(QStringLiteral("Clock %1").arg(i), false, 0);
+    QCOMPARE(Form->FTextWidths.size(), 20);
+    for (const int format : {1, 2, 3, 0}) { // every format measures other texts
+        Form->FTimeFormat = format;
+        Form->LayoutButtons();
+    }
+    QCOMPARE(Form->FTextWidths.size(), 20);
+    while (Form->FClocks.size() > 2)
+        Form->DeleteClock(Form->FClocks.back().get());
+    QCOMPARE(Form->FTextWidths.size(), 2);
+}
+
+void MainFormTest::screenReaderOrderFollowsTheBar()
+{
+    Form->AddClock(QStringLiteral("A"), false, 0);
+    Form->AddClock(QStringLiteral("B"), false, 0);
+    Form->AddClock(QStringLiteral("C"), false, 0);
+    const auto readerOrder = [this] {
+        QStringList names;
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Form);
+        for (int i = 0; i < bar->childCount(); ++i)
+            if (bar->child(i)->role() == QAccessible::Button)
+                names << bar->child(i)->text(QAccessible::Name).section(u' ', 0, 0);
+        return names;
+    };
+    QCOMPARE(readerOrder(), (QStringList{"A", "B", "C", "menu"}));
+    Form->FCurrentButton = Clock(2).Button; // C
+    Form->MoveUp1Click();
+    QCOMPARE(readerOrder(), (QStringList{"A", "C", "B", "menu"}));
+    Form->FCurrentButton = Clock(0).Button; // A
+    Form->MoveDown1Click();
+    QCOMPARE(readerOrder(), (QStringList{"C", "A", "B", "menu"}));
+    // The same order as on the screen, left to right.
+    QCOMPARE(Clock(0).Button->x() < Clock(1).Button->x(), true);
+    QCOMPARE(Clock(0).Caption, QStringLiteral("C"));
 }
 
 void MainFormTest::deleteAsksFirst()

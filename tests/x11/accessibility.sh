@@ -33,4 +33,13 @@ echo "$names"
 grep -qx 'menu' <<<"$names" || fail "menu button not read: $names"
 grep -qE '^London : [0-9]{1,2}:[0-9]{2}$' <<<"$names" || fail "London not read: $names"
 grep -qE '^R&D lab : [0-9]{1,2}:[0-9]{2}$' <<<"$names" || fail "second clock not read: $names"
+order() { /usr/bin/python3 "$(dirname "$0")/read_accessibility.py" 2>/dev/null | grep -E '^(London|R&D lab) :|^menu$' | cut -d' ' -f1 | tr '\n' ' '; }
+[ "$(order)" = "London R&D menu " ] || fail "order before moving: $(order)"
+
+STEP="the reader follows a move"
+sleep 0.3
+click_button 2
+sleep 0.2
+xdotool key u # Move Up
+eventually_eq "R&D London menu " order || fail "order after Move Up: $(order)"
 echo PASS
