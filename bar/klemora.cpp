@@ -2,7 +2,6 @@
 #include "displayclaim.h"
 #include "main.h"
 #include "orderlyend.h"
-#include "residentmemory.h"
 #include "services.h"
 
 #include <QIcon>
@@ -29,7 +28,6 @@ int main(int argc, char** argv)
     // The bar shows itself once it is docked; the loop ends when it closes.
     auto* MainForm = new TMainForm;
     SetLastChance([MainForm] { MainForm->Shutdown(); });
-    TResidentTrimmer trimmer;
     const int result = EndRequested() ? 0 : app.exec();
     if (!MainForm->EndedByUser())
         Services().Errors = &StandardErrorReport();
