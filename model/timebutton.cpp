@@ -3,6 +3,7 @@
 #include "datetime.h"
 #include "errors.h"
 #include "services.h"
+#include "timezones.h"
 
 #include <cmath>
 
@@ -16,20 +17,78 @@ bool LocalDstActive()
     return Services().Daylight->IsDaylightNow();
 }
 
+namespace {
+
+TTimeButton::ZoneCache& Refreshed(const TTimeButton& entry, std::int64_t utcMs)
+{
+    TTimeButton::ZoneCache& cache = entry.Cached;
+    if (cache.Zone != entry.Zone) {
+        cache = {};
+        cache.Zone = entry.Zone;
+        cache.Known = !entry.Zone.isEmpty() && Services().Zones->IsKnown(entry.Zone);
+    }
+    if (cache.Known && (utcMs < cache.FromMs || utcMs >= cache.UntilMs)) {
+        const TimeZones::Offset offset = Services().Zones->OffsetAt(entry.Zone, utcMs);
+        cache.FromMs = utcMs;
+        cache.UntilMs = offset.UntilMs;
+        cache.Seconds = offset.Seconds;
+    }
+    return cache;
+}
+
+} // namespace
+
+bool FollowsZone(const TTimeButton& entry)
+{
+    if (entry.Zone.isEmpty())
+        return false;
+    if (entry.Cached.Zone != entry.Zone)
+        return Services().Zones->IsKnown(entry.Zone);
+    return entry.Cached.Known;
+}
+
+std::optional<int> ZoneOffsetAt(const TTimeButton& entry, std::int64_t utcMs)
+{
+    if (entry.Zone.isEmpty())
+        return std::nullopt;
+    const TTimeButton::ZoneCache& cache = Refreshed(entry, utcMs);
+    if (!cache.Known)
+        return std::nullopt;
+    return cache.Seconds;
+}
+
 double CurrentTime(const TTimeButton& entry)
+{
+    if (!entry.Zone.isEmpty()) {
+        const std::int64_t now = Services().Clock->UtcMsecsSinceEpoch();
+        if (const std::optional<int> offset = ZoneOffsetAt(entry, now))
+            return DateTimeFromUnixMsecs(now + std::int64_t(*offset) * 1000);
+    }
+    const float o = AdjustedOffset(entry);
+    const OffsetSpan span = SplitOffset(o);
+    const double utc = UtcNow();
+    return o > 0 ? utc + span.Value : utc - span.Value;
+}
+
+float AdjustedOffset(const TTimeButton& entry)
 {
     float o = entry.Offset;
     if (entry.UseDst && LocalDstActive())
         o = o + 1.0f; // rounded to 32 bits, as the offset itself is
+    return o;
+}
+
+OffsetSpan SplitOffset(float o)
+{
     const float a = std::fabs(o);
     const float wholeHours = std::floor(a);
     // Beyond 23 hours (or not a number at all) there is no time of day to encode.
     if (!(wholeHours <= 23.0f))
         throw EConvertError(QStringLiteral("Invalid argument to time encode"));
-    const int hours = static_cast<int>(wholeHours);
+    OffsetSpan span;
+    span.Hours = static_cast<int>(wholeHours);
     // A float times 60 is exact in a double; nearbyint rounds ties to even.
-    const double minutes = std::nearbyint((static_cast<double>(a) - hours) * 60.0);
-    const double span = EncodeTime(hours, static_cast<int>(minutes), 0, 0);
-    const double utc = UtcNow();
-    return o > 0 ? utc + span : utc - span;
+    span.Minutes = static_cast<int>(std::nearbyint((static_cast<double>(a) - span.Hours) * 60.0));
+    span.Value = EncodeTime(span.Hours, span.Minutes, 0, 0);
+    return span;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 class TSpeedButton;
 
@@ -12,6 +14,19 @@ public:
     float Offset = 0;               // hours ahead of UTC
     bool UseDst = false;            // add an hour while the local machine observes daylight saving
     TSpeedButton* Button = nullptr; // owned by the bar window
+    // A time zone of the system's database ("Australia/Sydney"); empty for none. While it is
+    // one the system knows, the clock shows that zone's time and Offset and UseDst are not used.
+    QString Zone;
+
+    // The zone's offset found last, and until when it holds: a tick looks nothing up.
+    struct ZoneCache
+    {
+        QString Zone;
+        bool Known = false;
+        std::int64_t FromMs = 0, UntilMs = 0; // the instants it holds for, the first included
+        int Seconds = 0;
+    };
+    mutable ZoneCache Cached;
 };
 
 // The current UTC date-time, to the millisecond.
@@ -23,3 +38,24 @@ bool LocalDstActive();
 // The current date-time at the clock. Throws EConvertError when its offset cannot be
 // turned into a time of day.
 double CurrentTime(const TTimeButton& entry);
+
+// The offset in hours with the daylight hour added where the clock asks for it and the local
+// machine observes daylight saving time now.
+float AdjustedOffset(const TTimeButton& entry);
+
+// Whole hours and minutes of an offset's magnitude, and the span they make as a time of day.
+// Throws EConvertError "Invalid argument to time encode" beyond 23 hours 59 minutes.
+struct OffsetSpan
+{
+    int Hours = 0, Minutes = 0;
+    double Value = 0;
+};
+OffsetSpan SplitOffset(float hours);
+
+// Whether the clock follows a zone the system knows.
+bool FollowsZone(const TTimeButton& entry);
+
+// The offset of the clock's zone at an instant, in seconds; none where the clock follows no
+// zone the system knows. Looked up only when the instant lies outside the span the last
+// answer holds for (a zone's transition passed, or the clock was set, or the machine slept).
+std::optional<int> ZoneOffsetAt(const TTimeButton& entry, std::int64_t utcMs);

@@ -1,9 +1,14 @@
 #include "services.h"
+#include "timezones.h"
 
 PlatformServices& Services()
 {
-    static PlatformServices services{&RealSystemClock(), &RealDaylightState(), &SystemLocaleInfo(),
-                                     &MessageBoxErrorReport(), nullptr};
+    static PlatformServices services{&RealSystemClock(),
+                                     &RealDaylightState(),
+                                     &SystemLocaleInfo(),
+                                     &MessageBoxErrorReport(),
+                                     nullptr,
+                                     &SystemTimeZones()};
     return services;
 }
 
@@ -20,6 +25,8 @@ ScopedServices::ScopedServices(const PlatformServices& replacement) : FSaved(Ser
         s.Errors = replacement.Errors;
     if (replacement.DesktopBar)
         s.DesktopBar = replacement.DesktopBar;
+    if (replacement.Zones)
+        s.Zones = replacement.Zones;
 }
 
 ScopedServices::~ScopedServices()

@@ -7,6 +7,7 @@
 #include <ctime>
 
 class DesktopBarService;
+class TimeZones;
 
 // The system clock as UTC, in milliseconds since 1970-01-01.
 class SystemClock
@@ -40,7 +41,9 @@ struct LocaleSettings
     QChar DateSeparator = u'/';
     QChar DecimalSeparator = u'.';
     QString ShortDateFormat = QStringLiteral("m/d/yyyy");
+    QString LongDateFormat = QStringLiteral("dddd, mmmm d, yyyy");
     QString LongTimeFormat = QStringLiteral("h:nn:ss ampm");
+    QString ShortTimeFormat = QStringLiteral("h:nn ampm");
     QString TimeAMString = QStringLiteral("AM");
     QString TimePMString = QStringLiteral("PM");
 };
@@ -68,6 +71,7 @@ struct PlatformServices
     LocaleInfo* Locale = nullptr;
     ErrorReport* Errors = nullptr;
     DesktopBarService* DesktopBar = nullptr; // null: chosen by the bar from the display
+    TimeZones* Zones = nullptr;
 };
 
 // The services in force. Starts with the real ones (the desktop bar excepted).

@@ -2,7 +2,9 @@
 #include "errors.h"
 #include "fakes.h"
 #include "timebutton.h"
+#include "timezones.h"
 
+#include <QDateTime>
 #include <QTest>
 #include <limits>
 
@@ -20,7 +22,49 @@ private slots:
     void crossingMidnight_data();
     void crossingMidnight();
     void dateOutOfRangeFails();
+    void zoneTimes_data();
+    void zoneTimes();
+    void zoneOffsetKeptUntilTheTransition();
+    void unknownZoneFallsBack();
 };
+
+namespace {
+
+QString Shown(double value)
+{
+    const DecodedDateTime d = DecodeDateTime(value);
+    return QStringLiteral("%1-%2-%3 %4:%5:%6")
+        .arg(d.Year)
+        .arg(d.Month, 2, 10, QChar(u'0'))
+        .arg(d.Day, 2, 10, QChar(u'0'))
+        .arg(d.Hour, 2, 10, QChar(u'0'))
+        .arg(d.Minute, 2, 10, QChar(u'0'))
+        .arg(d.Second, 2, 10, QChar(u'0'));
+}
+
+// The system's zones, counting the look-ups of an offset.
+class CountingZones final : public TimeZones
+{
+public:
+    mutable int Lookups = 0;
+    QStringList Ids() const override { return SystemTimeZones().Ids(); }
+    bool IsKnown(const QString& id) const override { return SystemTimeZones().IsKnown(id); }
+    Offset OffsetAt(const QString& id, std::int64_t utcMs) const override
+    {
+        ++Lookups;
+        return SystemTimeZones().OffsetAt(id, utcMs);
+    }
+    std::optional<Change> NextChange(const QString& id, std::int64_t utcMs) const override
+    {
+        return SystemTimeZones().NextChange(id, utcMs);
+    }
+    int LocalOffsetAt(std::int64_t utcMs) const override
+    {
+        return SystemTimeZones().LocalOffsetAt(utcMs);
+    }
+};
+
+} // namespace
 
 void WorldTimeTest::encodeDate_data()
 {
@@ -207,6 +251,110 @@ void WorldTimeTest::dateOutOfRangeFails()
     } catch (const EConvertError& e) {
         QCOMPARE(e.Message(), QStringLiteral("Invalid argument to date encode"));
     }
+}
+
+void WorldTimeTest::zoneTimes_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QDateTime>("utc");
+    QTest::addColumn<QString>("shown");
+    const auto utc = [](int y, int m, int d, int h, int n, int s = 0) {
+        return QDateTime(QDate(y, m, d), QTime(h, n, s), Qt::UTC);
+    };
+    QTest::newRow("Sydney in December (summer)")
+        << "Australia/Sydney" << utc(2026, 12, 16, 12, 0) << "2026-12-16 23:00:00";
+    QTest::newRow("Sydney in July (winter)")
+        << "Australia/Sydney" << utc(2027, 7, 1, 12, 0) << "2027-07-01 22:00:00";
+    QTest::newRow("New York, US changed and Europe not")
+        << "America/New_York" << utc(2027, 3, 20, 12, 0) << "2027-03-20 08:00:00";
+    QTest::newRow("New York, Europe back and the US not")
+        << "America/New_York" << utc(2027, 11, 2, 12, 0) << "2027-11-02 08:00:00";
+    QTest::newRow("New York in winter")
+        << "America/New_York" << utc(2027, 11, 8, 12, 0) << "2027-11-08 07:00:00";
+    QTest::newRow("London, before the skipped hour")
+        << "Europe/London" << utc(2027, 3, 28, 0, 59, 59) << "2027-03-28 00:59:59";
+    QTest::newRow("London, after the skipped hour")
+        << "Europe/London" << utc(2027, 3, 28, 1, 0) << "2027-03-28 02:00:00";
+    QTest::newRow("London, the repeated hour the first time")
+        << "Europe/London" << utc(2027, 10, 31, 0, 30) << "2027-10-31 01:30:00";
+    QTest::newRow("London, the repeated hour again")
+        << "Europe/London" << utc(2027, 10, 31, 1, 30) << "2027-10-31 01:30:00";
+    QTest::newRow("Kathmandu, 5:45 ahead")
+        << "Asia/Kathmandu" << utc(2026, 12, 16, 12, 0) << "2026-12-16 17:45:00";
+    QTest::newRow("Lord Howe, half an hour of summer time")
+        << "Australia/Lord_Howe" << utc(2027, 4, 3, 14, 59) << "2027-04-04 01:59:00";
+    QTest::newRow("Lord Howe, back by half an hour")
+        << "Australia/Lord_Howe" << utc(2027, 4, 3, 15, 0) << "2027-04-04 01:30:00";
+    QTest::newRow("Tokyo, no daylight saving")
+        << "Asia/Tokyo" << utc(2027, 7, 1, 20, 0) << "2027-07-02 05:00:00";
+    QTest::newRow("Kiritimati, a day ahead")
+        << "Pacific/Kiritimati" << utc(2026, 12, 16, 12, 0) << "2026-12-17 02:00:00";
+    QTest::newRow("UTC") << "UTC" << utc(2026, 12, 16, 12, 0) << "2026-12-16 12:00:00";
+}
+
+void WorldTimeTest::zoneTimes()
+{
+    QFETCH(QString, zone);
+    QFETCH(QDateTime, utc);
+    QFETCH(QString, shown);
+    FakePlatform platform;
+    platform.Daylight.Daylight = true; // this computer's summer has nothing to do with it
+    platform.Clock.Now = utc.toMSecsSinceEpoch();
+    TTimeButton clock;
+    clock.Zone = zone;
+    clock.Offset = -7; // not used while the zone is known
+    clock.UseDst = true;
+    QVERIFY(FollowsZone(clock));
+    QCOMPARE(Shown(CurrentTime(clock)), shown);
+    QCOMPARE(platform.Daylight.Asked, 0);
+}
+
+void WorldTimeTest::zoneOffsetKeptUntilTheTransition()
+{
+    FakePlatform platform;
+    CountingZones zones;
+    ScopedServices installed(PlatformServices{nullptr, nullptr, nullptr, nullptr, nullptr, &zones});
+    TTimeButton clock;
+    clock.Zone = QStringLiteral("Europe/London");
+    const auto at = [&](int y, int m, int d, int h, int n, int s) {
+        platform.Clock.Set(y, m, d, h, n, s);
+        return Shown(CurrentTime(clock));
+    };
+    QCOMPARE(at(2027, 3, 28, 0, 59, 57), QStringLiteral("2027-03-28 00:59:57"));
+    QCOMPARE(zones.Lookups, 1);
+    // Ticks up to the transition look nothing up.
+    QCOMPARE(at(2027, 3, 28, 0, 59, 58), QStringLiteral("2027-03-28 00:59:58"));
+    QCOMPARE(at(2027, 3, 28, 0, 59, 59), QStringLiteral("2027-03-28 00:59:59"));
+    QCOMPARE(zones.Lookups, 1);
+    // The transition: looked up once, then kept again.
+    QCOMPARE(at(2027, 3, 28, 1, 0, 0), QStringLiteral("2027-03-28 02:00:00"));
+    QCOMPARE(at(2027, 3, 28, 1, 0, 1), QStringLiteral("2027-03-28 02:00:01"));
+    QCOMPARE(zones.Lookups, 2);
+    // The clock set back, before the span the offset was found for: taken afresh.
+    QCOMPARE(at(2027, 3, 27, 12, 0, 0), QStringLiteral("2027-03-27 12:00:00"));
+    QCOMPARE(zones.Lookups, 3);
+    // A resume months later, past the next transitions: taken afresh.
+    QCOMPARE(at(2027, 12, 1, 12, 0, 0), QStringLiteral("2027-12-01 12:00:00"));
+    QCOMPARE(at(2028, 7, 1, 12, 0, 0), QStringLiteral("2028-07-01 13:00:00"));
+    QCOMPARE(zones.Lookups, 5);
+    // Another zone chosen for the clock: looked up for it.
+    clock.Zone = QStringLiteral("Asia/Kathmandu");
+    QCOMPARE(at(2028, 7, 1, 12, 0, 1), QStringLiteral("2028-07-01 17:45:01"));
+    QCOMPARE(zones.Lookups, 6);
+}
+
+void WorldTimeTest::unknownZoneFallsBack()
+{
+    FakePlatform platform;
+    platform.Clock.Set(2026, 12, 16, 12, 0, 0);
+    platform.Daylight.Daylight = true;
+    TTimeButton clock;
+    clock.Zone = QStringLiteral("Mars/Olympus");
+    clock.Offset = 2;
+    clock.UseDst = true;
+    QVERIFY(!FollowsZone(clock));
+    QCOMPARE(Shown(CurrentTime(clock)), QStringLiteral("2026-12-16 15:00:00"));
+    QVERIFY(!ZoneOffsetAt(clock, platform.Clock.Now));
 }
 
 QTEST_GUILESS_MAIN(WorldTimeTest)

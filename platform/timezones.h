@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+// The system's time-zone database (IANA names such as "Australia/Sydney", from tzdata), and
+// this computer's own zone. Times are milliseconds since 1970-01-01 UTC, offsets seconds east
+// of UTC.
+class TimeZones
+{
+public:
+    virtual ~TimeZones() = default;
+
+    // The zones a clock may follow, sorted.
+    virtual QStringList Ids() const = 0;
+    virtual bool IsKnown(const QString& id) const = 0;
+
+    struct Offset
+    {
+        int Seconds = 0;
+        // The offset holds from the instant asked until this one (the zone's next transition),
+        // or for ever.
+        std::int64_t UntilMs = std::numeric_limits<std::int64_t>::max();
+    };
+    // For a known zone.
+    virtual Offset OffsetAt(const QString& id, std::int64_t utcMs) const = 0;
+
+    struct Change
+    {
+        std::int64_t AtMs = 0;
+        int Before = 0, After = 0;
+    };
+    // The zone's next change of offset after an instant; none where it keeps its offset.
+    virtual std::optional<Change> NextChange(const QString& id, std::int64_t utcMs) const = 0;
+
+    // This computer's own offset from UTC at an instant (TZ honoured).
+    virtual int LocalOffsetAt(std::int64_t utcMs) const = 0;
+};
+
+TimeZones& SystemTimeZones();
