@@ -37,7 +37,9 @@ std::vector<StoredClock> Clocks(int count, int round)
     std::vector<StoredClock> clocks;
     for (int i = 1; i <= count; ++i)
         clocks.push_back(StoredClock{QStringLiteral("City %1/%2").arg(i).arg(round),
-                                     static_cast<float>(i % 24 - 11) + 0.5f, i % 2 == 0});
+                                     static_cast<float>(i % 24 - 11) + 0.5f,
+                                     i % 2 == 0,
+                                     {}});
     return clocks;
 }
 

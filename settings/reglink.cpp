@@ -180,7 +180,8 @@ void TRegLink::CheckWritable(const Location& at)
         throw ERegistryException(QStringLiteral("Failed to create key %1").arg(at.KeyPath));
 }
 
-void TRegLink::Write(const QString& section, const QString& name, const StoredValue& value)
+void TRegLink::Write(const QString& section, const QString& name, const StoredValue& value,
+                     bool clear)
 {
     const Location at = Locate(section);
     const bool alone = !FPending;
@@ -192,7 +193,10 @@ void TRegLink::Write(const QString& section, const QString& name, const StoredVa
             FPending->Checked = true;
             FPending->FirstName = name;
         }
-        FPending->Values.insert(Key(at, name), value);
+        if (clear)
+            FPending->Clears.insert(Key(at, name));
+        else
+            FPending->Values.insert(Key(at, name), value);
         if (alone)
             CommitPending();
     } catch (...) {
@@ -208,7 +212,7 @@ void TRegLink::CommitPending()
         return;
     const Pending pending = std::move(*FPending);
     FPending.reset();
-    if (pending.Values.isEmpty())
+    if (pending.Values.isEmpty() && pending.Clears.isEmpty())
         return;
     const QString file = FileName();
     const auto failed = [&] {
@@ -239,6 +243,11 @@ void TRegLink::CommitPending()
                     .arg(Native(file), error));
     }
 
+    for (const QString& key : pending.Clears) {
+        const auto it = parsed.Values.find(key);
+        if (it != parsed.Values.end() && !pending.Values.contains(key))
+            *it = StoredValue{};
+    }
     for (auto it = pending.Values.cbegin(); it != pending.Values.cend(); ++it)
         parsed.Values.insert(it.key(), it.value());
     const QByteArray content = SerializeConf(parsed.Values);
@@ -390,6 +399,11 @@ void TRegLink::WriteBool(const QString& section, const QString& name, bool value
 bool TRegLink::ReadBool(const QString& section, const QString& name, bool defaultValue)
 {
     return ReadInteger(section, name, defaultValue ? 1 : 0) != 0;
+}
+
+void TRegLink::ClearValue(const QString& section, const QString& name)
+{
+    Write(section, name, StoredValue{}, true);
 }
 
 void TRegLink::WriteStoredValue(const QString& section, const QString& name,

@@ -41,6 +41,10 @@ public:
     std::optional<StoredValue> ReadStoredValue(const QString& section, const QString& name);
     void WriteStoredValue(const QString& section, const QString& name, const StoredValue& value);
 
+    // Makes a value empty where the file holds one that is not, when the write is committed;
+    // writes nothing where it holds none. For a value whose absence and emptiness mean the same.
+    void ClearValue(const QString& section, const QString& name);
+
     // The sections the file holds now, the program's key itself left out.
     QStringList Sections();
 
@@ -85,6 +89,7 @@ private:
     struct Pending
     {
         ConfValues Values;
+        QSet<QString> Clears;
         QString FirstName; // where a failed commit is reported, as the first write would be
         bool Checked = false;
     };
@@ -93,7 +98,8 @@ private:
     static QString Key(const Location& at, const QString& name);
     const ParsedConf& Current();
     std::optional<QString> ReadText(const QString& section, const QString& name);
-    void Write(const QString& section, const QString& name, const StoredValue& value);
+    void Write(const QString& section, const QString& name, const StoredValue& value,
+               bool clear = false);
     void CheckWritable(const Location& at);
     void CommitPending();
     QString KeepCopy(const QString& copy, const QByteArray& content);

@@ -20,7 +20,19 @@ QString ClockSection(int n)
 const std::pair<QString, QString> ClockValues[StoredClockValueCount] = {
     {QStringLiteral("caption"), QStringLiteral("ERROR")},
     {QStringLiteral("offset"), QStringLiteral("0")},
-    {QStringLiteral("usedst"), QStringLiteral("0")}};
+    {QStringLiteral("usedst"), QStringLiteral("0")},
+    {QStringLiteral("zone"), QString()}};
+
+// "zone" is written only for a clock that has one; elsewhere a zone left from an earlier save
+// (another clock's, before the list changed) is made empty, and files without zones stay as
+// they were.
+void WriteZone(TRegLink& store, const QString& section, const StoredValue& zone)
+{
+    if (zone.Text.isEmpty() && !zone.Typed)
+        store.ClearValue(section, QStringLiteral("zone"));
+    else
+        store.WriteStoredValue(section, QStringLiteral("zone"), zone);
+}
 
 // The number of a clock section ("button12": 12), as the program names them; 0 for others.
 int ClockNumber(const QString& section)
@@ -109,6 +121,7 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
                 store.ReadString(section, QStringLiteral("offset"), QStringLiteral("0"));
             clock.Offset = NarrowToFloat(StrToFloat(offset));
             clock.UseDst = store.ReadBool(section, QStringLiteral("usedst"), false);
+            clock.Zone = store.ReadString(section, QStringLiteral("zone"), QString());
             // The clock joins the list before anything in addClock can fail.
             ++next;
             addClock(clock);
@@ -134,10 +147,13 @@ void WriteClocks(TRegLink& store, const std::vector<StoredClock>& clocks, const 
         store.WriteString(section, QStringLiteral("caption"), clocks[i].Caption);
         store.WriteString(section, QStringLiteral("offset"), OffsetText(clocks[i].Offset));
         store.WriteBool(section, QStringLiteral("usedst"), clocks[i].UseDst);
+        WriteZone(store, section, StoredValue{clocks[i].Zone});
     }
-    for (int k = 0; k < load.UnreadCount(); ++k)
-        for (std::size_t v = 0; v < StoredClockValueCount; ++v)
-            store.WriteStoredValue(ClockSection(listed + 1 + k), ClockValues[v].first,
-                                   load.Unread[k][v]);
+    for (int k = 0; k < load.UnreadCount(); ++k) {
+        const QString section = ClockSection(listed + 1 + k);
+        for (std::size_t v = 0; v + 1 < StoredClockValueCount; ++v)
+            store.WriteStoredValue(section, ClockValues[v].first, load.Unread[k][v]);
+        WriteZone(store, section, load.Unread[k][StoredClockValueCount - 1]);
+    }
     save.Commit();
 }

@@ -24,6 +24,7 @@ struct StoredClock
     QString Caption;
     float Offset = 0;
     bool UseDst = false;
+    QString Zone; // empty: none; stored only where there is one
 };
 
 // Loading reads at most this many clocks; a larger "count" is reported as an error.
@@ -34,8 +35,9 @@ StoredOptions ReadOptions(TRegLink& store);
 void WriteOptions(TRegLink& store, const StoredOptions& options);
 
 // The values of a stored clock the program did not read, as they are stored (caption, offset,
-// usedst; a missing one as the text a read would give for it), so that a save can keep them.
-constexpr std::size_t StoredClockValueCount = 3;
+// usedst, zone; a missing one as the text a read would give for it), so that a save can keep
+// them.
+constexpr std::size_t StoredClockValueCount = 4;
 using StoredClockValues = std::array<StoredValue, StoredClockValueCount>;
 
 // What a load of the clocks left unread: the stored clocks from the one where a load error

@@ -45,6 +45,7 @@ private slots:
     void partialLoadKeepsTheRest();
     void partialLoadThenListChanged();
     void hugeCountIsBounded();
+    void zones();
     void readOnlyFileAndFolder();
     void damagedFileKeptOnce_data();
     void damagedFileKeptOnce();
@@ -88,7 +89,7 @@ private:
     void WriteRaw(const QByteArray& content) const;
     StoredClock Clock(const QString& caption, float offset, bool dst) const
     {
-        return {caption, offset, dst};
+        return {caption, offset, dst, {}};
     }
 
     QTemporaryDir* Dir = nullptr;
@@ -444,6 +445,45 @@ void SettingsStoreTest::hugeCountIsBounded()
     }
     QCOMPARE(added, MaxStoredClocks);
     QCOMPARE(load.UnreadCount(), 0);
+}
+
+void SettingsStoreTest::zones()
+{
+    StoredClock sydney = Clock(QStringLiteral("Sydney"), 11, false);
+    sydney.Zone = QStringLiteral("Australia/Sydney");
+    WriteClocks(*Store, {sydney, Clock(QStringLiteral("Fixed"), 2, true)}, {});
+    // Only a clock with a zone has the value; the other reads as it always did.
+    QCOMPARE(Raw(), QStringLiteral("[General]\ncount=2\n\n"
+                                   "[button1]\ncaption=Sydney\noffset=11\nusedst=0\n"
+                                   "zone=Australia/Sydney\n\n"
+                                   "[button2]\ncaption=Fixed\noffset=2\nusedst=1\n"));
+    std::vector<StoredClock> list;
+    ClockLoad load;
+    ReadClocks(
+        *Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    QCOMPARE(list[0].Zone, QStringLiteral("Australia/Sydney"));
+    QCOMPARE(list[1].Zone, QString());
+    // Moved down: the zone goes with its clock, and button1 keeps none of it.
+    std::swap(list[0], list[1]);
+    WriteClocks(*Store, list, load);
+    QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("zone"), {}), QString());
+    QCOMPARE(Store->ReadString(QStringLiteral("button2"), QStringLiteral("zone"), {}),
+             QStringLiteral("Australia/Sydney"));
+    // A clock left unread by a load error keeps its zone, in its new place too.
+    WriteRaw("[General]\ncount=3\n[button1]\ncaption=A\noffset=x\n"
+             "[button2]\ncaption=B\nzone=Asia/Tokyo\n[button3]\ncaption=C\nzone=Mars/Olympus\n");
+    list.clear();
+    QVERIFY_THROWS_EXCEPTION(EConvertError,
+                             ReadClocks(
+                                 *Store, [&](const StoredClock& c) { list.push_back(c); }, load));
+    QCOMPARE(load.UnreadCount(), 3);
+    WriteClocks(*Store, {}, ClockLoad{{load.Unread[1], load.Unread[2]}});
+    QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("zone"), {}),
+             QStringLiteral("Asia/Tokyo"));
+    QCOMPARE(Store->ReadString(QStringLiteral("button2"), QStringLiteral("zone"), {}),
+             QStringLiteral("Mars/Olympus")); // not known here, kept as it was
+    QCOMPARE(Store->ReadString(QStringLiteral("button3"), QStringLiteral("zone"), {}),
+             QStringLiteral("Mars/Olympus")); // past the count, left alone
 }
 
 void SettingsStoreTest::readOnlyFileAndFolder()
@@ -816,7 +856,9 @@ std::vector<StoredClock> SaverClocks(int round)
     std::vector<StoredClock> clocks;
     for (int i = 0; i < 2000; ++i)
         clocks.push_back(StoredClock{QStringLiteral("City %1 in round %2").arg(i).arg(round),
-                                     static_cast<float>(i % 24) - 11.5f, i % 2 == 1});
+                                     static_cast<float>(i % 24) - 11.5f,
+                                     i % 2 == 1,
+                                     {}});
     return clocks;
 }
 
