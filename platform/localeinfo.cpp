@@ -123,11 +123,17 @@ LocaleSettings LocaleSettingsFrom(const QLocale& locale)
     const QString decimal = locale.decimalPoint();
     s.DecimalSeparator = decimal.size() == 1 ? decimal[0] : QChar(u'.');
     const QString shortDate = PatternFromQtFormat(locale.dateFormat(QLocale::ShortFormat));
+    const QString longDate = PatternFromQtFormat(locale.dateFormat(QLocale::LongFormat));
     const QString longTime = PatternFromQtFormat(locale.timeFormat(QLocale::LongFormat));
+    const QString shortTime = PatternFromQtFormat(locale.timeFormat(QLocale::ShortFormat));
     if (!shortDate.isEmpty())
         s.ShortDateFormat = shortDate;
+    if (!longDate.isEmpty())
+        s.LongDateFormat = longDate;
     if (!longTime.isEmpty())
         s.LongTimeFormat = longTime;
+    if (!shortTime.isEmpty())
+        s.ShortTimeFormat = shortTime;
     if (!locale.amText().isEmpty())
         s.TimeAMString = locale.amText();
     if (!locale.pmText().isEmpty())

@@ -1,0 +1,99 @@
+#include "clockinfo.h"
+
+#include "datetime.h"
+#include "errors.h"
+#include "services.h"
+#include "timebutton.h"
+#include "timetext.h"
+#include "timezones.h"
+
+#include <cmath>
+#include <cstdlib>
+
+QString FixedOffsetName(float hours)
+{
+    if (hours == 0)
+        return QStringLiteral("UTC");
+    const QString sign = hours > 0 ? QStringLiteral("+") : QStringLiteral("-");
+    try {
+        const OffsetSpan span = SplitOffset(hours);
+        if (span.Hours == 0 && span.Minutes == 0)
+            return QStringLiteral("UTC");
+        QString name = QStringLiteral("UTC") + sign + QString::number(span.Hours);
+        if (span.Minutes != 0)
+            name += QStringLiteral(":%1").arg(span.Minutes, 2, 10, QChar(u'0'));
+        return name;
+    } catch (const EConvertError&) {
+        // No time of day: the number as it is.
+        return QStringLiteral("UTC") + sign + QString::number(std::fabs(hours));
+    }
+}
+
+QString DurationText(int seconds)
+{
+    const int minutes = std::abs(seconds) / 60;
+    const int h = minutes / 60, m = minutes % 60;
+    if (h != 0 && m != 0)
+        return QStringLiteral("%1 h %2 min").arg(h).arg(m);
+    if (h != 0)
+        return QStringLiteral("%1 h").arg(h);
+    return QStringLiteral("%1 min").arg(m);
+}
+
+QString DifferenceText(int clockSeconds, int localSeconds)
+{
+    const int difference = clockSeconds - localSeconds;
+    if (difference / 60 == 0)
+        return QStringLiteral("same time");
+    return DurationText(difference) +
+           (difference > 0 ? QStringLiteral(" ahead") : QStringLiteral(" behind"));
+}
+
+namespace {
+
+QString DateText(std::int64_t localMs, const LocaleSettings& locale)
+{
+    return FormatDateTime(locale.LongDateFormat, DateTimeFromUnixMsecs(localMs), locale);
+}
+
+} // namespace
+
+QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale)
+{
+    const std::int64_t now = Services().Clock->UtcMsecsSinceEpoch();
+    QStringList lines;
+    try {
+        if (const std::optional<int> zone = ZoneOffsetAt(entry, now)) {
+            lines << DateText(now + std::int64_t(*zone) * 1000, locale) << entry.Zone
+                  << DifferenceText(*zone, Services().Zones->LocalOffsetAt(now));
+            if (const auto change = Services().Zones->NextChange(entry.Zone, now)) {
+                // Told as the zone's clocks read just before it.
+                const double at = DateTimeFromUnixMsecs(change->AtMs + change->Before * 1000LL);
+                lines << QStringLiteral("Clocks go %1 %2 on %3 at %4")
+                             .arg(change->After > change->Before ? QStringLiteral("forward")
+                                                                 : QStringLiteral("back"),
+                                  DurationText(change->After - change->Before),
+                                  FormatDateTime(locale.LongDateFormat, at, locale),
+                                  FormatDateTime(locale.ShortTimeFormat, at, locale));
+            }
+            return lines.join(u'\n');
+        }
+        const float adjusted = AdjustedOffset(entry);
+        const OffsetSpan span = SplitOffset(adjusted);
+        const int seconds = (adjusted > 0 ? 1 : -1) * (span.Hours * 3600 + span.Minutes * 60);
+        lines << DateText(now + std::int64_t(seconds) * 1000, locale);
+        QString name = FixedOffsetName(entry.Offset);
+        if (!entry.Zone.isEmpty())
+            name +=
+                QStringLiteral(" (the time zone %1 is not known on this computer)").arg(entry.Zone);
+        lines << name;
+        if (entry.UseDst)
+            lines << QStringLiteral("Follows this computer's daylight saving time: one hour "
+                                    "more while it is in force%1")
+                         .arg(LocalDstActive() ? QStringLiteral(", as now") : QString());
+        lines << DifferenceText(seconds, Services().Zones->LocalOffsetAt(now));
+    } catch (const Exception& error) {
+        lines << FixedOffsetName(entry.Offset) << error.Message();
+    }
+    return lines.join(u'\n');
+}

@@ -1,0 +1,111 @@
+#include "clockinfo.h"
+#include "fakes.h"
+#include "timebutton.h"
+
+#include <QTest>
+#include <ctime>
+
+// What hovering a clock tells. This computer's zone is Asia/Kolkata (5:30 ahead of UTC, no
+// daylight saving time); the locale is the built-in one.
+class ClockInfoTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void description_data();
+    void description();
+    void names_data();
+    void names();
+};
+
+void ClockInfoTest::initTestCase()
+{
+    qputenv("TZ", "Asia/Kolkata");
+    tzset();
+}
+
+void ClockInfoTest::description_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<float>("offset");
+    QTest::addColumn<bool>("useDst");
+    QTest::addColumn<bool>("localDst"); // this computer observes daylight saving time now
+    QTest::addColumn<QString>("told");
+    QTest::newRow("zone with daylight saving")
+        << "Europe/London" << 0.0f << false << false
+        << "Wednesday, December 16, 2026\nEurope/London\n5 h 30 min behind\n"
+           "Clocks go forward 1 h on Sunday, March 28, 2027 at 1:00 AM";
+    QTest::newRow("zone changing by half an hour")
+        << "Australia/Lord_Howe" << 0.0f << false << false
+        << "Wednesday, December 16, 2026\nAustralia/Lord_Howe\n5 h 30 min ahead\n"
+           "Clocks go back 30 min on Sunday, April 4, 2027 at 2:00 AM";
+    QTest::newRow("zone without daylight saving")
+        << "Asia/Kathmandu" << 0.0f << false << false
+        << "Wednesday, December 16, 2026\nAsia/Kathmandu\n15 min ahead";
+    QTest::newRow("fixed offset") << "" << 5.5f << false << false
+                                  << "Wednesday, December 16, 2026\nUTC+5:30\nsame time";
+    QTest::newRow("fixed offset with the daylight flag, not in force")
+        << "" << -5.0f << true << false
+        << "Wednesday, December 16, 2026\nUTC-5\nFollows this computer's daylight saving time: "
+           "one hour more while it is in force\n10 h 30 min behind";
+    QTest::newRow("fixed offset with the daylight flag, in force")
+        << "" << -5.0f << true << true
+        << "Wednesday, December 16, 2026\nUTC-5\nFollows this computer's daylight saving time: "
+           "one hour more while it is in force, as now\n9 h 30 min behind";
+    QTest::newRow("zone this computer does not know")
+        << "Mars/Olympus" << 14.0f << false << false
+        << "Thursday, December 17, 2026\nUTC+14 (the time zone Mars/Olympus is not known on "
+           "this computer)\n8 h 30 min ahead";
+    QTest::newRow("offset beyond a day")
+        << "" << 30.0f << false << false << "UTC+30\nInvalid argument to time encode";
+}
+
+void ClockInfoTest::description()
+{
+    QFETCH(QString, zone);
+    QFETCH(float, offset);
+    QFETCH(bool, useDst);
+    QFETCH(bool, localDst);
+    QFETCH(QString, told);
+    FakePlatform platform;
+    platform.Clock.Set(2026, 12, 16, 12, 0, 0); // a Wednesday
+    platform.Daylight.Daylight = localDst;
+    TTimeButton clock;
+    clock.Zone = zone;
+    clock.Offset = offset;
+    clock.UseDst = useDst;
+    QCOMPARE(ClockDescription(clock, platform.Locale.Settings()), told);
+}
+
+void ClockInfoTest::names_data()
+{
+    QTest::addColumn<float>("hours");
+    QTest::addColumn<int>("clockMinutes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("difference"); // against a local offset of 0
+    QTest::newRow("0") << 0.0f << 0 << "UTC"
+                       << "same time";
+    QTest::newRow("+5:30") << 5.5f << 330 << "UTC+5:30"
+                           << "5 h 30 min ahead";
+    QTest::newRow("-3:30") << -3.5f << -210 << "UTC-3:30"
+                           << "3 h 30 min behind";
+    QTest::newRow("-9") << -9.0f << -540 << "UTC-9"
+                        << "9 h behind";
+    QTest::newRow("+0:45") << 0.75f << 45 << "UTC+0:45"
+                           << "45 min ahead";
+    QTest::newRow("+5:45") << 5.75f << 345 << "UTC+5:45"
+                           << "5 h 45 min ahead";
+}
+
+void ClockInfoTest::names()
+{
+    QFETCH(float, hours);
+    QFETCH(int, clockMinutes);
+    QFETCH(QString, name);
+    QFETCH(QString, difference);
+    QCOMPARE(FixedOffsetName(hours), name);
+    QCOMPARE(DifferenceText(clockMinutes * 60, 0), difference);
+}
+
+QTEST_GUILESS_MAIN(ClockInfoTest)
+#include "tst_clockinfo.moc"
