@@ -4,6 +4,7 @@
 #include "appbar.h"
 #include "application.h"
 #include "clock.h"
+#include "clockinfo.h"
 #include "config.h"
 #include "errors.h"
 #include "floatedit.h"
@@ -60,6 +61,7 @@ TMainForm::TMainForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_AlwaysShowToolTips); // the bar is never the active window
     setWindowTitle(QStringLiteral("Klemora"));
     setFont(ProgramFont());
     setBackgroundRole(QPalette::Base);
@@ -121,6 +123,7 @@ void TMainForm::FormCreate()
         ReportFailure(error);
     }
     ReportStoreNews();
+    ReportUnknownZones();
     // Nothing stored may keep the bar from showing: a clock that cannot be measured is laid
     // out narrow, and the failure is told like a load error.
     try {
@@ -190,7 +193,9 @@ void TMainForm::LoadClocks()
     const auto loaded = qScopeGuard([this] { FLoading = false; });
     ReadClocks(
         *FSettings,
-        [this](const StoredClock& clock) { AddClock(clock.Caption, clock.UseDst, clock.Offset); },
+        [this](const StoredClock& clock) {
+            AddClock(clock.Caption, clock.UseDst, clock.Offset, clock.Zone);
+        },
         FClockLoad);
     UpdateCaptions();
 }
@@ -210,8 +215,17 @@ void TMainForm::SaveClocks()
 {
     std::vector<StoredClock> clocks;
     clocks.reserve(FClocks.size());
-    for (const auto& entry : FClocks)
-        clocks.push_back(StoredClock{entry->Caption, entry->Offset, entry->UseDst});
+    const std::int64_t now = Services().Clock->UtcMsecsSinceEpoch();
+    for (const auto& entry : FClocks) {
+        StoredClock clock{entry->Caption, entry->Offset, entry->UseDst, entry->Zone};
+        // A clock that follows a zone is also stored as the zone's offset now, so that the
+        // file reads sensibly where the zone is not known (an older Klemora, no tzdata).
+        if (const std::optional<int> zone = ZoneOffsetAt(*entry, now)) {
+            clock.Offset = NarrowToFloat(*zone / 3600.0L);
+            clock.UseDst = false;
+        }
+        clocks.push_back(clock);
+    }
     try {
         WriteClocks(*FSettings, clocks, FClockLoad);
     } catch (...) {
@@ -219,6 +233,18 @@ void TMainForm::SaveClocks()
         throw;
     }
     ReportStoreNews();
+}
+
+void TMainForm::ReportUnknownZones()
+{
+    for (const auto& clock : FClocks)
+        if (!clock->Zone.isEmpty() && !FollowsZone(*clock))
+            Services().Errors->Show(
+                QStringLiteral("The clock \"%1\" follows the time zone \"%2\", which this "
+                               "computer does not know (is the tzdata package installed?); it "
+                               "shows its stored offset instead. Edit the clock to choose "
+                               "another zone")
+                    .arg(clock->Caption, clock->Zone));
 }
 
 void TMainForm::ReportStoreNews()
@@ -230,13 +256,22 @@ void TMainForm::ReportStoreNews()
             Services().Errors->Show(*news);
 }
 
-TTimeButton* TMainForm::AddClock(const QString& Caption, bool UseDst, float Offset)
+TTimeButton* TMainForm::AddClock(const QString& Caption, bool UseDst, float Offset,
+                                 const QString& Zone)
 {
     auto entry = std::make_unique<TTimeButton>();
     entry->Caption = Caption;
     entry->Offset = Offset;
     entry->UseDst = UseDst;
+    entry->Zone = Zone;
     auto* button = new TSpeedButton(this);
+    // Hovering tells the clock's date, zone and next change; screen readers read the same.
+    button->Describe = [this, button] {
+        for (const auto& clock : FClocks)
+            if (clock->Button == button)
+                return ClockDescription(*clock, Services().Locale->Settings());
+        return QString();
+    };
     button->setGeometry(10, 10, 100, BarHeight);
     button->setVisible(true);
     connect(button, &TSpeedButton::clicked, this,
@@ -460,7 +495,7 @@ void TMainForm::Add1Click()
     form.setWindowTitle(QStringLiteral("Add Clock"));
     if (form.ShowModal() == TForm::mrOk)
         AddClock(form.LabelEdit->text(), form.DSTCheckbox->isChecked(),
-                 NarrowToFloat(form.FOffsetEdit->Value()));
+                 NarrowToFloat(form.FOffsetEdit->Value()), form.Zone().value_or(QString()));
 }
 
 void TMainForm::Edit1Click()
@@ -473,6 +508,7 @@ void TMainForm::Edit1Click()
     form.LabelEdit->setText(entry->Caption);
     form.FOffsetEdit->SetValue(static_cast<long double>(entry->Offset));
     form.DSTCheckbox->setChecked(entry->UseDst);
+    form.SetZone(entry->Zone);
     if (form.ShowModal() != TForm::mrOk)
         return;
     // The clock may have gone while the dialog was open (a signal, another command).
@@ -481,6 +517,7 @@ void TMainForm::Edit1Click()
     entry->Caption = form.LabelEdit->text();
     entry->Offset = NarrowToFloat(form.FOffsetEdit->Value());
     entry->UseDst = form.DSTCheckbox->isChecked();
+    entry->Zone = form.Zone().value_or(QString());
     Changed();
     UpdateCaptions(); // no layout: the button keeps its width until the next one
 }

@@ -24,7 +24,9 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    TTimeButton* AddClock(const QString& Caption, bool UseDst, float Offset);
+    // Zone: a time zone of the system's database the clock follows; empty for none.
+    TTimeButton* AddClock(const QString& Caption, bool UseDst, float Offset,
+                          const QString& Zone = {});
     void UpdateCaptions();
     void LayoutButtons();
 
@@ -88,6 +90,7 @@ private:
     void SaveOptions();
     void SaveClocks();
     void ReportStoreNews();
+    void ReportUnknownZones();
     void ShowTime(TTimeButton& entry, const QString& pattern);
     void WMAppBarNotify();
     void FormPaint();

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QStyleOptionButton>
+#include <QToolTip>
 
 #include <algorithm>
 #include <map>
@@ -25,8 +26,11 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
+        const auto* button = static_cast<const TSpeedButton*>(widget());
         if (t == QAccessible::Name)
-            return static_cast<const TSpeedButton*>(widget())->Caption();
+            return button->Caption();
+        if (t == QAccessible::Description && button->Describe)
+            return button->Describe();
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override { return {pressAction()}; }
@@ -279,6 +283,16 @@ bool TSpeedButton::SwapDigits(const QString& caption)
 QPointF TSpeedButton::Origin() const
 {
     return {(width() - FWidth) / 2, (height() - FHeight) / 2};
+}
+
+bool TSpeedButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && Describe) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), Describe(), this);
+        return true;
+    }
+    return QAbstractButton::event(event);
 }
 
 void TSpeedButton::resizeEvent(QResizeEvent* event)

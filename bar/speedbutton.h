@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QTextLayout>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,7 +28,12 @@ public:
     // Repaints only when the text differs, so an unchanged caption costs nothing.
     void SetCaption(const QString& caption);
 
+    // What the button's tooltip tells, and screen readers read as its description; asked for
+    // only when wanted.
+    std::function<QString()> Describe;
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -22,8 +22,12 @@ namespace {
 
 QTemporaryDir* Config = nullptr;
 
-void StoreClocks(int count, const QByteArray& label = "City ")
+void StoreClocks(int count, const QByteArray& label = "City ", bool zones = false)
 {
+    static const char* const zoneNames[] = {
+        "America/New_York", "Europe/London",    "Europe/Berlin",       "Asia/Kolkata",
+        "Asia/Tokyo",       "Australia/Sydney", "America/Los_Angeles", "America/Sao_Paulo",
+        "Africa/Cairo",     "Asia/Kathmandu"};
     const QString path = Config->path() + QStringLiteral("/dorvani software/klemora.conf");
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -31,7 +35,8 @@ void StoreClocks(int count, const QByteArray& label = "City ")
     QByteArray text = "[General]\ncount=" + QByteArray::number(count) + "\ntime_format=0\n";
     for (int i = 1; i <= count; ++i)
         text += "[button" + QByteArray::number(i) + "]\ncaption=" + label + QByteArray::number(i) +
-                "\noffset=" + QByteArray::number(i % 24 - 11) + ".5\nusedst=1\n";
+                "\noffset=" + QByteArray::number(i % 24 - 11) + ".5\nusedst=1\n" +
+                (zones ? "zone=" + QByteArray(zoneNames[i % 10]) + "\n" : QByteArray());
     file.write(text);
 }
 
@@ -72,6 +77,27 @@ void BM_Tick(benchmark::State& state)
     state.SetComplexityN(state.range(1));
 }
 BENCHMARK(BM_Tick)->ArgsProduct({{0, 1}, {1, 10, 100}})->ArgNames({"hebrew", "clocks"});
+
+// The same with ten clocks that follow time zones, against ten with fixed offsets.
+void BM_TickZones(benchmark::State& state)
+{
+    FakePlatform platform;
+    platform.Clock.Set(2026, 12, 16, 14, 3, 22);
+    StoreClocks(10, "City ", state.range(0) != 0);
+    TMainForm form;
+    form.Timer1->stop();
+    for (int warm = 0; warm < 120; ++warm) {
+        platform.Clock.Now += 1000;
+        MainFormTest::Tick(form);
+        QCoreApplication::processEvents();
+    }
+    for (auto _ : state) {
+        platform.Clock.Now += 1000;
+        MainFormTest::Tick(form);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_TickZones)->Arg(0)->Arg(1)->ArgName("zones");
 
 void BM_FormatTime(benchmark::State& state)
 {

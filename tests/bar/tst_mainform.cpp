@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -52,8 +53,10 @@ private slots:
     void longLabelStillShowsTheBar();
     void menuButtonStaysOnTheBar();
     void commandFailureToldOnce();
+    void addAndEditWithAZone();
     void loadErrorsKeepEveryClock_data();
     void loadErrorsKeepEveryClock();
+    void zoneClocks();
     void menus();
     void menusOpenUnderTheirButtons();
     void moveItemsFollowThePosition();
@@ -430,6 +433,39 @@ void MainFormTest::loadErrorsKeepEveryClock()
     }
 }
 
+void MainFormTest::zoneClocks()
+{
+    delete Form;
+    WriteConfig("[General]\ncount=3\n"
+                "[button1]\ncaption=Sydney\noffset=10\nusedst=1\nzone=Australia/Sydney\n"
+                "[button2]\ncaption=Base\noffset=-3\nusedst=1\nzone=Mars/Olympus\n"
+                "[button3]\ncaption=Delhi\noffset=5.5\n");
+    Form = new TMainForm; // at 14:03:22 UTC on 16 December 2026
+    // A name the system does not know is told once, and that clock shows its offset.
+    QCOMPARE(Platform->Errors.Shown.size(), 1);
+    QVERIFY(Platform->Errors.Shown[0].contains(QStringLiteral("\"Mars/Olympus\"")));
+    QCOMPARE(Clock(0).Button->Caption(), QStringLiteral("Sydney : 1:03:22")); // summer there
+    QCOMPARE(Clock(1).Button->Caption(), QStringLiteral("Base : 11:03:22"));
+    QCOMPARE(Clock(2).Button->Caption(), QStringLiteral("Delhi : 19:33:22"));
+    QMetaObject::invokeMethod(Form, "Timer1Timer");
+    QCOMPARE(Platform->Errors.Shown.size(), 1);
+    // Hovering (and a screen reader) tells the zone.
+    const QString description =
+        QAccessible::queryAccessibleInterface(Clock(0).Button)->text(QAccessible::Description);
+    QVERIFY2(description.contains(QStringLiteral("\nAustralia/Sydney\n")), qPrintable(description));
+    QVERIFY(description.contains(QStringLiteral("Clocks go back 1 h on Sunday, April 4, 2027")));
+    // Saved with the zone's offset now and no daylight flag, so that the file reads sensibly
+    // without the zone; the unknown name and its offset as they were.
+    Form->Shutdown();
+    const QByteArray saved = ReadConfig();
+    QVERIFY2(saved.contains("[button1]\ncaption=Sydney\noffset=11\nusedst=0\n"
+                            "zone=Australia/Sydney\n"),
+             saved);
+    QVERIFY(saved.contains("[button2]\ncaption=Base\noffset=-3\nusedst=1\nzone=Mars/Olympus\n"));
+    QVERIFY(saved.contains("[button3]\ncaption=Delhi\noffset=5.5\nusedst=0\n\n") ||
+            saved.endsWith("[button3]\ncaption=Delhi\noffset=5.5\nusedst=0\n"));
+}
+
 namespace {
 
 // Runs the action once a modal widget of type W is up; a watchdog closes whatever is left.
@@ -726,6 +762,32 @@ void MainFormTest::commandFailureToldOnce()
     Form->MoveUp1Click();
     QMetaObject::invokeMethod(Form, "Timer1Timer");
     QCOMPARE(Platform->Errors.Shown.size(), 2);
+}
+
+void MainFormTest::addAndEditWithAZone()
+{
+    WhenModal<TClockForm>([](TClockForm* form) {
+        QTest::keyClicks(form->LabelEdit, QStringLiteral("Kathmandu"));
+        form->SetZone(QStringLiteral("Asia/Kathmandu"));
+        form->Button1->click();
+    });
+    Form->Add1Click();
+    QCOMPARE(Clock(0).Zone, QStringLiteral("Asia/Kathmandu"));
+    QCOMPARE(Clock(0).Button->Caption(), QStringLiteral("Kathmandu : 19:48:22"));
+    // Edit shows the zone, and back to a fixed offset gives the fields back.
+    Form->FCurrentButton = Clock(0).Button;
+    WhenModal<TClockForm>([](TClockForm* form) {
+        QCOMPARE(form->ZoneCombo->currentText(), QStringLiteral("Asia/Kathmandu"));
+        QCOMPARE(form->FOffsetEdit->text(), QStringLiteral("5.75"));
+        QVERIFY(!form->FOffsetEdit->isEnabled());
+        form->ZoneCombo->setCurrentIndex(0);
+        form->FOffsetEdit->setText(QStringLiteral("1"));
+        form->Button1->click();
+    });
+    Form->Edit1Click();
+    QCOMPARE(Clock(0).Zone, QString());
+    QCOMPARE(Clock(0).Offset, 1.0f);
+    QCOMPARE(Clock(0).Button->Caption(), QStringLiteral("Kathmandu : 15:03:22"));
 }
 
 int main(int argc, char** argv)

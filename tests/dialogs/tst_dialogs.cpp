@@ -4,10 +4,14 @@
 #include "fakes.h"
 #include "floatedit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -53,6 +57,10 @@ private slots:
     void clockFormEnds_data();
     void clockFormEnds();
     void clockFormContracts();
+    void zoneFilter_data();
+    void zoneFilter();
+    void zoneChosenFixesTheOffset();
+    void unknownZoneRefused();
     void configFormFocusAndTabs_data();
     void configFormFocusAndTabs();
     void configFormEnds();
@@ -67,13 +75,17 @@ private:
 void DialogsTest::clockFormLayout()
 {
     TClockForm form(nullptr);
-    QCOMPARE(form.size(), QSize(209, 113));
+    QCOMPARE(form.size(), QSize(209, 137)); // a row taller for the time zone
     QCOMPARE(form.windowTitle(), QStringLiteral("ClockForm"));
     QVERIFY(form.windowFlags() & Qt::Tool);
     QCOMPARE(form.LabelEdit->geometry(), QRect(80, 8, 121, 21));
     QCOMPARE(form.DSTCheckbox->text(), QStringLiteral("Use daylight savings"));
-    QCOMPARE(form.Button1->geometry(), QRect(48, 80, 75, 25));
-    QCOMPARE(form.Button2->geometry(), QRect(128, 80, 75, 25));
+    QCOMPARE(form.Button1->geometry(), QRect(48, 104, 75, 25));
+    QCOMPARE(form.Button2->geometry(), QRect(128, 104, 75, 25));
+    QCOMPARE(form.ZoneCombo->geometry(), QRect(80, 80, 121, 21));
+    QCOMPARE(form.ZoneCombo->currentText(), QStringLiteral("None (fixed offset)"));
+    QCOMPARE(form.Label3->text(), QStringLiteral("Time zone:"));
+    QCOMPARE(form.Label3->buddy(), form.ZoneCombo);
     QVERIFY(form.Button1->isDefault());
     QCOMPARE(form.FOffsetEdit->text(), QStringLiteral("0"));
     QCOMPARE(form.FOffsetEdit->pos(), QPoint(80, 32));
@@ -118,13 +130,13 @@ void DialogsTest::clockFormTabOrder()
     const int result = Run(form, [&] {
         selected = form.LabelEdit->hasFocus() &&
                    form.LabelEdit->selectedText() == QStringLiteral("London");
-        order = TabOrder(&form, 6);
+        order = TabOrder(&form, 7);
         form.done(7);
     });
     QCOMPARE(result, 2); // anything but OK counts as Cancel
     QVERIFY(selected);
     QCOMPARE(order, (QStringList{"LabelEdit", "DSTCheckbox", "Button2", "Button1", "FOffsetEdit",
-                                 "LabelEdit"}));
+                                 "ZoneCombo", "LabelEdit"}));
 }
 
 void DialogsTest::clockFormEnds_data()
@@ -139,6 +151,7 @@ void DialogsTest::clockFormEnds_data()
     QTest::newRow("Enter on Cancel") << "Button2" << int(Qt::Key_Return) << 2;
     QTest::newRow("Escape in the offset") << "FOffsetEdit" << int(Qt::Key_Escape) << 2;
     QTest::newRow("space on Cancel") << "Button2" << int(Qt::Key_Space) << 2;
+    QTest::newRow("Enter in the time zone") << "ZoneCombo" << int(Qt::Key_Return) << 1;
 }
 
 void DialogsTest::clockFormEnds()
@@ -182,6 +195,100 @@ void DialogsTest::clockFormContracts()
     edit.FOffsetEdit->SetValue(-3.5L);
     QTest::keyClick(edit.FOffsetEdit, Qt::Key_Up);
     QCOMPARE(edit.FOffsetEdit->text(), QStringLiteral("-2.5"));
+}
+
+void DialogsTest::zoneFilter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("notFound");
+    QTest::newRow("part of a name") << "sao"
+                                    << "America/Sao_Paulo"
+                                    << "Europe/London";
+    QTest::newRow("spaces for underscores") << "new york"
+                                            << "America/New_York"
+                                            << "America/Chicago";
+    QTest::newRow("any case, underscores too") << "LORD_how"
+                                               << "Australia/Lord_Howe"
+                                               << "Australia/Sydney";
+    QTest::newRow("a region") << "europe/"
+                              << "Europe/Berlin"
+                              << "Asia/Tokyo";
+}
+
+void DialogsTest::zoneFilter()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, found);
+    QFETCH(QString, notFound);
+    TClockForm form(nullptr);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.ZoneCombo->setFocus(Qt::TabFocusReason);
+    form.ZoneCombo->lineEdit()->selectAll();
+    QTest::keyClicks(form.ZoneCombo->lineEdit(), typed);
+    QStringList shown;
+    const QAbstractItemModel* list = form.ZoneCombo->completer()->completionModel();
+    for (int row = 0; row < list->rowCount(); ++row)
+        shown << list->index(row, 0).data().toString();
+    QVERIFY2(shown.contains(found), qPrintable(shown.join(u' ')));
+    QVERIFY(!shown.contains(notFound));
+    QVERIFY(form.ZoneCombo->completer()->popup()->isVisible());
+}
+
+void DialogsTest::zoneChosenFixesTheOffset()
+{
+    Platform->Clock.Set(2026, 12, 16, 12, 0, 0);
+    TClockForm form(nullptr);
+    form.FOffsetEdit->setText(QStringLiteral("-3.5"));
+    form.DSTCheckbox->setChecked(true);
+    form.SetZone(QStringLiteral("Asia/Kathmandu"));
+    QCOMPARE(form.FOffsetEdit->text(), QStringLiteral("5.75"));
+    QVERIFY(!form.FOffsetEdit->isEnabled());
+    QVERIFY(!form.DSTCheckbox->isEnabled());
+    QVERIFY(!form.DSTCheckbox->isChecked());
+    QCOMPARE(form.Zone(), std::optional<QString>(QStringLiteral("Asia/Kathmandu")));
+    // Typed in full, in any case and with spaces, a name is the zone's.
+    form.ZoneCombo->setEditText(QStringLiteral("australia/lord howe"));
+    QCOMPARE(form.Zone(), std::optional<QString>(QStringLiteral("Australia/Lord_Howe")));
+    QCOMPARE(form.FOffsetEdit->text(), QStringLiteral("11")); // summer there
+    // No zone again: the offset and flag typed before come back.
+    form.ZoneCombo->setCurrentIndex(0);
+    QCOMPARE(form.Zone(), std::optional<QString>(QString()));
+    QCOMPARE(form.FOffsetEdit->text(), QStringLiteral("-3.5"));
+    QVERIFY(form.DSTCheckbox->isChecked());
+    QVERIFY(form.FOffsetEdit->isEnabled());
+    QVERIFY(form.DSTCheckbox->isEnabled());
+}
+
+void DialogsTest::unknownZoneRefused()
+{
+    TClockForm form(nullptr);
+    QString said;
+    const int result = Run(form, [&] {
+        form.ZoneCombo->setEditText(QStringLiteral("Mars/Olympus"));
+        QTimer::singleShot(0, [&] {
+            QMessageBox* box = nullptr;
+            QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())));
+            said = box->text();
+            box->accept();
+            // Still open, the zone to mend: then OK is taken.
+            QTimer::singleShot(0, [&] {
+                QTRY_VERIFY(QApplication::activeModalWidget() == &form);
+                // The zone field is where the dialog's focus is, its text selected.
+                QCOMPARE(form.focusWidget(), form.ZoneCombo);
+                QCOMPARE(form.ZoneCombo->lineEdit()->selectedText(),
+                         QStringLiteral("Mars/Olympus"));
+                form.ZoneCombo->setEditText(QStringLiteral("Europe/Oslo"));
+                form.Button1->click();
+            });
+        });
+        form.Button1->click();
+    });
+    QCOMPARE(result, 1);
+    QVERIFY2(said.contains(QStringLiteral("\"Mars/Olympus\" is not a time zone")),
+             qPrintable(said));
+    QCOMPARE(form.Zone(), std::optional<QString>(QStringLiteral("Europe/Oslo")));
 }
 
 void DialogsTest::configFormFocusAndTabs_data()
