@@ -1,9 +1,12 @@
 // The cost of the work the bar repeats: one tick's caption refresh for 1, 10 and 100 clocks,
-// one time text, and start-up (creation to the shown bar) with stored clocks. Offscreen.
+// one time text, start-up (creation to the shown bar) with stored clocks, and the save at the
+// end. Offscreen, on real files.
 #include "application.h"
 #include "datetime.h"
 #include "fakes.h"
 #include "main.h"
+#include "reglink.h"
+#include "storedsettings.h"
 #include "timetext.h"
 
 #include <QDir>
@@ -54,48 +57,42 @@ void BM_UpdateCaptions(benchmark::State& state)
 }
 BENCHMARK(BM_UpdateCaptions)->Arg(1)->Arg(10)->Arg(100)->Complexity(benchmark::oN);
 
-// A whole tick as the bar sees it: every caption changes, and the changed buttons repaint.
+// Whole ticks as the bar sees them: every caption changes, and the changed buttons repaint.
+void RunTicks(benchmark::State& state, FakeClock& clock)
+{
+    TMainForm form;
+    form.Timer1->stop(); // the ticks here are the loop's own
+    // Two minutes of ticks first, so that every digit is drawn once at each of its places.
+    for (int warm = 0; warm < 120; ++warm) {
+        clock.Now += 1000;
+        MainFormTest::Tick(form);
+        QCoreApplication::processEvents();
+    }
+    for (auto _ : state) {
+        clock.Now += 1000;
+        MainFormTest::Tick(form);
+        QCoreApplication::processEvents();
+    }
+}
+
 // Labels in Latin (0) or Hebrew (1) script.
 void BM_Tick(benchmark::State& state)
 {
     FakePlatform platform;
     platform.Clock.Set(2026, 12, 16, 14, 3, 22);
     StoreClocks(static_cast<int>(state.range(1)), state.range(0) ? "תל אביב " : "City ");
-    TMainForm form;
-    form.Timer1->stop(); // the ticks here are the loop's own
-    // Two minutes of ticks first, so that every digit is drawn once at each of its places.
-    for (int warm = 0; warm < 120; ++warm) {
-        platform.Clock.Now += 1000;
-        MainFormTest::Tick(form);
-        QCoreApplication::processEvents();
-    }
-    for (auto _ : state) {
-        platform.Clock.Now += 1000;
-        MainFormTest::Tick(form);
-        QCoreApplication::processEvents();
-    }
+    RunTicks(state, platform.Clock);
     state.SetComplexityN(state.range(1));
 }
 BENCHMARK(BM_Tick)->ArgsProduct({{0, 1}, {1, 10, 100}})->ArgNames({"hebrew", "clocks"});
 
-// The same with ten clocks that follow time zones, against ten with fixed offsets.
+// Ten clocks that follow time zones (1), against ten with fixed offsets (0).
 void BM_TickZones(benchmark::State& state)
 {
     FakePlatform platform;
     platform.Clock.Set(2026, 12, 16, 14, 3, 22);
     StoreClocks(10, "City ", state.range(0) != 0);
-    TMainForm form;
-    form.Timer1->stop();
-    for (int warm = 0; warm < 120; ++warm) {
-        platform.Clock.Now += 1000;
-        MainFormTest::Tick(form);
-        QCoreApplication::processEvents();
-    }
-    for (auto _ : state) {
-        platform.Clock.Now += 1000;
-        MainFormTest::Tick(form);
-        QCoreApplication::processEvents();
-    }
+    RunTicks(state, platform.Clock);
 }
 BENCHMARK(BM_TickZones)->Arg(0)->Arg(1)->ArgName("zones");
 
@@ -111,19 +108,61 @@ void BM_FormatTime(benchmark::State& state)
 }
 BENCHMARK(BM_FormatTime);
 
+// Beyond 1000 stored clocks the bar loads the first 1000, says so, and keeps the rest.
 void BM_StartUp(benchmark::State& state)
 {
-    StoreClocks(static_cast<int>(state.range(0)));
+    FakePlatform platform;
+    platform.Clock.Set(2026, 12, 16, 14, 3, 22);
+    const int count = static_cast<int>(state.range(0));
+    StoreClocks(count);
     for (auto _ : state) {
         auto* form = new TMainForm;
         QCoreApplication::processEvents();
         state.PauseTiming();
         delete form; // saves the clocks: not part of start-up
-        StoreClocks(static_cast<int>(state.range(0)));
+        StoreClocks(count);
         state.ResumeTiming();
     }
+    state.SetComplexityN(count);
 }
-BENCHMARK(BM_StartUp)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// The save at the end: every clock changed since the last one.
+void BM_SaveClocks(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    TRegLink store(nullptr);
+    store.ProgramName = QStringLiteral("klemora");
+    store.CompanyName = QStringLiteral("dorvani software");
+    QFile::remove(store.FileName());
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<StoredClock> clocks;
+        ++round;
+        for (int i = 1; i <= count; ++i)
+            clocks.push_back(StoredClock{QStringLiteral("City %1/%2").arg(i).arg(round),
+                                         static_cast<float>(i % 24 - 11) + 0.5f,
+                                         i % 2 == 0,
+                                         {}});
+        state.ResumeTiming();
+        WriteClocks(store, clocks, ClockLoad{});
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_SaveClocks)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace
 
