@@ -144,3 +144,20 @@ wait_no_window() {
     done
     return 1
 }
+
+# Adds a clock through the menu and the dialog, typing as a person would; with a fourth
+# argument, a screenshot of the filled dialog is kept under that name.
+add_clock() { # label offset with-daylight-saving(yes|no) [shot]
+    menu_button
+    sleep 0.2
+    xdotool key a
+    wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
+    xdotool type "$1"
+    xdotool key Tab
+    [ "$3" = yes ] && xdotool key space
+    xdotool key Tab Tab Tab # Cancel, OK, then the offset field
+    xdotool type -- "$2"
+    [ -n "${4:-}" ] && shot "$4"
+    xdotool key Return
+    wait_no_window "Add Clock" || fail "dialog stayed"
+}

@@ -38,15 +38,7 @@ OTHER_PID=$!
 HELPERS+=("$OTHER_PID")
 wait_for_window Klemora >/dev/null || fail "no bar on the second display"
 sleep 0.3
-menu_button
-sleep 0.2
-xdotool key a
-wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
-xdotool type "Lima"
-xdotool key Tab Tab Tab Tab
-xdotool type -- "-5"
-xdotool key Return
-wait_no_window "Add Clock" || fail "dialog stayed"
+add_clock Lima -5 no
 eventually_eq 4 button_count || fail "buttons on the second display: $(buttons | tr '\n' ';')"
 kill -TERM "$OTHER_PID"
 wait_gone "$OTHER_PID" || fail "the other bar did not end"

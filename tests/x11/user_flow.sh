@@ -33,24 +33,8 @@ popup=$(xdotool search --onlyvisible --class klemora | grep -vx "$BAR" | head -n
 [ "$(client_geometry "$popup" | cut -d' ' -f1-2)" = "0 30" ] || fail "menu at $(client_geometry "$popup")"
 xdotool key Escape
 
-# Adds a clock through the menu and the dialog, typing as a person would.
-add_clock() { # label offset with-daylight-saving(yes|no)
-    menu_button
-    sleep 0.2
-    xdotool key a
-    wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
-    xdotool type "$1"
-    xdotool key Tab
-    [ "$3" = yes ] && xdotool key space
-    xdotool key Tab Tab Tab # Cancel, OK, then the offset field
-    xdotool type -- "$2"
-    [ "$1" = "New York" ] && shot 2-add-dialog
-    xdotool key Return
-    wait_no_window "Add Clock" || fail "dialog stayed"
-}
-
 STEP="add New York"
-add_clock "New York" -5 yes
+add_clock "New York" -5 yes 2-add-dialog
 eventually_eq 2 button_count || fail "buttons: $(buttons | tr '\n' ';')"
 
 STEP="add Delhi"
