@@ -27,12 +27,16 @@ TTimeButton::ZoneCache& Refreshed(const TTimeButton& entry, std::int64_t utcMs)
         cache.Zone = entry.Zone;
         cache.Known = !entry.Zone.isEmpty() && Services().Zones->IsKnown(entry.Zone);
     }
-    if (cache.Known && (utcMs < cache.FromMs || utcMs >= cache.UntilMs)) {
+    // Ticks come a second apart: a longer step is the clock set, or the machine waking up,
+    // and the offset is taken afresh then too (the zone rules may have been updated).
+    constexpr std::int64_t LongestStepMs = 60'000;
+    const bool jumped = utcMs < cache.LastMs || utcMs - cache.LastMs > LongestStepMs;
+    if (cache.Known && (jumped || utcMs >= cache.UntilMs)) {
         const TimeZones::Offset offset = Services().Zones->OffsetAt(entry.Zone, utcMs);
-        cache.FromMs = utcMs;
         cache.UntilMs = offset.UntilMs;
         cache.Seconds = offset.Seconds;
     }
+    cache.LastMs = utcMs;
     return cache;
 }
 

@@ -23,7 +23,8 @@ public:
     {
         QString Zone;
         bool Known = false;
-        std::int64_t FromMs = 0, UntilMs = 0; // the instants it holds for, the first included
+        std::int64_t LastMs = 0;  // the instant it was last asked for
+        std::int64_t UntilMs = 0; // it holds until this instant (the next transition)
         int Seconds = 0;
     };
     mutable ZoneCache Cached;
@@ -56,6 +57,6 @@ OffsetSpan SplitOffset(float hours);
 bool FollowsZone(const TTimeButton& entry);
 
 // The offset of the clock's zone at an instant, in seconds; none where the clock follows no
-// zone the system knows. Looked up only when the instant lies outside the span the last
-// answer holds for (a zone's transition passed, or the clock was set, or the machine slept).
+// zone the system knows. Looked up only when the zone's next transition has passed, or the
+// instant is not a tick after the last one asked for (the clock was set, the machine slept).
 std::optional<int> ZoneOffsetAt(const TTimeButton& entry, std::int64_t utcMs);

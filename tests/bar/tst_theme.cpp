@@ -9,6 +9,7 @@
 #include "floatedit.h"
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleFactory>
@@ -107,6 +108,12 @@ void ThemeTest::accessibleNames()
     TClockForm editor(nullptr);
     QCOMPARE(name(editor.LabelEdit), QStringLiteral("Label:"));
     QCOMPARE(name(editor.FOffsetEdit), QStringLiteral("GMT Offset:"));
+    // A combo box is read as its text, and labelled by its label.
+    QStringList labels;
+    for (const auto& [other, relation] :
+         QAccessible::queryAccessibleInterface(editor.ZoneCombo)->relations(QAccessible::Label))
+        labels << other->text(QAccessible::Name);
+    QCOMPARE(labels, QStringList{"Time zone:"});
 }
 
 int main(int argc, char** argv)

@@ -330,17 +330,19 @@ void WorldTimeTest::zoneOffsetKeptUntilTheTransition()
     QCOMPARE(at(2027, 3, 28, 1, 0, 0), QStringLiteral("2027-03-28 02:00:00"));
     QCOMPARE(at(2027, 3, 28, 1, 0, 1), QStringLiteral("2027-03-28 02:00:01"));
     QCOMPARE(zones.Lookups, 2);
-    // The clock set back, before the span the offset was found for: taken afresh.
+    // The clock set back: taken afresh.
     QCOMPARE(at(2027, 3, 27, 12, 0, 0), QStringLiteral("2027-03-27 12:00:00"));
     QCOMPARE(zones.Lookups, 3);
-    // A resume months later, past the next transitions: taken afresh.
+    // A resume an hour later, or months later past the next transitions: taken afresh.
+    QCOMPARE(at(2027, 3, 27, 13, 0, 0), QStringLiteral("2027-03-27 13:00:00"));
+    QCOMPARE(zones.Lookups, 4);
     QCOMPARE(at(2027, 12, 1, 12, 0, 0), QStringLiteral("2027-12-01 12:00:00"));
     QCOMPARE(at(2028, 7, 1, 12, 0, 0), QStringLiteral("2028-07-01 13:00:00"));
-    QCOMPARE(zones.Lookups, 5);
+    QCOMPARE(zones.Lookups, 6);
     // Another zone chosen for the clock: looked up for it.
     clock.Zone = QStringLiteral("Asia/Kathmandu");
     QCOMPARE(at(2028, 7, 1, 12, 0, 1), QStringLiteral("2028-07-01 17:45:01"));
-    QCOMPARE(zones.Lookups, 6);
+    QCOMPARE(zones.Lookups, 7);
 }
 
 void WorldTimeTest::unknownZoneFallsBack()
