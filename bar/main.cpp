@@ -244,7 +244,7 @@ void TMainForm::ReportUnknownZones()
                                "computer does not know (is the tzdata package installed?); it "
                                "shows its stored offset instead. Edit the clock to choose "
                                "another zone")
-                    .arg(clock->Caption, clock->Zone));
+                    .arg(QuotedInMessage(clock->Caption), QuotedInMessage(clock->Zone)));
 }
 
 void TMainForm::ReportStoreNews()

@@ -1,5 +1,6 @@
 #include "clock.h"
 
+#include "errors.h"
 #include "floatedit.h"
 #include "services.h"
 #include "timezones.h"
@@ -165,7 +166,7 @@ void TClockForm::Button1Click()
                         QStringLiteral("\"%1\" is not a time zone this computer knows. Choose "
                                        "one from the list (typing part of a name shows the "
                                        "zones that hold it), or \"%2\".")
-                            .arg(ZoneCombo->currentText(), NoZoneText()),
+                            .arg(QuotedInMessage(ZoneCombo->currentText()), NoZoneText()),
                         QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();

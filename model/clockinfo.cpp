@@ -84,8 +84,8 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale)
         lines << DateText(now + std::int64_t(seconds) * 1000, locale);
         QString name = FixedOffsetName(entry.Offset);
         if (!entry.Zone.isEmpty())
-            name +=
-                QStringLiteral(" (the time zone %1 is not known on this computer)").arg(entry.Zone);
+            name += QStringLiteral(" (the time zone %1 is not known on this computer)")
+                        .arg(QuotedInMessage(entry.Zone));
         lines << name;
         if (entry.UseDst)
             lines << QStringLiteral("Follows this computer's daylight saving time: one hour "

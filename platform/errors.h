@@ -28,3 +28,10 @@ class ERegistryException : public Exception
 public:
     using Exception::Exception;
 };
+
+// A text quoted in a message, cut short so that a stored or typed text of any length leaves the
+// message readable.
+inline QString QuotedInMessage(const QString& text, qsizetype most = 60)
+{
+    return text.size() <= most ? text : text.left(most - 1) + QChar(0x2026);
+}
