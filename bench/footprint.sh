@@ -44,8 +44,13 @@ anon_kb() { awk '/^Anonymous:/ { print $2 }' "/proc/$1/smaps_rollup"; }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 sum() { local f=$1 total=0 p; shift; for p in "$@"; do total=$((total + $($f "$p"))); done; echo $total; }
 
+# One bar per display: the second bar gets a display of its own.
+FIRST_DISPLAY=$DISPLAY
+xsession_start openbox
+SECOND_DISPLAY=$DISPLAY
+export DISPLAY=$FIRST_DISPLAY
 XDG_CONFIG_HOME=$CFG1 "$KLEMORA" 2>/dev/null & K1=$!
-XDG_CONFIG_HOME=$CFG10 "$KLEMORA" 2>/dev/null & K10=$!
+XDG_CONFIG_HOME=$CFG10 DISPLAY=$SECOND_DISPLAY "$KLEMORA" 2>/dev/null & K10=$!
 xclock -digital -update 1 -geometry +0+100 & X1=$!
 X10=()
 zones=(UTC America/New_York Europe/London Europe/Berlin Asia/Kolkata Asia/Tokyo Australia/Sydney
