@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <cstdlib>
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -738,7 +739,7 @@ void SettingsStoreTest::killedSavesLeaveWholeFiles()
 {
     // A child saves 2000 clocks round after round and says when each round is done; it is
     // killed at a random moment, mostly in the middle of a save. The file must be exactly what
-    // the last finished round wrote, or what the round under way would have written.
+    // it was before the round under way, or what that round would have written.
     const auto expected = [this](int round) {
         TRegLink scratch(nullptr);
         scratch.ProgramName = QStringLiteral("scratch");
@@ -748,39 +749,50 @@ void SettingsStoreTest::killedSavesLeaveWholeFiles()
         QFile::remove(scratch.FileName());
         return content;
     };
+    const auto current = [this] {
+        QByteArray content;
+        bool exists = false;
+        QString error;
+        if (!ReadWholeFile(Store->FileName(), content, exists, error))
+            return QByteArray("(unreadable)");
+        return exists ? content : QByteArray("(missing)");
+    };
+    // Kills spread over a few saves, however fast this build saves.
     QElapsedTimer time;
     time.start();
-    int rounds = 0, midSave = 0;
+    expected(0);
+    const int window = static_cast<int>(3 * time.elapsed()) + 20;
+    time.restart();
+    int rounds = 0, underWay = 0;
     for (; rounds < 60 && time.elapsed() < 20000; ++rounds) {
+        const int base = rounds * 100000;
+        const QByteArray before = current();
         QProcess saver;
         saver.setProgram(QCoreApplication::applicationFilePath());
-        saver.setArguments({QStringLiteral("--saver")});
+        saver.setArguments({QStringLiteral("--saver"), QString::number(base)});
         saver.start();
         QVERIFY(saver.waitForReadyRead(10000)); // "ready"
-        QTest::qWait(QRandomGenerator::global()->bounded(0, 60));
+        QTest::qWait(QRandomGenerator::global()->bounded(0, window));
         ::kill(static_cast<pid_t>(saver.processId()), SIGKILL);
         saver.waitForFinished();
         const QStringList lines =
             QString::fromLatin1(saver.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        const int done = lines.size() > 1 ? lines.last().toInt() : -1;
-        bool exists = false;
-        QByteArray content;
-        QString error;
-        QVERIFY(ReadWholeFile(Store->FileName(), content, exists, error));
-        if (!exists) {
-            QCOMPARE(done, -1);
+        const std::optional<int> done =
+            lines.size() > 1 ? std::optional<int>(lines.last().toInt()) : std::nullopt;
+        const QByteArray after = current();
+        const int next = done ? *done + 1 : base;
+        if (after == expected(next)) {
+            ++underWay; // the round under way had got as far as the rename
             continue;
         }
-        if (content == expected(done + 1))
-            ++midSave; // the round under way had got as far as the rename
-        else
-            QVERIFY2(content == expected(done),
-                     qPrintable(QStringLiteral("round %1: the file is neither round %1 nor %2")
-                                    .arg(done)
-                                    .arg(done + 1)));
-        QVERIFY(!ParseConf(content).Damaged);
+        QVERIFY2(after == (done ? expected(*done) : before),
+                 qPrintable(QStringLiteral("killed in round %1: the file is neither that round "
+                                           "nor the one before")
+                                .arg(next)));
     }
-    qInfo("%d rounds killed, %d of them after the rename", rounds, midSave);
+    qInfo("%d saves killed within %d ms of starting, %d of them after the rename", rounds, window,
+          underWay);
+    QVERIFY(!ParseConf(current()).Damaged);
     // Whatever a kill left behind goes with the next save.
     Store->ReadInteger(QString(), QStringLiteral("count"), 0);
     WriteOptions(*Store, StoredOptions{});
@@ -871,7 +883,7 @@ int main(int argc, char** argv)
         for (;;)
             ::pause();
     }
-    if (argc > 1 && qstrcmp(argv[1], "--saver") == 0) {
+    if (argc > 2 && qstrcmp(argv[1], "--saver") == 0) {
         QCoreApplication app(argc, argv);
         FakePlatform platform;
         TRegLink store(nullptr);
@@ -880,7 +892,7 @@ int main(int argc, char** argv)
         store.ReadInteger(QString(), QStringLiteral("count"), 0); // as the bar reads first
         std::printf("ready\n");
         std::fflush(stdout);
-        for (int round = 0;; ++round) {
+        for (int round = std::atoi(argv[2]);; ++round) {
             WriteClocks(store, SaverClocks(round), {});
             std::printf("%d\n", round);
             std::fflush(stdout);
