@@ -202,13 +202,9 @@ void TMainForm::LoadClocks()
 
 void TMainForm::SaveOptions()
 {
-    try {
+    Saving([this] {
         WriteOptions(*FSettings, StoredOptions{FTimeFormat, FShowDayName, FVariableSize});
-    } catch (...) {
-        ReportStoreNews();
-        throw;
-    }
-    ReportStoreNews();
+    });
 }
 
 void TMainForm::SaveClocks()
@@ -226,8 +222,14 @@ void TMainForm::SaveClocks()
         }
         clocks.push_back(clock);
     }
+    Saving([&] { WriteClocks(*FSettings, clocks, FClockLoad); });
+}
+
+void TMainForm::Saving(const std::function<void()>& save)
+{
+    // What the store did on the user's behalf is told whether the save worked or not.
     try {
-        WriteClocks(*FSettings, clocks, FClockLoad);
+        save();
     } catch (...) {
         ReportStoreNews();
         throw;
@@ -378,9 +380,7 @@ void TMainForm::Timer1Timer()
 
 void TMainForm::ReportFailure(const std::exception& error)
 {
-    const auto* own = dynamic_cast<const Exception*>(&error);
-    const Failure failure{FChangeCount,
-                          own ? own->Message() : QString::fromLocal8Bit(error.what())};
+    const Failure failure{FChangeCount, ErrorMessage(error)};
     if (FReportedFailure == failure)
         return; // told already, and nothing it depends on has changed since
     FReportedFailure = failure;

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -89,6 +90,7 @@ private:
     void LoadClocks();
     void SaveOptions();
     void SaveClocks();
+    void Saving(const std::function<void()>& save);
     void ReportStoreNews();
     void ReportUnknownZones();
     void ShowTime(TTimeButton& entry, const QString& pattern);

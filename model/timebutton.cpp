@@ -44,11 +44,7 @@ TTimeButton::ZoneCache& Refreshed(const TTimeButton& entry, std::int64_t utcMs)
 
 bool FollowsZone(const TTimeButton& entry)
 {
-    if (entry.Zone.isEmpty())
-        return false;
-    if (entry.Cached.Zone != entry.Zone)
-        return Services().Zones->IsKnown(entry.Zone);
-    return entry.Cached.Known;
+    return !entry.Zone.isEmpty() && Services().Zones->IsKnown(entry.Zone);
 }
 
 std::optional<int> ZoneOffsetAt(const TTimeButton& entry, std::int64_t utcMs)

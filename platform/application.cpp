@@ -25,10 +25,15 @@ QString ApplicationTitle()
     return app ? app->Title : QString();
 }
 
-void ShowException(const std::exception& error)
+QString ErrorMessage(const std::exception& error)
 {
     const auto* own = dynamic_cast<const Exception*>(&error);
-    Services().Errors->Show(own ? own->Message() : QString::fromLocal8Bit(error.what()));
+    return own ? own->Message() : QString::fromLocal8Bit(error.what());
+}
+
+void ShowException(const std::exception& error)
+{
+    Services().Errors->Show(ErrorMessage(error));
 }
 
 namespace {

@@ -20,6 +20,9 @@ public:
 // The application title, "Klemora" once the program has started; empty without a TApplication.
 QString ApplicationTitle();
 
+// What an error says to the user.
+QString ErrorMessage(const std::exception& error);
+
 // Shows an error through the standard error report.
 void ShowException(const std::exception& error);
 

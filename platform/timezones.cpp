@@ -17,19 +17,8 @@ QDateTime Utc(std::int64_t ms)
 class SystemZones final : public TimeZones
 {
 public:
-    SystemZones()
-    {
-        // Qt adds zones of its own named by their offset ("UTC+05:30"): a fixed offset is what
-        // a clock without a zone is for.
-        for (const QByteArray& id : QTimeZone::availableTimeZoneIds())
-            if (id.contains('/') || id == "UTC")
-                FIds << QString::fromLatin1(id);
-        FIds.sort();
-        FKnown = QSet<QString>(FIds.cbegin(), FIds.cend());
-    }
-
-    QStringList Ids() const override { return FIds; }
-    bool IsKnown(const QString& id) const override { return FKnown.contains(id); }
+    QStringList Ids() const override { return Known().Ids; }
+    bool IsKnown(const QString& id) const override { return Known().Set.contains(id); }
 
     Offset OffsetAt(const QString& id, std::int64_t utcMs) const override
     {
@@ -69,6 +58,28 @@ public:
     }
 
 private:
+    struct KnownIds
+    {
+        QStringList Ids;
+        QSet<QString> Set;
+    };
+    // Read from the database the first time a zone is wanted, not at every start.
+    static const KnownIds& Known()
+    {
+        static const KnownIds known = [] {
+            KnownIds k;
+            // Qt adds zones of its own named by their offset ("UTC+05:30"): a fixed offset is
+            // what a clock without a zone is for.
+            for (const QByteArray& id : QTimeZone::availableTimeZoneIds())
+                if (id.contains('/') || id == "UTC")
+                    k.Ids << QString::fromLatin1(id);
+            k.Ids.sort();
+            k.Set = QSet<QString>(k.Ids.cbegin(), k.Ids.cend());
+            return k;
+        }();
+        return known;
+    }
+
     const QTimeZone& Zone(const QString& id) const
     {
         auto it = FZones.constFind(id);
@@ -77,8 +88,6 @@ private:
         return *it;
     }
 
-    QStringList FIds;
-    QSet<QString> FKnown;
     mutable QHash<QString, QTimeZone> FZones; // opened once each: opening reads its file
 };
 

@@ -68,28 +68,28 @@ QString ReplaceFileWhole(const QString& path, const QByteArray& content)
     const bool replacing = ::fstatat(folder.Value, name.constData(), &old, 0) == 0;
     const mode_t mode = replacing ? (old.st_mode & 07777) : 0666;
 
+    // Written, given the old file's mode (the umask may have taken bits away) and synced.
+    const auto writeOut = [&](int fd) {
+        return WriteAll(fd, content) && (!replacing || ::fchmod(fd, mode) == 0) && ::fsync(fd) == 0;
+    };
     ::unlinkat(folder.Value, temp.constData(), 0); // left by a run killed while renaming
     // A file without a name leaves nothing behind if this process is killed while writing; it
     // gets its name once it is whole. Without that, a named file is written instead.
-    // (fchmod: the umask may have taken bits away from the old file's mode.)
     Fd file{::openat(folder.Value, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode)};
     if (file.Value >= 0) {
-        if (!WriteAll(file.Value, content) || (replacing && ::fchmod(file.Value, mode) != 0) ||
-            ::fsync(file.Value) != 0)
+        if (!writeOut(file.Value))
             return Reason(errno);
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.Value);
         if (::linkat(AT_FDCWD, self.constData(), folder.Value, temp.constData(),
-                     AT_SYMLINK_FOLLOW) != 0) {
+                     AT_SYMLINK_FOLLOW) != 0)
             ::close(std::exchange(file.Value, -1));
-        }
     }
     if (file.Value < 0) {
         file.Value =
             ::openat(folder.Value, temp.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
         if (file.Value < 0)
             return Reason(errno);
-        if (!WriteAll(file.Value, content) || (replacing && ::fchmod(file.Value, mode) != 0) ||
-            ::fsync(file.Value) != 0) {
+        if (!writeOut(file.Value)) {
             const int error = errno;
             ::unlinkat(folder.Value, temp.constData(), 0);
             return Reason(error);
@@ -159,14 +159,4 @@ FolderLock::~FolderLock()
 {
     if (FFd >= 0)
         ::close(FFd); // drops the lock
-}
-
-bool FolderIsLocked(const QString& folder)
-{
-    Fd fd{::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (fd.Value < 0)
-        return false;
-    if (::flock(fd.Value, LOCK_EX | LOCK_NB) == 0)
-        return false; // released when fd closes
-    return errno == EWOULDBLOCK;
 }

@@ -22,7 +22,7 @@ bool ReadWholeFile(const QString& path, QByteArray& content, bool& exists, QStri
 class FolderLock
 {
 public:
-    // Waits at most waitMs for another holder to let go.
+    // Waits at most waitMs for another holder to let go (0: only tries).
     explicit FolderLock(const QString& folder, int waitMs = 10000);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
@@ -35,6 +35,3 @@ private:
     int FFd = -1;
     QString FError;
 };
-
-// Whether some process holds the lock on the folder right now (false when it cannot tell).
-bool FolderIsLocked(const QString& folder);

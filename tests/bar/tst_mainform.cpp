@@ -57,6 +57,7 @@ private slots:
     void loadErrorsKeepEveryClock_data();
     void loadErrorsKeepEveryClock();
     void zoneClocks();
+    void hugeZoneNameToldShortly();
     void menus();
     void menusOpenUnderTheirButtons();
     void moveItemsFollowThePosition();
@@ -464,6 +465,20 @@ void MainFormTest::zoneClocks()
     QVERIFY(saved.contains("[button2]\ncaption=Base\noffset=-3\nusedst=1\nzone=Mars/Olympus\n"));
     QVERIFY(saved.contains("[button3]\ncaption=Delhi\noffset=5.5\nusedst=0\n\n") ||
             saved.endsWith("[button3]\ncaption=Delhi\noffset=5.5\nusedst=0\n"));
+}
+
+void MainFormTest::hugeZoneNameToldShortly()
+{
+    delete Form;
+    const QByteArray zone = QByteArray(100000, 'Z') + "\xd7\xaa\xd7\x9c"; // ends in Hebrew
+    WriteConfig("[General]\ncount=1\n[button1]\ncaption=A\noffset=1\nzone=" + zone + "\n");
+    Form = new TMainForm;
+    QVERIFY(Form->isVisible());
+    QCOMPARE(Platform->Errors.Shown.size(), 1);
+    QVERIFY(Platform->Errors.Shown[0].size() < 400); // the name cut short
+    QCOMPARE(Clock(0).Button->Caption(), QStringLiteral("A : 15:03:22")); // its offset
+    Form->Shutdown();
+    QVERIFY(ReadConfig().contains("zone=" + zone + "\n")); // kept as it was
 }
 
 namespace {

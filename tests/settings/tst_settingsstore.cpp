@@ -725,10 +725,10 @@ void SettingsStoreTest::lockOfADeadProcess()
     holder.setArguments({QStringLiteral("--hold-lock"), Folder()});
     holder.start();
     QVERIFY(holder.waitForReadyRead(10000));
-    QVERIFY(FolderIsLocked(Folder()));
+    QVERIFY(!FolderLock(Folder(), 0).Held());
     ::kill(static_cast<pid_t>(holder.processId()), SIGKILL);
     QVERIFY(holder.waitForFinished());
-    QVERIFY(!FolderIsLocked(Folder())); // nothing to wait for
+    QVERIFY(FolderLock(Folder(), 0).Held()); // nothing to wait for
     WriteClocks(*Store, {Clock(QStringLiteral("B"), 1, false)}, {});
     QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("caption"), {}),
              QStringLiteral("B"));
