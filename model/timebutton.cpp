@@ -17,6 +17,11 @@ bool LocalDstActive()
     return Services().Daylight->IsDaylightNow();
 }
 
+bool FollowsZone(const TTimeButton& entry)
+{
+    return !entry.Zone.isEmpty() && Services().Zones->IsKnown(entry.Zone);
+}
+
 namespace {
 
 TTimeButton::ZoneCache& Refreshed(const TTimeButton& entry, std::int64_t utcMs)
@@ -25,7 +30,7 @@ TTimeButton::ZoneCache& Refreshed(const TTimeButton& entry, std::int64_t utcMs)
     if (cache.Zone != entry.Zone) {
         cache = {};
         cache.Zone = entry.Zone;
-        cache.Known = !entry.Zone.isEmpty() && Services().Zones->IsKnown(entry.Zone);
+        cache.Known = FollowsZone(entry);
     }
     // Ticks come a second apart: a longer step is the clock set, or the machine waking up,
     // and the offset is taken afresh then too (the zone rules may have been updated).
@@ -41,11 +46,6 @@ TTimeButton::ZoneCache& Refreshed(const TTimeButton& entry, std::int64_t utcMs)
 }
 
 } // namespace
-
-bool FollowsZone(const TTimeButton& entry)
-{
-    return !entry.Zone.isEmpty() && Services().Zones->IsKnown(entry.Zone);
-}
 
 std::optional<int> ZoneOffsetAt(const TTimeButton& entry, std::int64_t utcMs)
 {

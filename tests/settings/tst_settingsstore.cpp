@@ -729,6 +729,14 @@ void SettingsStoreTest::lockOfADeadProcess()
     ::kill(static_cast<pid_t>(holder.processId()), SIGKILL);
     QVERIFY(holder.waitForFinished());
     QVERIFY(FolderLock(Folder(), 0).Held()); // nothing to wait for
+    // What a save killed between naming its new file and the rename leaves: the file's and a
+    // copy's. Both go with the next save, which is not held up by them.
+    for (const char* left :
+         {"klemora.conf.saving", "klemora.conf.changed-20261216-120000.saving"}) {
+        QFile file(Folder() + u'/' + QLatin1String(left));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\ncount=1\n[button1]\ncaption=half");
+    }
     WriteClocks(*Store, {Clock(QStringLiteral("B"), 1, false)}, {});
     QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("caption"), {}),
              QStringLiteral("B"));
