@@ -111,9 +111,10 @@ void TMainForm::FormCreate()
     StartTimer();
     // A load error is reported, and the bar still comes up with what was loaded, so that its
     // menu can be reached to mend things.
+    LoadNotes notes;
     try {
         try {
-            LoadOptions();
+            LoadOptions(notes);
         } catch (...) {
             KeepUnreadClocks(*FSettings, 1, FClockLoad); // none was read: keep them all
             throw;
@@ -123,7 +124,7 @@ void TMainForm::FormCreate()
         ReportFailure(error);
     }
     ReportStoreNews();
-    ReportUnknownZones();
+    ReportLoadNotes(notes + FClockLoad.Notes);
     // Nothing stored may keep the bar from showing: a clock that cannot be measured is laid
     // out narrow, and the failure is told like a load error.
     try {
@@ -179,9 +180,9 @@ void TMainForm::FormPaint()
     AppBarCheckPos(Handle(), left, top);
 }
 
-void TMainForm::LoadOptions()
+void TMainForm::LoadOptions(LoadNotes& notes)
 {
-    const StoredOptions options = ReadOptions(*FSettings);
+    const StoredOptions options = ReadOptions(*FSettings, &notes);
     FTimeFormat = options.TimeFormat;
     FShowDayName = options.ShowDayName;
     FVariableSize = options.VariableSize;
@@ -237,23 +238,43 @@ void TMainForm::Saving(const std::function<void()>& save)
     ReportStoreNews();
 }
 
-void TMainForm::ReportUnknownZones()
+void TMainForm::ReportLoadNotes(LoadNotes notes)
 {
-    for (const auto& clock : FClocks)
-        if (!clock->Zone.isEmpty() && !FollowsZone(*clock))
-            Services().Errors->Show(
-                QStringLiteral("The clock \"%1\" follows the time zone \"%2\", which this "
-                               "computer does not know (is the tzdata package installed?); it "
-                               "shows its stored offset instead. Edit the clock to choose "
-                               "another zone")
-                    .arg(QuotedInMessage(clock->Caption), QuotedInMessage(clock->Zone)));
+    for (std::size_t i = 0; i < FClocks.size(); ++i) {
+        const TTimeButton& clock = *FClocks[i];
+        if (clock.Caption.size() > MaxLabelLength)
+            notes << QStringLiteral("The label of clock %1 in %2 is %3 characters long, more than "
+                                    "the %4 a clock can show; it is shown cut short. Edit the "
+                                    "clock to shorten it")
+                         .arg(i + 1)
+                         .arg(FSettings->FileName())
+                         .arg(clock.Caption.size())
+                         .arg(MaxLabelLength);
+        if (!clock.Zone.isEmpty() && !FollowsZone(clock))
+            notes << QStringLiteral("The clock \"%1\" follows the time zone \"%2\", which this "
+                                    "computer's time-zone database does not hold (is the tzdata "
+                                    "package installed?); it shows its stored offset instead. "
+                                    "Edit the clock to choose another zone")
+                         .arg(QuotedInMessage(clock.Caption), QuotedInMessage(clock.Zone));
+    }
+    if (notes.isEmpty())
+        return;
+    // One box for all of them, however many a hand-edited file holds.
+    constexpr qsizetype Most = 8;
+    if (notes.size() > Most) {
+        const qsizetype more = notes.size() - Most;
+        notes.resize(Most);
+        notes << QStringLiteral("%1 more like these").arg(more);
+    }
+    Services().Errors->Show(notes.join(QStringLiteral(".\n\n")));
 }
 
 void TMainForm::ReportStoreNews()
 {
-    // What the store did on the user's behalf: copies it kept of files it could not read, or
-    // of versions it did not write.
-    for (const auto& news : {FSettings->TakeDamageReport(), FSettings->TakeChangeReport()})
+    // What the store did on the user's behalf, or could not do: copies it kept of files it
+    // could not read in full, or of versions it did not write; a file it cannot read at all.
+    for (const auto& news : {FSettings->TakeReadReport(), FSettings->TakeDamageReport(),
+                             FSettings->TakeChangeReport()})
         if (news)
             Services().Errors->Show(*news);
 }
@@ -296,15 +317,26 @@ TTimeButton* TMainForm::AddClock(const QString& Caption, bool UseDst, float Offs
 void TMainForm::UpdateCaptions()
 {
     const QString pattern = DisplayPattern(FTimeFormat, FShowDayName);
-    for (const auto& entry : FClocks)
-        ShowTime(*entry, pattern);
+    // A clock that cannot show its time keeps its caption; the others go on ticking, and the
+    // first failure is told.
+    std::exception_ptr failure;
+    for (const auto& entry : FClocks) {
+        try {
+            ShowTime(*entry, pattern);
+        } catch (const std::exception&) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void TMainForm::ShowTime(TTimeButton& entry, const QString& pattern)
 {
     const double t = CurrentTime(entry);
     const QString time = FormatDateTime(pattern, t, Services().Locale->Settings());
-    entry.Button->SetCaption(FormatCaption(entry.Caption, time));
+    entry.Button->SetCaption(ShownCaption(entry.Caption, time));
 }
 
 void TMainForm::LayoutButtons()

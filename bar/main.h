@@ -86,13 +86,13 @@ private:
     void PopupUnder(QMenu* menu, const QWidget* button);
     void FormCreate();
     void FormDestroy();
-    void LoadOptions();
+    void LoadOptions(LoadNotes& notes);
     void LoadClocks();
     void SaveOptions();
     void SaveClocks();
     void Saving(const std::function<void()>& save);
     void ReportStoreNews();
-    void ReportUnknownZones();
+    void ReportLoadNotes(LoadNotes notes);
     void ShowTime(TTimeButton& entry, const QString& pattern);
     void WMAppBarNotify();
     void FormPaint();

@@ -87,7 +87,8 @@ public:
     static DigitFacts& For(const QFont& font, QPaintDevice* device)
     {
         static std::map<QString, DigitFacts> known; // its elements stay where they are
-        const QString key = font.key() + u'@' + QString::number(device->logicalDpiX());
+        const QString key = font.key() + u'@' + QString::number(device->logicalDpiX()) + u'x' +
+                            QString::number(device->devicePixelRatioF());
         auto it = known.find(key);
         if (it == known.end())
             it = known.emplace(key, DigitFacts(font, device)).first;
@@ -113,7 +114,8 @@ private:
             FInk.append(raw.boundingRect(glyph));
         const qreal one = LineWidth(QStringLiteral("0"), font, device);
         const qreal two = LineWidth(QStringLiteral("00"), font, device);
-        FInterchangeable = FGlyphs.size() == 10;
+        // Glyph 0 is the font's "missing" box: a font without the digits draws them from another.
+        FInterchangeable = FGlyphs.size() == 10 && !FGlyphs.contains(0u);
         for (char16_t a = u'0'; a <= u'9' && FInterchangeable; ++a) {
             FInterchangeable = LineWidth(QString(QChar(a)), font, device) == one;
             for (char16_t b = u'0'; b <= u'9' && FInterchangeable; ++b)
@@ -179,6 +181,7 @@ void TSpeedButton::SetCaption(const QString& caption)
 
 void TSpeedButton::LayOut()
 {
+    FLayoutRatio = devicePixelRatioF();
     FLayout = std::make_unique<QTextLayout>(FCaption, font(), this);
     LayOutLine(*FLayout, layoutDirection());
     const QTextLine line = FLayout->lineAt(0);
@@ -341,6 +344,9 @@ void TSpeedButton::paintEvent(QPaintEvent* event)
     painter.drawPixmap(0, 0, FFace);
     if (!FLayout)
         return;
+    // Moved to a screen of another scale, or the scale changed: the line is laid out for it.
+    if (FLayoutRatio != devicePixelRatioF())
+        LayOut();
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::ButtonText));
     const QPointF at = Origin();

@@ -55,8 +55,9 @@ private:
 
     QString FCaption;
     std::unique_ptr<QTextLayout> FLayout;
-    qreal FWidth = 0;  // of the line
-    qreal FHeight = 0; // ascent and descent
+    qreal FLayoutRatio = 1; // the device pixel ratio it was laid out at
+    qreal FWidth = 0;       // of the line
+    qreal FHeight = 0;      // ascent and descent
     struct GlyphData
     {
         std::vector<quint32> Glyphs;

@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "floatedit.h"
 #include "services.h"
+#include "timetext.h"
 #include "timezones.h"
 
 #include <QCheckBox>
@@ -119,6 +120,9 @@ void TClockForm::FormDestroy()
 void TClockForm::SetZone(const QString& zone)
 {
     ZoneCombo->setEditText(zone.isEmpty() ? NoZoneText() : zone);
+    // The offset stored with a zone is the one it had when it was saved, long ago perhaps:
+    // unchoosing the zone keeps the zone's offset now instead.
+    FManual.reset();
 }
 
 std::optional<QString> TClockForm::Zone() const
@@ -127,13 +131,17 @@ std::optional<QString> TClockForm::Zone() const
     if (text.trimmed().isEmpty() || text == NoZoneText())
         return QString();
     const TimeZones& zones = *Services().Zones;
-    if (zones.IsKnown(text))
+    const QStringList ids = zones.Ids();
+    if (ids.contains(text))
         return text;
-    // "europe/london", "new york" typed in full name a zone as well.
+    // "europe/london", "new york" typed in full name a zone of the list as well…
     const QString key = ZoneKey(text);
-    for (const QString& id : zones.Ids())
+    for (const QString& id : ids)
         if (ZoneKey(id) == key)
             return id;
+    // …and an older or other name of one ("Europe/Kiev", "US/Eastern") is kept as it is.
+    if (zones.IsKnown(text))
+        return text;
     return std::nullopt;
 }
 
@@ -142,17 +150,15 @@ void TClockForm::ZoneChanged()
     const std::optional<QString> zone = Zone();
     const bool chosen = zone && !zone->isEmpty();
     if (chosen) {
-        if (!FZoneShown) {
-            FManualOffset = FOffsetEdit->text();
-            FManualDst = DSTCheckbox->isChecked();
-        }
+        if (!FZoneShown)
+            FManual = Manual{FOffsetEdit->text(), DSTCheckbox->isChecked()};
         // The zone's offset now, in hours; its own rules decide its daylight saving time.
         const std::int64_t now = Services().Clock->UtcMsecsSinceEpoch();
         FOffsetEdit->SetValue(Services().Zones->OffsetAt(*zone, now).Seconds / 3600.0L);
         DSTCheckbox->setChecked(false);
-    } else if (FZoneShown) {
-        FOffsetEdit->setText(FManualOffset);
-        DSTCheckbox->setChecked(FManualDst);
+    } else if (FZoneShown && FManual) {
+        FOffsetEdit->setText(FManual->Offset);
+        DSTCheckbox->setChecked(FManual->Dst);
     }
     FZoneShown = chosen;
     FOffsetEdit->setEnabled(!chosen);
@@ -161,6 +167,18 @@ void TClockForm::ZoneChanged()
 
 void TClockForm::Button1Click()
 {
+    if (const qsizetype length = LabelEdit->text().size(); length > MaxLabelLength) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        QStringLiteral("The label is %1 characters long; a clock can show at most "
+                                       "%2. Shorten it.")
+                            .arg(length)
+                            .arg(MaxLabelLength),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        LabelEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (!Zone()) {
         QMessageBox box(QMessageBox::Warning, windowTitle(),
                         QStringLiteral("\"%1\" is not a time zone this computer knows. Choose "

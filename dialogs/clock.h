@@ -49,7 +49,11 @@ private:
 
     ZoneFilter* FZoneFilter = nullptr;
     // The offset and flag typed before a zone was chosen, given back when it is unchosen.
-    QString FManualOffset;
-    bool FManualDst = false;
+    struct Manual
+    {
+        QString Offset;
+        bool Dst = false;
+    };
+    std::optional<Manual> FManual;
     bool FZoneShown = false;
 };

@@ -15,7 +15,7 @@ QString SampleText(int timeFormat, bool showDayName)
 
 QString MeasureText(const QString& label, const QString& sample)
 {
-    return FormatCaption(label, sample);
+    return ShownCaption(label, sample);
 }
 
 int MeasureWidth(const TTimeButton& entry, const QString& sample, const TextMeasurer& measurer)

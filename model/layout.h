@@ -11,7 +11,8 @@ class TTimeButton;
 // so buttons keep their width from one second to the next.
 QString SampleText(int timeFormat, bool showDayName);
 
-// The text measured for a clock: "label : sample", the sample taken literally.
+// The text measured for a clock: "label : sample", the sample taken literally, the label cut
+// short as the caption cuts it.
 QString MeasureText(const QString& label, const QString& sample);
 
 // Width in pixels of one line of text in the clock button's font; nullopt when it fails.
@@ -26,7 +27,6 @@ public:
 constexpr int ButtonPadding = 8;
 
 // The width a clock's button needs: the measured text plus 8 (a failed measurement counts 0).
-// Throws EConvertError when the text cannot be built (a label too long for a caption).
 int MeasureWidth(const TTimeButton& entry, const QString& sample, const TextMeasurer& measurer);
 
 struct BarLayout

@@ -27,16 +27,19 @@ namespace {
 TTimeButton::ZoneCache& Refreshed(const TTimeButton& entry, std::int64_t utcMs)
 {
     TTimeButton::ZoneCache& cache = entry.Cached;
-    if (cache.Zone != entry.Zone) {
+    const unsigned generation = Services().Zones->Generation();
+    const bool fresh = cache.Zone != entry.Zone || cache.Generation != generation;
+    if (fresh) {
         cache = {};
         cache.Zone = entry.Zone;
+        cache.Generation = generation;
         cache.Known = FollowsZone(entry);
     }
     // Ticks come a second apart: a longer step is the clock set, or the machine waking up,
-    // and the offset is taken afresh then too (the zone rules may have been updated).
+    // and the offset is taken afresh then too.
     constexpr std::int64_t LongestStepMs = 60'000;
     const bool jumped = utcMs < cache.LastMs || utcMs - cache.LastMs > LongestStepMs;
-    if (cache.Known && (jumped || utcMs >= cache.UntilMs)) {
+    if (cache.Known && (fresh || jumped || utcMs >= cache.UntilMs)) {
         const TimeZones::Offset offset = Services().Zones->OffsetAt(entry.Zone, utcMs);
         cache.UntilMs = offset.UntilMs;
         cache.Seconds = offset.Seconds;

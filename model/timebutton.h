@@ -22,6 +22,7 @@ public:
     struct ZoneCache
     {
         QString Zone;
+        unsigned Generation = 0; // of the zone database it was taken from
         bool Known = false;
         std::int64_t LastMs = 0;  // the instant it was last asked for
         std::int64_t UntilMs = 0; // it holds until this instant (the next transition)
@@ -57,6 +58,7 @@ OffsetSpan SplitOffset(float hours);
 bool FollowsZone(const TTimeButton& entry);
 
 // The offset of the clock's zone at an instant, in seconds; none where the clock follows no
-// zone the system knows. Looked up only when the zone's next transition has passed, or the
-// instant is not a tick after the last one asked for (the clock was set, the machine slept).
+// zone the system knows. Looked up only when the zone's next transition has passed, the
+// instant is not a tick after the last one asked for (the clock was set, the machine slept),
+// or the zone database was updated.
 std::optional<int> ZoneOffsetAt(const TTimeButton& entry, std::int64_t utcMs);

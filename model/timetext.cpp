@@ -4,6 +4,8 @@
 #include "errors.h"
 #include "services.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype MaxTimeText = 256;
@@ -58,8 +60,9 @@ public:
                 break;
             case 'H': {
                 int hour = FTime.Hour;
-                if (TwelveHourAhead(pattern.mid(i + count)))
+                if (FLocaleAmPmBefore || TwelveHourAhead(pattern.mid(i + count)))
                     hour = hour % 12 == 0 ? 12 : hour % 12;
+                FLocaleAmPmBefore = false;
                 AppendNumber(hour, count);
                 break;
             }
@@ -151,6 +154,7 @@ private:
         }
         if (at.startsWith(u"ampm", Qt::CaseInsensitive)) {
             FOut += pm ? FLocale.TimePMString : FLocale.TimeAMString;
+            FLocaleAmPmBefore = true;
             return 4;
         }
         FOut += at[0];
@@ -169,6 +173,7 @@ private:
     DecodedDateTime FTime;
     const LocaleSettings& FLocale;
     QString FOut;
+    bool FLocaleAmPmBefore = false; // an "ampm" since the last hour: the next is in 12-hour form
 };
 
 } // namespace
@@ -187,6 +192,17 @@ QString DisplayPattern(int timeFormat, bool showDayName)
                                        QStringLiteral("h:nn am/pm")};
     QString pattern = timeFormat >= 0 && timeFormat <= 3 ? patterns[timeFormat] : QString();
     return showDayName ? QStringLiteral("ddd, ") + pattern : pattern;
+}
+
+QString ShownCaption(const QString& label, const QString& timeText)
+{
+    if (label.size() + 3 + timeText.size() <= MaxCaption)
+        return FormatCaption(label, timeText);
+    qsizetype keep = std::max<qsizetype>(MaxCaption - 4 - timeText.size(), 0);
+    // Never half a character.
+    if (keep > 0 && label[keep - 1].isHighSurrogate())
+        --keep;
+    return FormatCaption(label.left(keep) + QChar(0x2026), timeText);
 }
 
 QString FormatCaption(const QString& label, const QString& timeText)

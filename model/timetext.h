@@ -5,7 +5,8 @@
 struct LocaleSettings;
 
 // The time text of a date-time value in the program's pattern language:
-//   h hh (hour, 12-hour form when an "a" follows before any further h), n nn (minute),
+//   h hh (hour, 12-hour form when an "a" follows before any further h, or when an "ampm" came
+//   since the last hour, as locales that put it first have it), n nn (minute),
 //   s ss (second), z zzz (milliseconds), d dd ddd dddd (day, short and long day name),
 //   m mm mmm mmmm (month, or minute right after an hour), yy yyyy, am/pm a/p ampm,
 //   ":" the time separator, "/" the date separator, text in quotes as it stands.
@@ -18,3 +19,9 @@ QString DisplayPattern(int timeFormat, bool showDayName);
 
 // "label : time"; throws EConvertError when longer than 4096 characters.
 QString FormatCaption(const QString& label, const QString& timeText);
+
+// The longest label whose caption fits with any time text.
+constexpr qsizetype MaxLabelLength = 4096 - 3 - 256;
+
+// "label : time" as a clock shows it: a label too long for a caption is cut short, with "…".
+QString ShownCaption(const QString& label, const QString& timeText);

@@ -39,6 +39,13 @@ QString PatternFromQtFormat(const QString& qtFormat)
             i = j + 1;
             continue;
         }
+        // "B", the day period ("下午") Qt does not know yet, is the morning or afternoon.
+        if (c == u'B') {
+            flushLiteral();
+            out += QStringLiteral("ampm");
+            ++i;
+            continue;
+        }
         if (!IsQtFieldLetter(c)) {
             literal += c;
             ++i;
@@ -49,19 +56,24 @@ QString PatternFromQtFormat(const QString& qtFormat)
             ++n;
         const QChar lower = c.toLower();
         if (c == u't') {
-            // The time zone has no place in the program's patterns; drop it with its lead space.
+            // The time zone has no place in the program's patterns; drop it with its lead space
+            // (and the brackets some locales put around it).
+            i += n;
+            if (literal.endsWith(u'[') && i < qtFormat.size() && qtFormat[i] == u']') {
+                literal.chop(1);
+                ++i;
+            }
             if (literal.endsWith(u' '))
                 literal.chop(1);
-            i += n;
             continue;
         }
         if (lower == u'a') {
-            const bool upper = c == u'A';
-            // "AP" / "ap" are one field in Qt.
+            // "AP" / "ap" are one field in Qt: the locale's own texts for morning and
+            // afternoon, wherever it puts them ("오후 2:00").
             if (i + 1 < qtFormat.size() && qtFormat[i + 1].toLower() == u'p')
                 n = 2;
             flushLiteral();
-            out += upper ? QStringLiteral("AM/PM") : QStringLiteral("am/pm");
+            out += QStringLiteral("ampm");
             i += n;
             continue;
         }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <sys/socket.h>
@@ -11,16 +12,22 @@
 
 namespace {
 
-int SignalPipe[2] = {-1, -1};
+// A signal handler wakes the event loop through this pair of connected sockets: it writes a
+// byte into one end, the loop reads the other.
+int SignalSockets[2] = {-1, -1};
 bool Requested = false;
 std::function<void()> EndNow;
 std::function<void()> LastChance;
 
 void OnSignal(int)
 {
+    // Only async-signal-safe calls here: the event loop does the work. Nobody reads while the
+    // program starts or saves; once the socket is full, later signals add nothing (and must not
+    // wait), since one byte already asks for the end.
+    const int saved = errno;
     const char byte = 1;
-    // Only async-signal-safe calls here: the event loop does the work.
-    [[maybe_unused]] const auto written = ::write(SignalPipe[1], &byte, 1);
+    [[maybe_unused]] const auto written = ::write(SignalSockets[1], &byte, 1);
+    errno = saved;
 }
 
 void AtExit()
@@ -38,12 +45,18 @@ void AtExit()
 void InstallOrderlyEnd(std::function<void()> endNow)
 {
     EndNow = std::move(endNow);
-    if (SignalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, SignalPipe) == 0) {
-        auto* notifier =
-            new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    if (SignalSockets[0] < 0 &&
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, SignalSockets) == 0) {
+        auto* notifier = new QSocketNotifier(SignalSockets[0], QSocketNotifier::Read,
+                                             QCoreApplication::instance());
         QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
-            char byte;
-            [[maybe_unused]] const auto got = ::read(SignalPipe[0], &byte, 1);
+            // All the signals that came meanwhile ask for the same thing.
+            char bytes[256];
+            for (;;) {
+                const auto got = ::read(SignalSockets[0], bytes, sizeof bytes);
+                if (got <= 0 && !(got < 0 && errno == EINTR))
+                    break;
+            }
             Requested = true;
             if (EndNow)
                 EndNow();

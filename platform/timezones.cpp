@@ -1,50 +1,75 @@
 #include "timezones.h"
 
-#include <QDateTime>
+#include "tzfile.h"
+#include "wholefile.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QTimeZone>
 
 #include <ctime>
+#include <memory>
 
 namespace {
 
-QDateTime Utc(std::int64_t ms)
+bool IsNameCharacter(QChar c)
 {
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+           c == u'_' || c == u'-' || c == u'+';
+}
+
+std::int64_t SecondsOf(std::int64_t utcMs)
+{
+    return utcMs / 1000 - (utcMs % 1000 < 0 ? 1 : 0);
+}
+
+std::int64_t MsOf(std::int64_t seconds)
+{
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max() / 1000;
+    return seconds >= most ? std::numeric_limits<std::int64_t>::max() : seconds * 1000;
 }
 
 class SystemZones final : public TimeZones
 {
 public:
-    QStringList Ids() const override { return Known().Ids; }
-    bool IsKnown(const QString& id) const override { return Known().Set.contains(id); }
+    QStringList Ids() const override
+    {
+        if (!FIds)
+            FIds = ReadIds();
+        return *FIds;
+    }
+
+    bool IsKnown(const QString& id) const override { return Rules(id) != nullptr; }
 
     Offset OffsetAt(const QString& id, std::int64_t utcMs) const override
     {
-        const QTimeZone& zone = Zone(id);
-        Offset offset;
-        offset.Seconds = zone.offsetFromUtc(Utc(utcMs));
-        const QTimeZone::OffsetData next = zone.nextTransition(Utc(utcMs));
-        if (next.atUtc.isValid() && next.atUtc.toMSecsSinceEpoch() > utcMs)
-            offset.UntilMs = next.atUtc.toMSecsSinceEpoch();
-        return offset;
+        const ZoneRules* rules = Rules(id);
+        if (!rules)
+            return {};
+        const ZoneRules::Period period = rules->At(SecondsOf(utcMs));
+        return Offset{period.Offset, MsOf(period.Until), period.Abbreviation};
     }
 
     std::optional<Change> NextChange(const QString& id, std::int64_t utcMs) const override
     {
-        const QTimeZone& zone = Zone(id);
-        int offset = zone.offsetFromUtc(Utc(utcMs));
-        std::int64_t from = utcMs;
-        // Some transitions change only the zone's abbreviation, or mark the end of the data.
+        const ZoneRules* rules = Rules(id);
+        if (!rules)
+            return std::nullopt;
+        ZoneRules::Period period = rules->At(SecondsOf(utcMs));
+        const int offset = period.Offset;
+        // Some transitions change only the zone's abbreviation or its daylight flag.
         for (int step = 0; step < 8; ++step) {
-            const QTimeZone::OffsetData next = zone.nextTransition(Utc(from));
-            if (!next.atUtc.isValid() || next.atUtc.toMSecsSinceEpoch() <= from)
+            if (period.Until == std::numeric_limits<std::int64_t>::max())
                 return std::nullopt;
-            from = next.atUtc.toMSecsSinceEpoch();
-            if (next.offsetFromUtc != offset)
-                return Change{from, offset, next.offsetFromUtc};
-            offset = next.offsetFromUtc;
+            const std::int64_t at = period.Until;
+            period = rules->At(at);
+            if (period.Offset != offset)
+                return Change{MsOf(at), offset, period.Offset};
         }
         return std::nullopt;
     }
@@ -52,46 +77,154 @@ public:
     int LocalOffsetAt(std::int64_t utcMs) const override
     {
         tzset(); // TZ may have changed
-        const std::time_t t = static_cast<std::time_t>(utcMs / 1000);
+        const std::time_t t = static_cast<std::time_t>(SecondsOf(utcMs));
         std::tm local{};
         return localtime_r(&t, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
     }
 
+    unsigned Generation() const override { return FGeneration; }
+
 private:
-    struct KnownIds
+    static QString Folder()
     {
-        QStringList Ids;
-        QSet<QString> Set;
-    };
-    // Read from the database the first time a zone is wanted, not at every start.
-    static const KnownIds& Known()
+        const QString folder = qEnvironmentVariable("TZDIR");
+        return QFileInfo(folder).isAbsolute() ? folder : QStringLiteral("/usr/share/zoneinfo");
+    }
+
+    // The zones of the database's table of zones by country, and UTC.
+    static QStringList ReadIds()
     {
-        static const KnownIds known = [] {
-            KnownIds k;
-            // Qt adds zones of its own named by their offset ("UTC+05:30"): a fixed offset is
-            // what a clock without a zone is for.
+        QSet<QString> ids{QStringLiteral("UTC")};
+        for (const char* table : {"zone1970.tab", "zone.tab"}) {
+            QByteArray content;
+            bool exists = false;
+            QString error;
+            if (!ReadWholeFile(Folder() + u'/' + QLatin1String(table), content, exists, error))
+                continue;
+            for (const QByteArray& line : content.split('\n')) {
+                const QList<QByteArray> fields = line.split('\t');
+                if (fields.size() >= 3 && !line.startsWith('#'))
+                    ids.insert(QString::fromUtf8(fields[2]));
+            }
+        }
+        if (ids.size() == 1) {
+            // No tables: what Qt finds, without its names for fixed offsets ("UTC+05:30").
             for (const QByteArray& id : QTimeZone::availableTimeZoneIds())
-                if (id.contains('/') || id == "UTC")
-                    k.Ids << QString::fromLatin1(id);
-            k.Ids.sort();
-            k.Set = QSet<QString>(k.Ids.cbegin(), k.Ids.cend());
-            return k;
-        }();
-        return known;
+                if (id.contains('/'))
+                    ids.insert(QString::fromLatin1(id));
+        }
+        QStringList sorted(ids.cbegin(), ids.cend());
+        sorted.sort();
+        return sorted;
     }
 
-    const QTimeZone& Zone(const QString& id) const
+    // The zone's rules, read from its file the first time it is wanted; null where the database
+    // holds no zone of that name.
+    const ZoneRules* Rules(const QString& id) const
     {
-        auto it = FZones.constFind(id);
-        if (it == FZones.cend())
-            it = FZones.insert(id, QTimeZone(id.toUtf8()));
-        return *it;
+        const auto known = FLoaded.constFind(id);
+        if (known != FLoaded.cend())
+            return known->get();
+        std::shared_ptr<const ZoneRules> rules;
+        if (IsZoneName(id)) {
+            rules = Load(id);
+            if (!rules) {
+                // "europe/london" where the file system tells case: the name as it is there.
+                const QString there = AnyCase().value(id.toCaseFolded());
+                if (!there.isEmpty() && there != id)
+                    rules = Load(there);
+            }
+        }
+        return FLoaded.insert(id, rules)->get();
     }
 
-    mutable QHash<QString, QTimeZone> FZones; // opened once each: opening reads its file
+    std::shared_ptr<const ZoneRules> Load(const QString& id) const
+    {
+        const QString file = Folder() + u'/' + id;
+        QByteArray content;
+        bool exists = false;
+        QString error;
+        if (!ReadWholeFile(file, content, exists, error, 1024 * 1024) || !exists)
+            return nullptr;
+        std::optional<ZoneRules> rules = ZoneRules::Parse(content);
+        if (!rules)
+            return nullptr;
+        Watch(file);
+        return std::make_shared<const ZoneRules>(std::move(*rules));
+    }
+
+    const QHash<QString, QString>& AnyCase() const
+    {
+        if (!FAnyCase) {
+            FAnyCase.emplace();
+            const QString folder = Folder();
+            QDirIterator it(folder, QDir::Files | QDir::System, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString name = it.next().mid(folder.size() + 1);
+                if (!name.startsWith(QLatin1String("posix/")) &&
+                    !name.startsWith(QLatin1String("right/")) && IsZoneName(name))
+                    FAnyCase->insert(name.toCaseFolded(), name);
+            }
+        }
+        return *FAnyCase;
+    }
+
+    // A zone file replaced (a tzdata update renames new files over the old ones) makes every
+    // zone be read afresh.
+    void Watch(const QString& file) const
+    {
+        if (!QCoreApplication::instance())
+            return;
+        if (!FWatcher) {
+            FWatcher = new QFileSystemWatcher(QCoreApplication::instance());
+            const auto changed = [this] { DatabaseChanged(); };
+            QObject::connect(FWatcher, &QFileSystemWatcher::fileChanged, FWatcher, changed);
+            QObject::connect(FWatcher, &QFileSystemWatcher::directoryChanged, FWatcher, changed);
+        }
+        QStringList paths;
+        for (const QString& path : {file, QFileInfo(file).absolutePath(), Folder()})
+            if (!FWatched.contains(path) && QFileInfo::exists(path)) {
+                FWatched.insert(path);
+                paths << path;
+            }
+        if (!paths.isEmpty())
+            FWatcher->addPaths(paths);
+    }
+
+    void DatabaseChanged() const
+    {
+        FLoaded.clear();
+        FAnyCase.reset();
+        FIds.reset();
+        if (FWatcher && !FWatched.isEmpty())
+            FWatcher->removePaths(QStringList(FWatched.cbegin(), FWatched.cend()));
+        FWatched.clear();
+        ++FGeneration;
+    }
+
+    mutable QHash<QString, std::shared_ptr<const ZoneRules>> FLoaded;
+    mutable std::optional<QHash<QString, QString>> FAnyCase; // case-folded name → name
+    mutable std::optional<QStringList> FIds;
+    mutable QPointer<QFileSystemWatcher> FWatcher;
+    mutable QSet<QString> FWatched;
+    mutable unsigned FGeneration = 0;
 };
 
 } // namespace
+
+bool IsZoneName(const QString& id)
+{
+    if (id.isEmpty() || id.size() > 255)
+        return false;
+    for (const QStringView part : QStringView(id).split(u'/')) {
+        if (part.isEmpty())
+            return false;
+        for (const QChar c : part)
+            if (!IsNameCharacter(c))
+                return false;
+    }
+    return true;
+}
 
 TimeZones& SystemTimeZones()
 {

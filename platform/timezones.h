@@ -6,16 +6,18 @@
 #include <limits>
 #include <optional>
 
-// The system's time-zone database (IANA names such as "Australia/Sydney", from tzdata), and
-// this computer's own zone. Times are milliseconds since 1970-01-01 UTC, offsets seconds east
-// of UTC.
+// The system's time-zone database (IANA names such as "Australia/Sydney", from tzdata; $TZDIR
+// where set), and this computer's own zone. Times are milliseconds since 1970-01-01 UTC,
+// offsets seconds east of UTC.
 class TimeZones
 {
 public:
     virtual ~TimeZones() = default;
 
-    // The zones a clock may follow, sorted.
+    // The zones offered to choose from: the database's main names, sorted.
     virtual QStringList Ids() const = 0;
+    // Whether the database holds a zone of this name: a main name, an older or other name of
+    // one ("Europe/Kiev", "US/Eastern", "Etc/GMT+5"), in any case the file system finds.
     virtual bool IsKnown(const QString& id) const = 0;
 
     struct Offset
@@ -24,6 +26,7 @@ public:
         // The offset holds from the instant asked until this one (the zone's next transition),
         // or for ever.
         std::int64_t UntilMs = std::numeric_limits<std::int64_t>::max();
+        QString Abbreviation; // "EST", "CEST", "+0530"; may be empty
     };
     // For a known zone.
     virtual Offset OffsetAt(const QString& id, std::int64_t utcMs) const = 0;
@@ -38,6 +41,15 @@ public:
 
     // This computer's own offset from UTC at an instant (TZ honoured).
     virtual int LocalOffsetAt(std::int64_t utcMs) const = 0;
+
+    // Changes whenever the database changed under the running program (a tzdata update):
+    // whatever was taken from it before is to be taken afresh.
+    virtual unsigned Generation() const { return 0; }
 };
 
 TimeZones& SystemTimeZones();
+
+// Whether a text can be a zone's name at all: parts of ASCII letters, digits, "_", "-" and "+"
+// between slashes, none of them empty. Anything else (a path that leaves the database, a
+// device) is never looked up.
+bool IsZoneName(const QString& id);

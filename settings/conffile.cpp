@@ -1,5 +1,8 @@
 #include "conffile.h"
 
+#include "errors.h"
+
+#include <QSet>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -81,30 +84,53 @@ bool Unquote(QStringView raw, QString& out)
 ParsedConf ParseConf(const QByteArray& bytes)
 {
     ParsedConf parsed;
+    const auto damaged = [&parsed](qsizetype line, const QString& what) {
+        if (!parsed.Damaged)
+            parsed.Problem = QStringLiteral("line %1: %2").arg(line).arg(what);
+        parsed.Damaged = true;
+    };
     // Stateless: a character cut off at the end is an error too, not something to wait for.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     const QString content = decoder.decode(bytes);
-    parsed.Damaged = decoder.hasError() || bytes.contains('\0');
+    if (decoder.hasError() || bytes.contains('\0')) {
+        // The first line that does not read back as it was written.
+        qsizetype line = 1;
+        for (const QByteArray& raw : bytes.split('\n')) {
+            if (raw.contains('\0') || QString::fromUtf8(raw).toUtf8() != raw)
+                break;
+            ++line;
+        }
+        damaged(line, bytes.contains('\0') && !decoder.hasError()
+                          ? QStringLiteral("a NUL character")
+                          : QStringLiteral("text that is not UTF-8"));
+    }
     QString group;
+    QSet<QString> groups; // named by a section line
+    qsizetype number = 0;
     for (QStringView line : QStringView(content).split(u'\n')) {
+        ++number;
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
             continue;
         if (line.startsWith(u'[')) {
             if (!line.endsWith(u']')) {
-                parsed.Damaged = true;
+                damaged(number, QStringLiteral("a section name without its closing ]"));
                 continue;
             }
-            group = line.mid(1, line.size() - 2).trimmed().toString();
-            if (group == GeneralGroup)
-                group.clear();
-            else if (group == QStringLiteral("%General"))
-                group = GeneralGroup;
+            const QString name = line.mid(1, line.size() - 2).trimmed().toString();
+            group = name == GeneralGroup                 ? QString()
+                    : name == QStringLiteral("%General") ? GeneralGroup
+                                                         : name;
+            if (groups.contains(group))
+                damaged(number, QStringLiteral("the section [%1] is there a second time")
+                                    .arg(QuotedInMessage(name)));
+            groups.insert(group);
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
         if (eq <= 0) {
-            parsed.Damaged = true;
+            damaged(number, QStringLiteral("\"%1\" is no setting (name=value)")
+                                .arg(QuotedInMessage(line.toString())));
             continue;
         }
         const QString key = line.left(eq).trimmed().toString();
@@ -112,7 +138,7 @@ ParsedConf ParseConf(const QByteArray& bytes)
         StoredValue value;
         if (raw.startsWith(u'"')) {
             if (!Unquote(raw, value.Text)) {
-                parsed.Damaged = true;
+                damaged(number, QStringLiteral("a quoted value without its closing quote"));
                 continue;
             }
         } else if (raw.startsWith(u"@@")) {
@@ -121,7 +147,10 @@ ParsedConf ParseConf(const QByteArray& bytes)
             value.Text = raw.toString();
             value.Typed = raw.startsWith(u'@') && raw.contains(u'(');
         }
-        parsed.Values.insert(group.isEmpty() ? key : group + u'/' + key, value);
+        const QString full = group.isEmpty() ? key : group + u'/' + key;
+        if (parsed.Values.contains(full))
+            damaged(number, QStringLiteral("%1 is there a second time").arg(QuotedInMessage(key)));
+        parsed.Values.insert(full, value);
     }
     return parsed;
 }

@@ -22,9 +22,11 @@ using ConfValues = QMap<QString, StoredValue>;
 struct ParsedConf
 {
     ConfValues Values;
-    // Something in the file is no setting, or is not valid UTF-8: what could be read is in
-    // Values, and the file must be kept aside before it is replaced.
+    // Something in the file is no setting, is not valid UTF-8, or is there twice (a section or
+    // a value): what could be read is in Values, and the file must be kept aside before it is
+    // replaced.
     bool Damaged = false;
+    QString Problem; // the first such thing, and its line: "line 7: [button1] is there twice"
 };
 
 ParsedConf ParseConf(const QByteArray& bytes);

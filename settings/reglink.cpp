@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,7 +37,8 @@ QByteArray FileId(const QString& file)
     return QByteArray(reinterpret_cast<const char*>(parts), sizeof parts);
 }
 
-QString Native(const QString& path)
+// A path as the user is shown it.
+QString Shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
 }
@@ -85,6 +87,12 @@ std::optional<qint32> ParseStoredInteger(const QString& stored)
     return static_cast<qint32>(value);
 }
 
+struct TRegLink::SaveFailure
+{
+    bool KeyLevel; // the folder or the file cannot be made or written at all
+    QString Detail;
+};
+
 TRegLink::TRegLink(QObject* owner) : QObject(owner) {}
 
 TRegLink::~TRegLink() = default;
@@ -93,6 +101,14 @@ QString TRegLink::FileName() const
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return base + u'/' + CompanyName + u'/' + ProgramName + QStringLiteral(".conf");
+}
+
+QString TRegLink::WouldBeFileName() const
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QFileInfo(state).isAbsolute())
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + u'/' + ProgramName + u'/' + ProgramName + QStringLiteral(".conf");
 }
 
 TRegLink::Location TRegLink::Locate(const QString& section) const
@@ -116,11 +132,25 @@ const ParsedConf& TRegLink::Current()
     const QByteArray id = FileId(file);
     if (FSnapshot.Valid && id == FSnapshot.Id && !id.isEmpty())
         return FSnapshot.Parsed;
+    if (!std::exchange(FTidied, true))
+        RemoveStaleLeftovers();
     Snapshot snapshot;
     QString error;
-    // A file that cannot be read reads as holding nothing; no save can then replace it.
-    if (!ReadWholeFile(file, snapshot.Read.Bytes, snapshot.Read.Exists, error))
+    // A file that cannot be read reads as holding nothing; no save replaces it.
+    if (!ReadWholeFile(file, snapshot.Read.Bytes, snapshot.Read.Exists, error)) {
         snapshot.Read = Version{true, {}};
+        NoteUnreadable(error);
+    } else if (!snapshot.Read.Exists) {
+        const LinkTarget target = FollowLinks(file);
+        if (target.ThroughLink && target.Error.isEmpty() &&
+            !FReadProblemsSeen.contains(target.Path)) {
+            FReadProblemsSeen.insert(target.Path);
+            FReadReport = QStringLiteral("The settings file %1 is a link to %2, which does not "
+                                         "exist. Klemora starts without stored settings and "
+                                         "creates %2 when it saves")
+                              .arg(Shown(file), Shown(target.Path));
+        }
+    }
     snapshot.Id = id;
     snapshot.Valid = error.isEmpty();
     snapshot.Parsed = ParseConf(snapshot.Read.Bytes);
@@ -132,10 +162,45 @@ const ParsedConf& TRegLink::Current()
             QCryptographicHash::hash(FSnapshot.Read.Bytes, QCryptographicHash::Sha1))) {
         // Kept aside as soon as it is met, so that the report can say where.
         const QByteArray& bytes = FSnapshot.Read.Bytes;
-        const FolderLock lock(QFileInfo(file).absolutePath());
-        NoteDamage(bytes, lock.Held() ? KeepCopy(DamagedCopyName(bytes), bytes) : lock.Error());
+        const LinkTarget target = FollowLinks(file);
+        QString copyError = target.Error;
+        if (copyError.isEmpty()) {
+            const FileLock lock(target.Path + QStringLiteral(".lock"));
+            copyError = lock.Held() ? KeepCopy(DamagedCopyName(target.Path, bytes), bytes,
+                                               FileMode(target.Path))
+                                    : lock.Error();
+        }
+        NoteDamage(target.Path, bytes, FSnapshot.Parsed.Problem, copyError);
     }
     return FSnapshot.Parsed;
+}
+
+void TRegLink::NoteUnreadable(const QString& error)
+{
+    if (FReadProblemsSeen.contains(error))
+        return;
+    FReadProblemsSeen.insert(error);
+    FReadReport = QStringLiteral("The settings file %1 cannot be read: %2. Klemora starts without "
+                                 "the settings kept there and leaves the file as it is; until "
+                                 "it is mended or moved aside, what Klemora saves goes to %3")
+                      .arg(Shown(FileName()), error, Shown(WouldBeFileName()));
+}
+
+void TRegLink::RemoveStaleLeftovers()
+{
+    // A save killed between naming its new file and the rename leaves it behind. Removed under
+    // the lock, when nobody holds it, and only where there is one: a start writes nothing else.
+    const LinkTarget target = FollowLinks(FileName());
+    if (!target.Error.isEmpty())
+        return;
+    const QFileInfo file(target.Path);
+    if (QDir(file.absolutePath())
+            .entryList({file.fileName() + QStringLiteral("*.saving")}, QDir::Files | QDir::System)
+            .isEmpty())
+        return;
+    const FileLock lock(target.Path + QStringLiteral(".lock"), 0);
+    if (lock.Held())
+        RemoveLeftovers(target.Path);
 }
 
 std::optional<StoredValue> TRegLink::ReadStoredValue(const QString& section, const QString& name)
@@ -172,16 +237,6 @@ std::optional<QString> TRegLink::ReadText(const QString& section, const QString&
     return value->Text;
 }
 
-void TRegLink::CheckWritable(const Location& at)
-{
-    const QFileInfo file(FileName());
-    // The file is replaced as a whole (a new one renamed over it), so its folder must be
-    // writable as well as the file itself.
-    if (!QDir().mkpath(file.absolutePath()) || !QFileInfo(file.absolutePath()).isWritable() ||
-        (file.exists() && !file.isWritable()))
-        throw ERegistryException(QStringLiteral("Failed to create key %1").arg(at.KeyPath));
-}
-
 void TRegLink::Write(const QString& section, const QString& name, const StoredValue& value,
                      bool clear)
 {
@@ -189,24 +244,33 @@ void TRegLink::Write(const QString& section, const QString& name, const StoredVa
     const bool alone = !FPending;
     if (alone)
         FPending.emplace();
-    try {
-        if (!FPending->Checked) {
-            CheckWritable(at);
-            FPending->Checked = true;
-            FPending->FirstName = name;
-        }
-        if (clear)
-            FPending->Clears.insert(Key(at, name));
-        else
-            FPending->Values.insert(Key(at, name), value);
-        if (alone)
-            CommitPending();
-    } catch (...) {
-        if (alone)
-            FPending.reset();
-        throw;
+    if (FPending->FirstName.isNull()) {
+        FPending->FirstName = name;
+        FPending->FirstKeyPath = at.KeyPath;
     }
+    if (clear)
+        FPending->Clears.insert(Key(at, name));
+    else
+        FPending->Values.insert(Key(at, name), value);
+    if (alone)
+        CommitPending();
 }
+
+namespace {
+
+ConfValues Merged(ConfValues values, const ConfValues& writes, const QSet<QString>& clears)
+{
+    for (const QString& key : clears) {
+        const auto it = values.find(key);
+        if (it != values.end() && !writes.contains(key))
+            *it = StoredValue{};
+    }
+    for (auto it = writes.cbegin(); it != writes.cend(); ++it)
+        values.insert(it.key(), it.value());
+    return values;
+}
+
+} // namespace
 
 void TRegLink::CommitPending()
 {
@@ -216,102 +280,188 @@ void TRegLink::CommitPending()
     FPending.reset();
     if (pending.Values.isEmpty() && pending.Clears.isEmpty())
         return;
+    QByteArray content;
+    try {
+        Save(pending, content);
+        FUnsaved.reset();
+    } catch (const SaveFailure& failure) {
+        // Nothing is lost: what was to be written is kept where it can be.
+        ConfValues values;
+        if (content.isEmpty()) {
+            values = Merged(FUnsaved ? *FUnsaved : FSnapshot.Parsed.Values, pending.Values,
+                            pending.Clears);
+            content = SerializeConf(values);
+        } else {
+            values = ParseConf(content).Values;
+        }
+        FUnsaved = values;
+        const QString lead =
+            failure.KeyLevel ? QStringLiteral("Failed to create key %1").arg(pending.FirstKeyPath)
+                             : QStringLiteral("Failed to set data for '%1'").arg(pending.FirstName);
+        throw ERegistryException(lead + QStringLiteral(": ") + failure.Detail +
+                                 QStringLiteral(". ") + KeepWouldBe(content));
+    }
+}
+
+QString TRegLink::Where(const QString& real) const
+{
     const QString file = FileName();
-    const auto failed = [&] {
-        return ERegistryException(
-            QStringLiteral("Failed to set data for '%1'").arg(pending.FirstName));
-    };
-    const FolderLock lock(QFileInfo(file).absolutePath());
+    return real == file || real.isEmpty()
+               ? Shown(file)
+               : QStringLiteral("%1 (linked to %2)").arg(Shown(file), Shown(real));
+}
+
+void TRegLink::Save(const Pending& pending, QByteArray& content)
+{
+    const QString file = FileName();
+    LinkTarget target = FollowLinks(file);
+    if (!target.Error.isEmpty())
+        throw SaveFailure{true, QStringLiteral("the settings file %1 cannot be reached (%2)")
+                                    .arg(Shown(file), target.Error)};
+    const QString folder = QFileInfo(target.Path).path();
+    if (const QString error = MakeFolders(folder); !error.isEmpty())
+        throw SaveFailure{
+            true, QStringLiteral("the folder %1 could not be made (%2)").arg(Shown(folder), error)};
+    if (!target.Exists)
+        target = FollowLinks(file); // the folder as the kernel finds it, now that it exists
+    const QString real = target.Path;
+    const FileLock lock(real + QStringLiteral(".lock"));
     if (!lock.Held())
-        throw failed();
+        throw SaveFailure{
+            true, lock.Busy() ? QStringLiteral("another program kept the settings file %1 locked")
+                                    .arg(Where(real))
+                              : QStringLiteral("the folder %1 cannot be written (%2)")
+                                    .arg(Shown(QFileInfo(real).path()), lock.Error())};
     Version current;
     QString error;
-    if (!ReadWholeFile(file, current.Bytes, current.Exists, error))
-        throw failed();
-    RemoveLeftovers();
-    ParsedConf parsed = ParseConf(current.Bytes);
+    if (!ReadWholeFile(real, current.Bytes, current.Exists, error))
+        throw SaveFailure{false, QStringLiteral("the settings file %1 cannot be read (%2), so it "
+                                                "was left as it is")
+                                     .arg(Where(real), error)};
+    RemoveLeftovers(real);
+    if (current.Exists && ::access(QFile::encodeName(real).constData(), W_OK) != 0)
+        throw SaveFailure{true, QStringLiteral("the settings file %1 cannot be written (%2)")
+                                    .arg(Where(real), SystemReason(errno))};
+    const ParsedConf parsed = ParseConf(current.Bytes);
+    const ConfValues values = Merged(parsed.Values, pending.Values, pending.Clears);
+    content = SerializeConf(values);
+    const std::optional<mode_t> mode = current.Exists ? FileMode(real) : std::nullopt;
 
     // A file that does not parse in full is replaced only once a whole copy of it is kept.
     QString damagedCopy;
     if (current.Exists && parsed.Damaged) {
-        damagedCopy = DamagedCopyName(current.Bytes);
-        error = KeepCopy(damagedCopy, current.Bytes);
-        NoteDamage(current.Bytes, error);
+        damagedCopy = DamagedCopyName(real, current.Bytes);
+        error = KeepCopy(damagedCopy, current.Bytes, mode);
+        NoteDamage(real, current.Bytes, parsed.Problem, error);
         if (!error.isEmpty())
-            throw ERegistryException(
-                QStringLiteral("The settings file %1 holds text that could not be read, and no "
-                               "whole copy of it could be kept (%2), so it was left as it is. "
-                               "Make room on the disk, or move the file aside")
-                    .arg(Native(file), error));
+            throw SaveFailure{false,
+                              QStringLiteral("the settings file %1 holds text that could not be "
+                                             "read (%2), and no whole copy of it could be kept "
+                                             "(%3), so it was left as it is. Make room on the "
+                                             "disk, or move the file aside")
+                                  .arg(Where(real), parsed.Problem, error)};
     }
-
-    for (const QString& key : pending.Clears) {
-        const auto it = parsed.Values.find(key);
-        if (it != parsed.Values.end() && !pending.Values.contains(key))
-            *it = StoredValue{};
-    }
-    for (auto it = pending.Values.cbegin(); it != pending.Values.cend(); ++it)
-        parsed.Values.insert(it.key(), it.value());
-    const QByteArray content = SerializeConf(parsed.Values);
 
     // Nothing stored is overwritten unseen: a version this store never saw is kept first.
     const bool changed = current.Exists && (!FKnown || current != *FKnown);
     if (changed && current.Bytes != content) {
         const QString kept =
-            damagedCopy.isEmpty() ? KeepChangedVersion(current.Bytes) : damagedCopy;
+            damagedCopy.isEmpty() ? KeepChangedVersion(real, current.Bytes, mode) : damagedCopy;
         FChangeReport = QStringLiteral("The settings file %1 was changed by another program "
                                        "while Klemora ran; that version was kept as %2")
-                            .arg(Native(file), Native(kept));
+                            .arg(Where(real), Shown(kept));
     }
 
     if (!current.Exists || current.Bytes != content) {
-        if (!ReplaceFileWhole(file, content).isEmpty())
-            throw failed();
+        const ReplaceResult replaced = ReplaceFileWhole(real, content);
+        if (!replaced.Replaced)
+            throw SaveFailure{false, QStringLiteral("the settings file %1 could not be replaced "
+                                                    "(%2); it holds what it held before")
+                                         .arg(Where(real), replaced.Error)};
+        if (!replaced.Error.isEmpty()) {
+            FKnown = Version{true, content};
+            FSnapshot.Valid = false;
+            throw SaveFailure{false, QStringLiteral("the settings file %1 was replaced, but may "
+                                                    "not have reached the disk (%2)")
+                                         .arg(Where(real), replaced.Error)};
+        }
     }
     FKnown = Version{true, content};
-    FSnapshot.Valid = false;
+    // What was written is what a read would find: not read again.
+    FSnapshot = Snapshot{true, FileId(file), *FKnown, ParsedConf{values, false, {}}};
 }
 
-void TRegLink::RemoveLeftovers()
+QString TRegLink::KeepWouldBe(const QByteArray& content) const
+{
+    QStringList reasons;
+    // The state folder first; the runtime folder (memory only) where home cannot be written.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QString place = WouldBeFileName();
+        if (attempt == 1) {
+            const QString runtime =
+                QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+            if (runtime.isEmpty())
+                break;
+            place = runtime + u'/' + ProgramName + u'/' + ProgramName + QStringLiteral(".conf");
+        }
+        QString error = MakeFolders(QFileInfo(place).path());
+        if (error.isEmpty()) {
+            const ReplaceResult kept = ReplaceFileWhole(place, content, mode_t(0600));
+            if (kept.Replaced)
+                return QStringLiteral("Nothing is lost: what was to be saved is kept whole in "
+                                      "%1. Once the cause is mended, put that file in place of "
+                                      "the settings file")
+                    .arg(Shown(place));
+            error = kept.Error;
+        }
+        reasons << QStringLiteral("%1: %2").arg(Shown(place), error);
+    }
+    return QStringLiteral("What was to be saved could not be kept anywhere else either (%1)")
+        .arg(reasons.join(QStringLiteral("; ")));
+}
+
+void TRegLink::RemoveLeftovers(const QString& real)
 {
     // Temporary files a killed save may have left; under the lock, no save is using one.
-    const QFileInfo file(FileName());
+    const QFileInfo file(real);
     QDir folder(file.absolutePath());
-    for (const QString& name :
-         folder.entryList({file.fileName() + QStringLiteral("*.saving")}, QDir::Files))
+    for (const QString& name : folder.entryList({file.fileName() + QStringLiteral("*.saving")},
+                                                QDir::Files | QDir::System))
         folder.remove(name);
 }
 
-QString TRegLink::KeepChangedVersion(const QByteArray& content)
+QString TRegLink::KeepChangedVersion(const QString& real, const QByteArray& content,
+                                     std::optional<mode_t> mode)
 {
-    const QString file = FileName();
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(Services().Clock->UtcMsecsSinceEpoch());
     const QString stem =
-        file + QStringLiteral(".changed-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        real + QStringLiteral(".changed-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString copy = stem;
-    for (int n = 2; QFileInfo::exists(copy); ++n)
+    for (int n = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
         copy = stem + u'-' + QString::number(n);
-    const QString error = KeepCopy(copy, content);
+    const QString error = KeepCopy(copy, content, mode);
     if (!error.isEmpty())
-        throw ERegistryException(
-            QStringLiteral("The settings file %1 was changed by another program while Klemora "
-                           "ran, and no copy of that version could be kept (%2), so it was left "
-                           "as it is. Make room on the disk, or move the file aside")
-                .arg(Native(file), error));
+        throw SaveFailure{false, QStringLiteral("the settings file %1 was changed by another "
+                                                "program while Klemora ran, and no copy of that "
+                                                "version could be kept (%2), so it was left as "
+                                                "it is. Make room on the disk, or move the file "
+                                                "aside")
+                                     .arg(Where(real), error)};
     return copy;
 }
 
-// Writes a copy whole and reads it back; the reason when that fails.
-QString TRegLink::KeepCopy(const QString& copy, const QByteArray& content)
+// Writes a copy whole, with the original's mode, and reads it back; the reason when that fails.
+QString TRegLink::KeepCopy(const QString& copy, const QByteArray& content,
+                           std::optional<mode_t> mode)
 {
     QByteArray there;
     bool exists = false;
     QString error;
     if (ReadWholeFile(copy, there, exists, error) && exists && there == content)
         return {}; // kept already
-    error = ReplaceFileWhole(copy, content);
-    if (!error.isEmpty())
-        return error;
+    const ReplaceResult kept = ReplaceFileWhole(copy, content, mode.value_or(0600));
+    if (!kept.Replaced)
+        return kept.Error;
     if (!ReadWholeFile(copy, there, exists, error))
         return error;
     if (!exists || there != content)
@@ -319,29 +469,29 @@ QString TRegLink::KeepCopy(const QString& copy, const QByteArray& content)
     return {};
 }
 
-QString TRegLink::DamagedCopyName(const QByteArray& content) const
+QString TRegLink::DamagedCopyName(const QString& real, const QByteArray& content)
 {
     const QByteArray hash = QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex();
-    return FileName() + QStringLiteral(".damaged-") + QString::fromLatin1(hash.left(12));
+    return real + QStringLiteral(".damaged-") + QString::fromLatin1(hash.left(12));
 }
 
-void TRegLink::NoteDamage(const QByteArray& content, const QString& copyError)
+void TRegLink::NoteDamage(const QString& real, const QByteArray& content, const QString& problem,
+                          const QString& copyError)
 {
     // Once for each damaged version met.
     const QByteArray hash = QCryptographicHash::hash(content, QCryptographicHash::Sha1);
     if (FDamageSeen.contains(hash))
         return;
     FDamageSeen.insert(hash);
-    const QString file = FileName();
     if (copyError.isEmpty())
-        FDamageReport = QStringLiteral("The settings file %1 holds text that could not be read; "
-                                       "a copy of it was kept as %2")
-                            .arg(Native(file), Native(DamagedCopyName(content)));
+        FDamageReport = QStringLiteral("The settings file %1 holds text that could not be read "
+                                       "(%2); a copy of it was kept as %3")
+                            .arg(Where(real), problem, Shown(DamagedCopyName(real, content)));
     else
-        FDamageReport =
-            QStringLiteral("The settings file %1 holds text that could not be read, and no copy "
-                           "of it could be kept (%2); it will not be replaced until one can be")
-                .arg(Native(file), copyError);
+        FDamageReport = QStringLiteral("The settings file %1 holds text that could not be read "
+                                       "(%2), and no copy of it could be kept (%3); it will not "
+                                       "be replaced until one can be")
+                            .arg(Where(real), problem, copyError);
 }
 
 std::optional<QString> TRegLink::TakeDamageReport()
@@ -352,6 +502,11 @@ std::optional<QString> TRegLink::TakeDamageReport()
 std::optional<QString> TRegLink::TakeChangeReport()
 {
     return std::exchange(FChangeReport, std::nullopt);
+}
+
+std::optional<QString> TRegLink::TakeReadReport()
+{
+    return std::exchange(FReadReport, std::nullopt);
 }
 
 TRegLink::Update::Update(TRegLink& store) : FStore(store)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <sys/types.h>
 
 // The settings store: texts, integers and flags under the key CompanyName\ProgramName\section.
 // On Linux the key CompanyName\ProgramName is the file
@@ -16,9 +17,11 @@
 // Every read sees the file as it is at that moment. Writes made while an Update lives are
 // gathered and reach the disk together when it is committed, as one replace of the whole file
 // (see wholefile.h), so the file is always one whole version; a write outside an Update is
-// committed at once. Before a commit replaces the file, a version that no longer is what this
+// committed at once. A file reached through symbolic links is replaced where the links lead,
+// and the links stay. Before a commit replaces the file, a version that no longer is what this
 // store last read or wrote (edited by hand, saved by another copy of the program) is kept
-// beside it, and so is a file that does not parse in full.
+// beside it, and so is a file that does not parse in full. A commit that cannot replace the
+// file says why, and keeps what it would have written in WouldBeFileName().
 class TRegLink : public QObject
 {
     Q_OBJECT
@@ -51,9 +54,8 @@ public:
     // The file that holds the values.
     QString FileName() const;
 
-    // One save: the writes made while it lives are committed together, or not at all. A write
-    // that cannot be done raises at the write, as outside an Update; one that fails at the
-    // commit raises there, and the file then stays as it was.
+    // One save: the writes made while it lives are committed together, or not at all. A commit
+    // that fails raises, and the file then stays as it was.
     class Update
     {
     public:
@@ -73,6 +75,14 @@ public:
     // Set when a commit found the file changed since this store last read or wrote it: where
     // that version was kept. Taken once.
     std::optional<QString> TakeChangeReport();
+    // Set when the file could not be read (a folder or a named pipe in its place, no
+    // permission, a loop of links…), or is a link to nothing yet: what is wrong, and what
+    // becomes of saves. Taken once.
+    std::optional<QString> TakeReadReport();
+
+    // Where a save that cannot reach the file keeps what it would have written, so that
+    // nothing is lost: $XDG_STATE_HOME/<program>/<program>.conf.
+    QString WouldBeFileName() const;
 
 private:
     struct Location
@@ -90,9 +100,11 @@ private:
     {
         ConfValues Values;
         QSet<QString> Clears;
-        QString FirstName; // where a failed commit is reported, as the first write would be
-        bool Checked = false;
+        // Where a failed commit is reported, as the first write would be.
+        QString FirstName;
+        QString FirstKeyPath;
     };
+    struct SaveFailure;
 
     Location Locate(const QString& section) const;
     static QString Key(const Location& at, const QString& name);
@@ -100,13 +112,19 @@ private:
     std::optional<QString> ReadText(const QString& section, const QString& name);
     void Write(const QString& section, const QString& name, const StoredValue& value,
                bool clear = false);
-    void CheckWritable(const Location& at);
     void CommitPending();
-    QString KeepCopy(const QString& copy, const QByteArray& content);
-    QString DamagedCopyName(const QByteArray& content) const;
-    void NoteDamage(const QByteArray& content, const QString& copyError);
-    void RemoveLeftovers();
-    QString KeepChangedVersion(const QByteArray& content);
+    void Save(const Pending& pending, QByteArray& content);
+    QString KeepWouldBe(const QByteArray& content) const;
+    QString Where(const QString& real) const;
+    QString KeepCopy(const QString& copy, const QByteArray& content, std::optional<mode_t> mode);
+    static QString DamagedCopyName(const QString& real, const QByteArray& content);
+    void NoteDamage(const QString& real, const QByteArray& content, const QString& problem,
+                    const QString& copyError);
+    void NoteUnreadable(const QString& error);
+    static void RemoveLeftovers(const QString& real);
+    void RemoveStaleLeftovers();
+    QString KeepChangedVersion(const QString& real, const QByteArray& content,
+                               std::optional<mode_t> mode);
 
     struct Snapshot
     {
@@ -115,11 +133,15 @@ private:
         Version Read;
         ParsedConf Parsed;
     } FSnapshot;
-    std::optional<Version> FKnown; // what this store last read or wrote
+    std::optional<Version> FKnown;      // what this store last read or wrote
+    std::optional<ConfValues> FUnsaved; // what the last failed save would have written
     std::optional<Pending> FPending;
+    bool FTidied = false; // leftovers of killed saves looked for
     QSet<QByteArray> FDamageSeen;
+    QSet<QString> FReadProblemsSeen;
     std::optional<QString> FDamageReport;
     std::optional<QString> FChangeReport;
+    std::optional<QString> FReadReport;
 };
 
 // The integer rule of stored texts: optional leading spaces; "$" or a leading "0x"/"0X" then

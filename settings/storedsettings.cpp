@@ -46,6 +46,30 @@ int ClockNumber(const QString& section)
     return ok && n > 0 && ClockSection(n) == section ? n : 0;
 }
 
+// A flag, with a note where its text is no number (the flag is then false, and saved so).
+bool ReadFlag(TRegLink& store, const QString& section, const QString& name, const QString& meaning,
+              const QString& where, LoadNotes& notes)
+{
+    const bool flag = store.ReadBool(section, name, false);
+    const QString text = store.ReadString(section, name, {});
+    if (!text.isEmpty() && !ParseStoredInteger(text))
+        notes << QStringLiteral("%1=\"%2\" %3 is not 0 or 1; it is taken as 0 (%4), and saved so")
+                     .arg(name, QuotedInMessage(text), where, meaning);
+    return flag;
+}
+
+// What a stopped load tells after the error itself: which value of which clock, and where.
+[[noreturn]] void RethrowWithPlace(const QString& place)
+{
+    try {
+        throw;
+    } catch (const EConvertError& error) {
+        throw EConvertError(error.Message() + place);
+    } catch (const ERegistryException& error) {
+        throw ERegistryException(error.Message() + place);
+    }
+}
+
 } // namespace
 
 QString OffsetText(float offset)
@@ -54,12 +78,31 @@ QString OffsetText(float offset)
     return FloatToStr(static_cast<long double>(NarrowToFloat(offset)));
 }
 
-StoredOptions ReadOptions(TRegLink& store)
+StoredOptions ReadOptions(TRegLink& store, LoadNotes* notes)
 {
+    LoadNotes ignored;
+    LoadNotes& told = notes ? *notes : ignored;
     StoredOptions options;
+    const QString file = store.FileName();
     options.TimeFormat = store.ReadInteger(ProgramKey, QStringLiteral("time_format"), 0);
-    options.ShowDayName = store.ReadBool(ProgramKey, QStringLiteral("read_bool"), false);
-    options.VariableSize = store.ReadBool(ProgramKey, QStringLiteral("variable_size"), false);
+    const QString format = store.ReadString(ProgramKey, QStringLiteral("time_format"), {});
+    if (!format.isEmpty() && !ParseStoredInteger(format))
+        told << QStringLiteral("The time format time_format=\"%1\" in %2 is not a number; the "
+                               "clocks show 14:03:22 (format 0) until another is chosen in "
+                               "menu, Config...")
+                    .arg(QuotedInMessage(format), file);
+    else if (options.TimeFormat < 0 || options.TimeFormat > 3)
+        told << QStringLiteral("The time format time_format=%1 in %2 is none of 0 to 3; the "
+                               "clocks show the date and time in full until a format is chosen "
+                               "in menu, Config...")
+                    .arg(options.TimeFormat)
+                    .arg(file);
+    const QString where = QStringLiteral("in ") + file;
+    options.ShowDayName = ReadFlag(store, ProgramKey, QStringLiteral("read_bool"),
+                                   QStringLiteral("the day name is not shown"), where, told);
+    options.VariableSize =
+        ReadFlag(store, ProgramKey, QStringLiteral("variable_size"),
+                 QStringLiteral("every clock is as wide as the widest"), where, told);
     return options;
 }
 
@@ -74,11 +117,11 @@ void WriteOptions(TRegLink& store, const StoredOptions& options)
 
 void KeepUnreadClocks(TRegLink& store, int from, ClockLoad& load)
 {
-    load = ClockLoad{};
+    load.Unread.clear();
     std::optional<qint64> count;
     if (const auto stored = store.ReadStoredValue(ProgramKey, QStringLiteral("count"))) {
-        if (!stored->Typed)
-            count = ParseStoredInteger(stored->Text).value_or(0);
+        if (const auto n = ParseStoredInteger(stored->Text); n && *n >= 0 && !stored->Typed)
+            count = *n;
     } else {
         count = 0;
     }
@@ -107,33 +150,75 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
                 ClockLoad& load)
 {
     load = ClockLoad{};
+    const QString file = store.FileName();
     // Whatever stops the load, the clocks not yet in the list are kept for the next save.
     int next = 1;
+    // Where an error stops the load, for its message: the value being read, or the clock
+    // being added.
+    QString place;
     try {
+        place = QStringLiteral(": the value \"count\" in %1").arg(file);
         const int count = store.ReadInteger(ProgramKey, QStringLiteral("count"), 0);
+        const QString countText = store.ReadString(ProgramKey, QStringLiteral("count"), {});
+        place.clear();
+        if (!countText.isEmpty() && (!ParseStoredInteger(countText) || count < 0))
+            throw ERegistryException(
+                QStringLiteral("The number of clocks in %1, count=\"%2\", is not a whole number "
+                               "from 0 up. The clocks stored there are not shown this time and "
+                               "stay in the file; Klemora counts them when it saves, so that "
+                               "they show at its next start")
+                    .arg(file, QuotedInMessage(countText)));
         const int bounded = std::min(count, MaxStoredClocks);
         for (; next <= bounded;) {
             const QString section = ClockSection(next);
             StoredClock clock;
+            QString label;
+            const auto reading = [&](const char* name) {
+                place = QStringLiteral(": the value \"%1\" of clock %2%3 in %4. That clock and "
+                                       "the ones after it are not shown and stay in the file as "
+                                       "they are: mend the value there, then start Klemora again")
+                            .arg(QLatin1String(name))
+                            .arg(next)
+                            .arg(label, file);
+            };
+            reading("caption");
             clock.Caption =
                 store.ReadString(section, QStringLiteral("caption"), QStringLiteral("ERROR"));
+            label = QStringLiteral(" (\"%1\")").arg(QuotedInMessage(clock.Caption));
+            reading("offset");
             const QString offset =
                 store.ReadString(section, QStringLiteral("offset"), QStringLiteral("0"));
             clock.Offset = NarrowToFloat(StrToFloat(offset));
-            clock.UseDst = store.ReadBool(section, QStringLiteral("usedst"), false);
+            reading("usedst");
+            clock.UseDst =
+                ReadFlag(store, section, QStringLiteral("usedst"),
+                         QStringLiteral("the clock does not follow this computer's "
+                                        "daylight saving time"),
+                         QStringLiteral("of clock %1 in %2").arg(next).arg(file), load.Notes);
+            reading("zone");
             clock.Zone = store.ReadString(section, QStringLiteral("zone"), QString());
+            place = QStringLiteral(": clock %1%2 in %3. The clocks after it stay in the file as "
+                                   "they are and show at the next start; edit or delete this "
+                                   "one")
+                        .arg(next)
+                        .arg(label, file);
             // The clock joins the list before anything in addClock can fail.
             ++next;
             addClock(clock);
+            place.clear();
         }
         if (count > MaxStoredClocks)
             throw ERegistryException(
-                QStringLiteral("The settings hold %1 clocks; only the first %2 were loaded")
+                QStringLiteral("The settings hold %1 clocks; only the first %2 were loaded. The "
+                               "others stay in %3 as they are")
                     .arg(count)
-                    .arg(MaxStoredClocks));
-    } catch (...) {
+                    .arg(MaxStoredClocks)
+                    .arg(file));
+    } catch (const Exception&) {
         KeepUnreadClocks(store, next, load);
-        throw;
+        if (place.isEmpty())
+            throw;
+        RethrowWithPlace(place);
     }
 }
 

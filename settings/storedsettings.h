@@ -30,7 +30,11 @@ struct StoredClock
 // Loading reads at most this many clocks; a larger "count" is reported as an error.
 constexpr int MaxStoredClocks = 1000;
 
-StoredOptions ReadOptions(TRegLink& store);
+// Values that do not read as what they stand for, but do not stop a load (a time format none of
+// 0 to 3, a flag that is not a number): what each is taken as, for the user to be told.
+using LoadNotes = QStringList;
+
+StoredOptions ReadOptions(TRegLink& store, LoadNotes* notes = nullptr);
 // The three options, as one save.
 void WriteOptions(TRegLink& store, const StoredOptions& options);
 
@@ -46,18 +50,21 @@ struct ClockLoad
 {
     std::vector<StoredClockValues> Unread;
     int UnreadCount() const { return static_cast<int>(Unread.size()); }
+    LoadNotes Notes;
 };
 
 // Reads "count" and then each clock in order, handing it to addClock as soon as it is read.
-// Throws on the first value that cannot be read, when addClock throws, or when "count" exceeds
-// MaxStoredClocks (after loading that many); load then holds the clocks left unread.
+// Throws on the first value that cannot be read (a "count" that is no number from 0 up among
+// them), when addClock throws, or when "count" exceeds MaxStoredClocks (after loading that
+// many); load then holds the clocks left unread, and the message says which clock and value of
+// which file stopped the load, and what becomes of the rest.
 void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& addClock,
                 ClockLoad& load);
 
 // Takes the stored clocks from number `from` on, as stored, into load: for a load error that
 // stopped before those clocks were read. Up to "count", or while clock sections follow one
-// another when "count" itself cannot be read; sections that do not exist past the last one
-// that does are left out. Reads nothing that can fail.
+// another when "count" itself cannot be read (or is negative); sections that do not exist past the
+// last one that does are left out. Reads nothing that can fail.
 void KeepUnreadClocks(TRegLink& store, int from, ClockLoad& load);
 
 // Writes "count" and each clock in order, as one save. The clocks a load left unread follow

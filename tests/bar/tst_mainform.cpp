@@ -197,9 +197,10 @@ void MainFormTest::failureStopsAtThatClock()
     } catch (const EConvertError& e) {
         QCOMPARE(e.Message(), QStringLiteral("Invalid argument to time encode"));
     }
+    // That clock keeps its caption; the others go on.
     QCOMPARE(Clock(0).Button->Caption(), QStringLiteral("A : 14:03:23"));
     QCOMPARE(Clock(1).Button->Caption(), QStringLiteral("B : 15:03:22"));
-    QCOMPARE(Clock(2).Button->Caption(), QStringLiteral("C : 16:03:22"));
+    QCOMPARE(Clock(2).Button->Caption(), QStringLiteral("C : 16:03:23"));
 }
 
 void MainFormTest::timerFailureReportedOnce()
@@ -303,8 +304,12 @@ void MainFormTest::stripGivenBackWhenSavingFails()
     Form->AddClock(QStringLiteral("A"), false, 0);
     qputenv("XDG_CONFIG_HOME", "/dev/null/nowhere");
     Form->Shutdown();
-    QCOMPARE(Platform->Errors.Shown,
-             QStringList{"Failed to create key dorvani software\\klemora\\"});
+    QCOMPARE(Platform->Errors.Shown.size(), 1);
+    const QString& said = Platform->Errors.Shown[0];
+    QVERIFY2(
+        said.startsWith(QStringLiteral("Failed to create key dorvani software\\klemora\\: ")) &&
+            said.contains(QStringLiteral("(Not a directory)")),
+        qPrintable(said));
     QCOMPARE(Platform->Bar.Messages.back().Id, std::uint32_t(ABM_REMOVE));
 }
 
@@ -318,7 +323,13 @@ void MainFormTest::loadErrorStillShowsTheBar()
         "[General]\ncount=3\n[button1]\ncaption=A\noffset=1\n[button2]\ncaption=B\noffset=1,5\n");
     file.close();
     Form = new TMainForm;
-    QCOMPARE(Platform->Errors.Shown, QStringList{"'1,5' is not a valid floating point value"});
+    // Which value of which clock, in which file.
+    QCOMPARE(Platform->Errors.Shown.size(), 1);
+    QVERIFY2(Platform->Errors.Shown[0].startsWith(
+                 QStringLiteral("'1,5' is not a valid floating point value: the value \"offset\" "
+                                "of clock 2 (\"B\") in ") +
+                 ConfigFile()),
+             qPrintable(Platform->Errors.Shown[0]));
     QVERIFY(Form->isVisible());
     QCOMPARE(Form->FClocks.size(), std::size_t(1));
     QCOMPARE(Form->MenuButton->x(), Clock(0).Button->width());
@@ -356,16 +367,25 @@ void MainFormTest::longLabelStillShowsTheBar()
                 "\noffset=0\n[button2]\ncaption=B\noffset=1\n");
     Form = new TMainForm;
     QVERIFY(Form->isVisible());
-    // Told once, though the load, the layout and every tick meet it.
-    QCOMPARE(Platform->Errors.Shown, QStringList{"Format result longer than 4096 characters"});
-    QCOMPARE(Form->FClocks.size(), std::size_t(1));
-    QCOMPARE(Clock(0).Button->width(), ButtonPadding); // cannot be measured: counts 0
+    // Told once; the clock is shown cut short, and the one after it ticks.
+    QCOMPARE(Platform->Errors.Shown.size(), 1);
+    QVERIFY2(Platform->Errors.Shown[0].startsWith(QStringLiteral("The label of clock 1 in ")),
+             qPrintable(Platform->Errors.Shown[0]));
+    QCOMPARE(Form->FClocks.size(), std::size_t(2));
+    const QString caption = Clock(0).Button->Caption();
+    QVERIFY(caption.size() <= 4096);
+    QVERIFY(caption.startsWith(QStringLiteral("LLLL")));
+    QVERIFY(caption.contains(QStringLiteral("\u2026 : ")));
+    QVERIFY(Clock(0).Button->width() > 1000);
     QVERIFY(Form->MenuButton->x() + Form->MenuButton->width() <= Form->width());
+    Platform->Clock.Now += 1000;
     QMetaObject::invokeMethod(Form, "Timer1Timer");
     QCOMPARE(Platform->Errors.Shown.size(), 1);
-    // The clocks it could not read stay for the next save.
+    QCOMPARE(Clock(1).Button->Caption(), QStringLiteral("B : 15:03:23"));
+    // Both stay stored as they were.
     Form->Shutdown();
     QVERIFY(ReadConfig().contains("count=2\n"));
+    QVERIFY(ReadConfig().contains("caption=" + QByteArray(5000, 'L') + "\n"));
     QVERIFY(ReadConfig().contains("caption=B\n"));
 }
 
@@ -401,6 +421,12 @@ void MainFormTest::loadErrorsKeepEveryClock_data()
     QTest::newRow("the bound") << QByteArray("count=1003\n") << 1003 << QByteArray()
                                << "The settings hold 1003 clocks; only the first 1000 were loaded"
                                << 1000;
+    QTest::newRow("a count that is no number")
+        << QByteArray("count=three\n") << 3 << QByteArray() << "The number of clocks in " << 0;
+    QTest::newRow("a negative count")
+        << QByteArray("count=-3\n") << 3 << QByteArray() << "The number of clocks in " << 0;
+    QTest::newRow("a count past 32 bits") << QByteArray("count=99999999999\n") << 3 << QByteArray()
+                                          << "The number of clocks in " << 0;
 }
 
 void MainFormTest::loadErrorsKeepEveryClock()
@@ -417,7 +443,8 @@ void MainFormTest::loadErrorsKeepEveryClock()
                    "\n" + (n == 2 && !broken.isEmpty() ? broken : "offset=1\n") + "usedst=1\n";
     WriteConfig(content);
     Form = new TMainForm;
-    QCOMPARE(Platform->Errors.Shown, QStringList{error});
+    QCOMPARE(Platform->Errors.Shown.size(), 1);
+    QVERIFY2(Platform->Errors.Shown[0].startsWith(error), qPrintable(Platform->Errors.Shown[0]));
     QCOMPARE(static_cast<int>(Form->FClocks.size()), loaded);
     Form->Shutdown();
     // Every clock is still stored, in its place, as it was.
@@ -475,7 +502,7 @@ void MainFormTest::hugeZoneNameToldShortly()
     Form = new TMainForm;
     QVERIFY(Form->isVisible());
     QCOMPARE(Platform->Errors.Shown.size(), 1);
-    QVERIFY(Platform->Errors.Shown[0].size() < 400); // the name cut short
+    QVERIFY(Platform->Errors.Shown[0].size() < 400);                      // the name cut short
     QCOMPARE(Clock(0).Button->Caption(), QStringLiteral("A : 15:03:22")); // its offset
     Form->Shutdown();
     QVERIFY(ReadConfig().contains("zone=" + zone + "\n")); // kept as it was

@@ -242,7 +242,7 @@ void DialogsTest::zoneChosenFixesTheOffset()
     TClockForm form(nullptr);
     form.FOffsetEdit->setText(QStringLiteral("-3.5"));
     form.DSTCheckbox->setChecked(true);
-    form.SetZone(QStringLiteral("Asia/Kathmandu"));
+    form.ZoneCombo->setEditText(QStringLiteral("Asia/Kathmandu"));
     QCOMPARE(form.FOffsetEdit->text(), QStringLiteral("5.75"));
     QVERIFY(!form.FOffsetEdit->isEnabled());
     QVERIFY(!form.DSTCheckbox->isEnabled());
@@ -259,6 +259,17 @@ void DialogsTest::zoneChosenFixesTheOffset()
     QVERIFY(form.DSTCheckbox->isChecked());
     QVERIFY(form.FOffsetEdit->isEnabled());
     QVERIFY(form.DSTCheckbox->isEnabled());
+
+    // A zone clock being edited, with the offset it was saved with in winter: without its zone
+    // it goes on from the zone's offset now, not from that one.
+    TClockForm edit(nullptr);
+    edit.FOffsetEdit->setText(QStringLiteral("10.5"));
+    edit.SetZone(QStringLiteral("Australia/Lord_Howe"));
+    QCOMPARE(edit.FOffsetEdit->text(), QStringLiteral("11"));
+    edit.ZoneCombo->setCurrentIndex(0);
+    QCOMPARE(edit.FOffsetEdit->text(), QStringLiteral("11"));
+    QVERIFY(!edit.DSTCheckbox->isChecked());
+    QVERIFY(edit.FOffsetEdit->isEnabled());
 }
 
 void DialogsTest::unknownZoneRefused()

@@ -28,13 +28,17 @@ void LocaleTest::patternFromQtFormat_data()
     QTest::newRow("long year") << "yyyy-MM-dd"
                                << "yyyy\"-\"mm\"-\"dd";
     QTest::newRow("US time") << "h:mm:ss AP t"
-                             << "h\":\"nn\":\"ss\" \"AM/PM";
+                             << "h\":\"nn\":\"ss\" \"ampm";
+    QTest::newRow("Korean time") << "AP h:mm"
+                                 << "ampm\" \"h\":\"nn";
+    QTest::newRow("day period") << "Bh:mm:ss [t]"
+                                << "ampmh\":\"nn\":\"ss";
     QTest::newRow("24h time") << "HH:mm:ss t"
                               << "hh\":\"nn\":\"ss";
     QTest::newRow("quoted text") << "d 'de' MMMM"
                                  << "d\" de \"mmmm";
     QTest::newRow("lower ap") << "h.mm ap"
-                              << "h\".\"nn\" \"am/pm";
+                              << "h\".\"nn\" \"ampm";
 }
 
 void LocaleTest::patternFromQtFormat()

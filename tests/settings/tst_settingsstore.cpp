@@ -16,8 +16,13 @@
 #include <QTest>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
 #include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +63,14 @@ private slots:
     void lockOfADeadProcess();
     void killedSavesLeaveWholeFiles();
     void fullDisk();
+    void lockWorksOnNetworkFileSystems();
+    void linkLayouts_data();
+    void linkLayouts();
+    void pathKinds_data();
+    void pathKinds();
+    void handEdits_data();
+    void handEdits();
+    void leftoverOfAKilledSaveGoesAtStart();
 
 private:
     QString Raw() const;
@@ -72,7 +85,9 @@ private:
     {
         QStringList left;
         for (QString name : QDir(Folder()).entryList(QDir::Files, QDir::Name)) {
-            if (name == QLatin1String("klemora.conf") || name == QLatin1String("filler"))
+            // The locks of the settings (and of the scratch store) stay for good.
+            if (name == QLatin1String("klemora.conf") || name == QLatin1String("filler") ||
+                name.endsWith(QLatin1String(".conf.lock")))
                 continue;
             for (const char* kind : {".damaged-", ".changed-"})
                 if (name.contains(QLatin1String(kind)))
@@ -88,6 +103,30 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
     }
     void WriteRaw(const QByteArray& content) const;
+    // Runs a check as an ordinary user (root may read and write anything): in a child process
+    // as nobody when this runs as root.
+    static bool AsOrdinaryUser(const std::function<bool()>& check)
+    {
+        if (geteuid() != 0)
+            return check();
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(2);
+            _exit(check() ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    // A store as the next start of the bar makes it.
+    static std::unique_ptr<TRegLink> NewStore()
+    {
+        auto store = std::make_unique<TRegLink>(nullptr);
+        store->ProgramName = QStringLiteral("klemora");
+        store->CompanyName = QStringLiteral("dorvani software");
+        return store;
+    }
     StoredClock Clock(const QString& caption, float offset, bool dst) const
     {
         return {caption, offset, dst, {}};
@@ -102,6 +141,7 @@ void SettingsStoreTest::init()
 {
     Dir = new QTemporaryDir;
     qputenv("XDG_CONFIG_HOME", Dir->path().toUtf8());
+    qputenv("XDG_STATE_HOME", (Dir->path() + QStringLiteral("/state")).toUtf8());
     Platform = new FakePlatform;
     Store = new TRegLink(nullptr);
     Store->ProgramName = QStringLiteral("klemora");
@@ -341,14 +381,25 @@ void SettingsStoreTest::clockDefaultsAndEmptyValues()
             *Store, [&](const StoredClock& c) { loaded << c; }, load);
         QFAIL("no error");
     } catch (const EConvertError& e) {
-        QCOMPARE(e.Message(), QStringLiteral("'' is not a valid floating point value"));
+        QVERIFY2(e.Message().startsWith(QStringLiteral("'' is not a valid floating point value")),
+                 qPrintable(e.Message()));
     }
     QCOMPARE(loaded.size(), 1);
+    // No clocks for a count of 0; for one that is no number from 0 up, none either, but that
+    // is told and the clocks stored are kept.
     for (const QByteArray count : {"0", "-4", "many"}) {
         WriteRaw("[General]\ncount=" + count + "\n[button1]\ncaption=A\n");
         loaded.clear();
-        ReadClocks(
-            *Store, [&](const StoredClock& c) { loaded << c; }, load);
+        try {
+            ReadClocks(
+                *Store, [&](const StoredClock& c) { loaded << c; }, load);
+            QCOMPARE(count, QByteArray("0"));
+            QCOMPARE(load.UnreadCount(), 0);
+        } catch (const ERegistryException& e) {
+            QVERIFY2(e.Message().contains("count=\"" + count + "\", is not a whole number"),
+                     qPrintable(e.Message()));
+            QCOMPARE(load.UnreadCount(), 1);
+        }
         QCOMPARE(loaded.size(), 0);
     }
 }
@@ -372,7 +423,9 @@ void SettingsStoreTest::offsetsFollowTheSeparator()
             *Store, [&](const StoredClock& c) { loaded << c; }, load);
         QFAIL("no error");
     } catch (const EConvertError& e) {
-        QCOMPARE(e.Message(), QStringLiteral("'-3.5' is not a valid floating point value"));
+        QVERIFY2(
+            e.Message().startsWith(QStringLiteral("'-3.5' is not a valid floating point value")),
+            qPrintable(e.Message()));
     }
     // Whole hours read under either separator.
     WriteClocks(*Store, {Clock(QStringLiteral("A"), -5, false)}, {});
@@ -440,9 +493,9 @@ void SettingsStoreTest::hugeCountIsBounded()
             *Store, [&](const StoredClock&) { ++added; }, load);
         QFAIL("no error");
     } catch (const ERegistryException& e) {
-        QCOMPARE(
-            e.Message(),
-            QStringLiteral("The settings hold 2147483647 clocks; only the first 1000 were loaded"));
+        QVERIFY2(e.Message().startsWith(QStringLiteral(
+                     "The settings hold 2147483647 clocks; only the first 1000 were loaded")),
+                 qPrintable(e.Message()));
     }
     QCOMPARE(added, MaxStoredClocks);
     QCOMPARE(load.UnreadCount(), 0);
@@ -478,7 +531,7 @@ void SettingsStoreTest::zones()
                              ReadClocks(
                                  *Store, [&](const StoredClock& c) { list.push_back(c); }, load));
     QCOMPARE(load.UnreadCount(), 3);
-    WriteClocks(*Store, {}, ClockLoad{{load.Unread[1], load.Unread[2]}});
+    WriteClocks(*Store, {}, ClockLoad{{load.Unread[1], load.Unread[2]}, {}});
     QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("zone"), {}),
              QStringLiteral("Asia/Tokyo"));
     QCOMPARE(Store->ReadString(QStringLiteral("button2"), QStringLiteral("zone"), {}),
@@ -493,6 +546,7 @@ void SettingsStoreTest::readOnlyFileAndFolder()
     const QString file = Store->FileName();
     const QString folder = QFileInfo(file).absolutePath();
     // Root may write anything: check as an ordinary user.
+    // The failure says why, and what would have been written is kept whole elsewhere.
     const auto check = [&]() -> bool {
         if (Store->ReadInteger(QString(), QStringLiteral("time_format"), 0) != 1)
             return false;
@@ -500,25 +554,22 @@ void SettingsStoreTest::readOnlyFileAndFolder()
             Store->WriteInteger(QString(), QStringLiteral("time_format"), 3);
             return false;
         } catch (const ERegistryException& e) {
-            return e.Message() ==
-                   QStringLiteral("Failed to create key dorvani software\\klemora\\");
+            const QString kept = Store->WouldBeFileName();
+            const bool said = e.Message().startsWith(QStringLiteral(
+                                  "Failed to create key dorvani software\\klemora\\: ")) &&
+                              e.Message().contains(QStringLiteral("(Permission denied)")) &&
+                              e.Message().contains(kept);
+            if (!said)
+                qWarning("%s", qPrintable(e.Message()));
+            return said && ReadBytes(kept).contains("time_format=3\n") &&
+                   ReadBytes(kept).contains("read_bool=1\n");
         }
     };
-    const auto asUser = [&]() -> bool {
-        if (geteuid() != 0)
-            return check();
-        const pid_t child = fork();
-        if (child == 0) {
-            if (setgid(65534) != 0 || setuid(65534) != 0)
-                _exit(2);
-            _exit(check() ? 0 : 1);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    };
+    const auto asUser = [&] { return AsOrdinaryUser(check); };
     QFile::setPermissions(Dir->path(), QFile::Permissions(0x7777));
     QFile::setPermissions(folder, QFile::Permissions(0x7777));
+    QDir().mkpath(Dir->path() + QStringLiteral("/state"));
+    QFile::setPermissions(Dir->path() + QStringLiteral("/state"), QFile::Permissions(0x7777));
     QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     QVERIFY2(asUser(), "read-only file");
     QFile::setPermissions(file, QFile::Permissions(0x6666));
@@ -546,6 +597,9 @@ void SettingsStoreTest::damagedFileKeptOnce()
 {
     QFETCH(QByteArray, content);
     WriteRaw(content);
+    const QFile::Permissions own =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    QVERIFY(QFile::setPermissions(Store->FileName(), own)); // private to the user
     const auto load = [&] {
         QList<StoredClock> loaded;
         ClockLoad unread;
@@ -563,7 +617,8 @@ void SettingsStoreTest::damagedFileKeptOnce()
     QCOMPARE(Leftovers(), QStringList{QStringLiteral("klemora.conf.damaged-*")});
     const QString copy = Folder() + u'/' + Copies(QStringLiteral("klemora.conf.damaged-*"))[0];
     QVERIFY(report->contains(copy));
-    QCOMPARE(ReadBytes(copy), content); // nothing the user wrote is lost
+    QCOMPARE(ReadBytes(copy), content);      // nothing the user wrote is lost
+    QCOMPARE(QFile::permissions(copy), own); // and it stays private
 
     // A second store (the next start) makes no second copy of the same file…
     TRegLink next(nullptr);
@@ -572,7 +627,7 @@ void SettingsStoreTest::damagedFileKeptOnce()
     next.ReadInteger(QString(), QStringLiteral("count"), 0);
     QVERIFY(next.TakeDamageReport());
     WriteClocks(next, {Clock(QStringLiteral("A"), 2, false)}, {});
-    QCOMPARE(Copies(QStringLiteral("klemora.conf*")).size(), 2);
+    QCOMPARE(Leftovers(), QStringList{QStringLiteral("klemora.conf.damaged-*")});
     // …and none of its own output, which reads clean.
     TRegLink third(nullptr);
     third.ProgramName = Store->ProgramName;
@@ -581,7 +636,7 @@ void SettingsStoreTest::damagedFileKeptOnce()
              QStringLiteral("A"));
     WriteClocks(third, {Clock(QStringLiteral("B"), 2, false)}, {});
     QVERIFY(!third.TakeDamageReport());
-    QCOMPARE(Copies(QStringLiteral("klemora.conf*")).size(), 2);
+    QCOMPARE(Leftovers(), QStringList{QStringLiteral("klemora.conf.damaged-*")});
     QCOMPARE(ReadBytes(copy), content);
 }
 
@@ -725,10 +780,10 @@ void SettingsStoreTest::lockOfADeadProcess()
     holder.setArguments({QStringLiteral("--hold-lock"), Folder()});
     holder.start();
     QVERIFY(holder.waitForReadyRead(10000));
-    QVERIFY(!FolderLock(Folder(), 0).Held());
+    QVERIFY(!FileLock(Folder() + QStringLiteral("/klemora.conf.lock"), 0).Held());
     ::kill(static_cast<pid_t>(holder.processId()), SIGKILL);
     QVERIFY(holder.waitForFinished());
-    QVERIFY(FolderLock(Folder(), 0).Held()); // nothing to wait for
+    QVERIFY(FileLock(Folder() + QStringLiteral("/klemora.conf.lock"), 0).Held()); // no waiting
     // What a save killed between naming its new file and the rename leaves: the file's and a
     // copy's. Both go with the next save, which is not held up by them.
     for (const char* left :
@@ -865,10 +920,286 @@ void SettingsStoreTest::fullDisk()
         WriteClocks(*Store, huge, load);
         QFAIL("a save larger than the disk worked");
     } catch (const ERegistryException& e) {
-        QCOMPARE(e.Message(), QStringLiteral("Failed to set data for 'count'"));
+        QVERIFY2(e.Message().startsWith(QStringLiteral("Failed to set data for 'count': ")) &&
+                     e.Message().contains(QStringLiteral("(No space left on device)")) &&
+                     e.Message().contains(Store->WouldBeFileName()),
+                 qPrintable(e.Message()));
     }
     QCOMPARE(ReadBytes(Store->FileName()), before);
+    // What did not fit is kept whole, elsewhere.
+    QVERIFY(ReadBytes(Store->WouldBeFileName()).contains("count=3000\n"));
+    QVERIFY(ReadBytes(Store->WouldBeFileName())
+                .endsWith("caption=Somewhere far away\noffset=1\n"
+                          "usedst=0\n"));
     QCOMPARE(Leftovers(), QStringList{QStringLiteral("klemora.conf.damaged-*")});
+}
+
+void SettingsStoreTest::lockWorksOnNetworkFileSystems()
+{
+    // On NFS, flock is emulated with a POSIX lock, and an exclusive POSIX lock needs a
+    // descriptor open for writing. (This kernel has no NFS to try it on.)
+    QDir().mkpath(Folder());
+    const QString path = Folder() + QStringLiteral("/klemora.conf.lock");
+    {
+        const FileLock lock(path);
+        QVERIFY(lock.Held());
+        QCOMPARE(::fcntl(lock.Descriptor(), F_GETFL) & O_ACCMODE, O_RDWR);
+        struct flock posix = {};
+        posix.l_type = F_WRLCK;
+        posix.l_whence = SEEK_SET;
+        QCOMPARE(::fcntl(lock.Descriptor(), F_SETLK, &posix), 0);
+    }
+    QVERIFY(QFileInfo(path).isFile()); // made once, never removed
+    // Something else in its place is no lock, and nothing waits for it.
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const FileLock pipe(path);
+    QVERIFY(!pipe.Held());
+    QCOMPARE(pipe.Error(), QStringLiteral("a named pipe, not a file"));
+}
+
+void SettingsStoreTest::linkLayouts_data()
+{
+    // Links made in the settings folder, "name -> target", in order; then where the file is.
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QString>("real");  // "" where there is none
+    QTest::addColumn<bool>("existing"); // whether the real file is there before the save
+    QTest::newRow("chain") << QStringList{"klemora.conf -> mid.conf",
+                                          "mid.conf -> ../dots/klemora.conf"}
+                           << "dots/klemora.conf" << true;
+    QTest::newRow("relative link in a linked folder")
+        << QStringList{"@folder -> elsewhere/settings", "klemora.conf -> ../shared/k.conf"}
+        << "elsewhere/shared/k.conf" << true;
+    QTest::newRow("link to a file not made yet")
+        << QStringList{"klemora.conf -> ../dots/new.conf"} << "dots/new.conf" << false;
+    QTest::newRow("loop") << QStringList{"klemora.conf -> a.conf", "a.conf -> klemora.conf"} << ""
+                          << false;
+}
+
+void SettingsStoreTest::linkLayouts()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QString, real);
+    QFETCH(bool, existing);
+    const QString root = Dir->path() + u'/';
+    QDir().mkpath(root + QStringLiteral("dots"));
+    QDir().mkpath(Folder());
+    QStringList made; // the links, as "path -> target", to find unchanged after the save
+    for (const QString& link : links) {
+        const QStringList parts = link.split(QStringLiteral(" -> "));
+        QString path = Folder() + u'/' + parts[0];
+        if (parts[0] == QLatin1String("@folder")) {
+            // The settings folder itself is a link; relative links in it lead on from there.
+            path = Folder();
+            QDir().mkpath(root + QStringLiteral("elsewhere/settings"));
+            QDir().mkpath(root + QStringLiteral("elsewhere/shared"));
+            QDir(path).removeRecursively();
+        }
+        QVERIFY2(::symlink(QFile::encodeName(parts[1]).constData(),
+                           QFile::encodeName(path).constData()) == 0,
+                 std::strerror(errno));
+        made << path + QStringLiteral(" -> ") + parts[1];
+    }
+    const QByteArray before = "[General]\ncount=0\n";
+    if (existing) {
+        QFile file(root + real);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    const auto linksAsMade = [&] {
+        for (const QString& link : made) {
+            const QStringList parts = link.split(QStringLiteral(" -> "));
+            char target[4096] = {};
+            if (::readlink(QFile::encodeName(parts[0]).constData(), target, sizeof target - 1) <
+                    0 ||
+                QString::fromUtf8(target) != parts[1])
+                return false;
+        }
+        return true;
+    };
+
+    const qint32 count = Store->ReadInteger(QString(), QStringLiteral("count"), 7);
+    QCOMPARE(count, existing ? 0 : 7);
+    const std::optional<QString> told = Store->TakeReadReport();
+    QCOMPARE(told.has_value(), !existing);
+    std::optional<QString> failure;
+    try {
+        WriteClocks(*Store, {Clock(QStringLiteral("Linked"), 1, false)}, {});
+    } catch (const ERegistryException& e) {
+        failure = e.Message();
+    }
+    QVERIFY(linksAsMade());
+    if (real.isEmpty()) {
+        // Nowhere to write: told why, and kept elsewhere.
+        QVERIFY2(told->contains(QStringLiteral("Too many levels of symbolic links")),
+                 qPrintable(*told));
+        QVERIFY(failure && failure->contains(QStringLiteral("Too many levels of symbolic links")));
+        QVERIFY(ReadBytes(Store->WouldBeFileName()).contains("caption=Linked\n"));
+        return;
+    }
+    QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+    if (!existing)
+        QVERIFY2(told->contains(root + real), qPrintable(*told));
+    QVERIFY(ReadBytes(root + real).contains("caption=Linked\n"));
+    // No stray file where a link stood or where text-cut paths would lead, nothing beside.
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("config")));
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("shared")));
+    QVERIFY(!QFileInfo::exists(Dir->path() + QStringLiteral("/dorvani software/shared")));
+    const QFileInfo file(root + real);
+    QCOMPARE(QDir(file.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot),
+             (QStringList{file.fileName(), file.fileName() + QStringLiteral(".lock")}));
+    // The next start reads what was saved, through the same links.
+    QCOMPARE(NewStore()->ReadString(QStringLiteral("button1"), QStringLiteral("caption"), {}),
+             QStringLiteral("Linked"));
+}
+
+void SettingsStoreTest::pathKinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // as the messages give it
+    QTest::newRow("named pipe") << "fifo"
+                                << "a named pipe, not a file";
+    QTest::newRow("character device") << "device"
+                                      << "a character device, not a file";
+    QTest::newRow("folder") << "folder"
+                            << "Is a directory";
+    QTest::newRow("20 MB file") << "huge"
+                                << "it is 20.0 MB, more than the 16.0 MB";
+    QTest::newRow("unreadable file") << "unreadable"
+                                     << "Permission denied";
+}
+
+void SettingsStoreTest::pathKinds()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString file = Store->FileName();
+    const QByteArray path = QFile::encodeName(file);
+    QDir().mkpath(Folder());
+    QByteArray huge;
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    else if (kind == QLatin1String("device"))
+        QCOMPARE(::symlink("/dev/zero", path.constData()), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(file));
+    else
+        WriteRaw(kind == QLatin1String("huge")
+                     ? (huge = "[General]\ncount=1\n" + QByteArray(20 * 1024 * 1024, ';'))
+                     : QByteArray("[General]\ncount=0\n"));
+    if (kind == QLatin1String("unreadable")) {
+        QVERIFY(QFile::setPermissions(file, {}));
+        QFile::setPermissions(Dir->path(), QFile::Permissions(0x7777));
+        QFile::setPermissions(Folder(), QFile::Permissions(0x7777));
+    }
+    struct stat before = {};
+    QCOMPARE(::lstat(path.constData(), &before), 0);
+
+    // Read at once without waiting or filling memory, told with the reason, saved elsewhere.
+    const auto check = [&]() -> bool {
+        const auto store = NewStore();
+        if (store->ReadInteger(QString(), QStringLiteral("count"), 5) != 5)
+            return false;
+        const std::optional<QString> told = store->TakeReadReport();
+        if (!told || !told->contains(file) || !told->contains(reason) ||
+            !told->contains(store->WouldBeFileName())) {
+            qWarning("told: %s", qPrintable(told.value_or(QStringLiteral("nothing"))));
+            return false;
+        }
+        try {
+            WriteClocks(*store, {Clock(QStringLiteral("Kept"), 1, false)}, {});
+            return false;
+        } catch (const ERegistryException& e) {
+            if (!e.Message().startsWith(QStringLiteral("Failed to set data for 'count': ")) ||
+                !e.Message().contains(reason) || !e.Message().contains(store->WouldBeFileName())) {
+                qWarning("said: %s", qPrintable(e.Message()));
+                return false;
+            }
+        }
+        return ReadBytes(store->WouldBeFileName()).contains("caption=Kept\n");
+    };
+    if (kind == QLatin1String("unreadable")) {
+        QDir().mkpath(Dir->path() + QStringLiteral("/state"));
+        QFile::setPermissions(Dir->path() + QStringLiteral("/state"), QFile::Permissions(0x7777));
+        QVERIFY(AsOrdinaryUser(check));
+    } else {
+        QVERIFY(check());
+    }
+    // Left as it was.
+    struct stat after = {};
+    QCOMPARE(::lstat(path.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_size, before.st_size);
+    QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    if (kind == QLatin1String("folder"))
+        QCOMPARE(QDir(file).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void SettingsStoreTest::handEdits_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("told"); // what the notes or the damage report say
+    QTest::addColumn<bool>("damaged");
+    const QByteArray clock = "[button1]\ncaption=A\noffset=1\n";
+    QTest::newRow("time format 99")
+        << "[General]\ncount=1\ntime_format=99\n" + clock << "time_format=99 in " << false;
+    QTest::newRow("time format that is no number")
+        << "[General]\ncount=1\ntime_format=two\n" + clock << "time_format=\"two\" in " << false;
+    QTest::newRow("day name flag that is no number")
+        << "[General]\ncount=1\nread_bool=yes\n" + clock << "read_bool=\"yes\" in " << false;
+    QTest::newRow("daylight flag that is no number")
+        << "[General]\ncount=1\n" + clock + "usedst=abc\n"
+        << "usedst=\"abc\" of clock 1 in " << false;
+    QTest::newRow("section twice")
+        << "[General]\ncount=1\n" + clock + "[button1]\ncaption=B\n"
+        << "line 6: the section [button1] is there a second time" << true;
+    QTest::newRow("value twice") << "[General]\ncount=1\ncount=1\n" + clock
+                                 << "line 3: count is there a second time" << true;
+}
+
+void SettingsStoreTest::handEdits()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, told);
+    QFETCH(bool, damaged);
+    WriteRaw(content);
+    LoadNotes notes;
+    const StoredOptions options = ReadOptions(*Store, &notes);
+    ClockLoad load;
+    std::vector<StoredClock> clocks;
+    ReadClocks(
+        *Store, [&](const StoredClock& c) { clocks.push_back(c); }, load);
+    notes += load.Notes;
+    QCOMPARE(clocks.size(), std::size_t(1));
+    if (content.contains("time_format=99"))
+        QCOMPARE(options.TimeFormat, 99); // as stored, and saved so
+    const std::optional<QString> report = Store->TakeDamageReport();
+    QCOMPARE(report.has_value(), damaged);
+    const QString said = damaged ? *report : notes.join(u'\n');
+    QVERIFY2(said.contains(told), qPrintable(said));
+    QVERIFY2(said.contains(Store->FileName()), qPrintable(said));
+    if (!damaged)
+        QCOMPARE(notes.size(), 1);
+    // A damaged file is kept whole before the save replaces it.
+    WriteClocks(*Store, clocks, load);
+    QCOMPARE(Copies(QStringLiteral("klemora.conf.damaged-*")).size(), damaged ? 1 : 0);
+    if (damaged)
+        QCOMPARE(ReadBytes(Folder() + u'/' + Copies(QStringLiteral("klemora.conf.damaged-*"))[0]),
+                 content);
+}
+
+void SettingsStoreTest::leftoverOfAKilledSaveGoesAtStart()
+{
+    WriteOptions(*Store, StoredOptions{1, true, true});
+    const QString left = Store->FileName() + QStringLiteral(".saving");
+    QFile file(left);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\ntime_format=");
+    file.close();
+    QCOMPARE(NewStore()->ReadInteger(QString(), QStringLiteral("time_format"), 0), 1);
+    QVERIFY(!QFileInfo::exists(left));
 }
 
 std::vector<StoredClock> SaverClocks(int round)
@@ -885,7 +1216,7 @@ std::vector<StoredClock> SaverClocks(int round)
 int main(int argc, char** argv)
 {
     if (argc > 2 && qstrcmp(argv[1], "--hold-lock") == 0) {
-        FolderLock lock(QString::fromLocal8Bit(argv[2]));
+        FileLock lock(QString::fromLocal8Bit(argv[2]) + QStringLiteral("/klemora.conf.lock"));
         std::printf("%s\n", lock.Held() ? "locked" : "failed");
         std::fflush(stdout);
         for (;;)
