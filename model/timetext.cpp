@@ -4,8 +4,6 @@
 #include "errors.h"
 #include "services.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr qsizetype MaxTimeText = 256;
@@ -196,11 +194,10 @@ QString DisplayPattern(int timeFormat, bool showDayName)
 
 QString ShownCaption(const QString& label, const QString& timeText)
 {
-    if (label.size() + 3 + timeText.size() <= MaxCaption)
+    if (label.size() <= MaxLabelLength)
         return FormatCaption(label, timeText);
-    qsizetype keep = std::max<qsizetype>(MaxCaption - 4 - timeText.size(), 0);
-    // Never half a character.
-    if (keep > 0 && label[keep - 1].isHighSurrogate())
+    qsizetype keep = MaxLabelLength - 1;
+    if (label[keep - 1].isHighSurrogate()) // never half a character
         --keep;
     return FormatCaption(label.left(keep) + QChar(0x2026), timeText);
 }

@@ -20,8 +20,8 @@ QString DisplayPattern(int timeFormat, bool showDayName);
 // "label : time"; throws EConvertError when longer than 4096 characters.
 QString FormatCaption(const QString& label, const QString& timeText);
 
-// The longest label whose caption fits with any time text.
+// The longest label shown whole: its caption fits with any time text.
 constexpr qsizetype MaxLabelLength = 4096 - 3 - 256;
 
-// "label : time" as a clock shows it: a label too long for a caption is cut short, with "…".
+// "label : time" as a clock shows it: a longer label is cut short, ending in "…".
 QString ShownCaption(const QString& label, const QString& timeText);

@@ -464,10 +464,12 @@ void MainFormTest::loadErrorsKeepEveryClock()
 void MainFormTest::zoneClocks()
 {
     delete Form;
-    WriteConfig("[General]\ncount=3\n"
+    WriteConfig("[General]\ncount=5\n"
                 "[button1]\ncaption=Sydney\noffset=10\nusedst=1\nzone=Australia/Sydney\n"
                 "[button2]\ncaption=Base\noffset=-3\nusedst=1\nzone=Mars/Olympus\n"
-                "[button3]\ncaption=Delhi\noffset=5.5\n");
+                "[button3]\ncaption=Delhi\noffset=5.5\n"
+                "[button4]\ncaption=Kiev\noffset=3\nusedst=0\nzone=Europe/Kiev\n"
+                "[button5]\ncaption=NY\noffset=-4\nusedst=0\nzone=us/eastern\n");
     Form = new TMainForm; // at 14:03:22 UTC on 16 December 2026
     // A name the system does not know is told once, and that clock shows its offset.
     QCOMPARE(Platform->Errors.Shown.size(), 1);
@@ -475,6 +477,9 @@ void MainFormTest::zoneClocks()
     QCOMPARE(Clock(0).Button->Caption(), QStringLiteral("Sydney : 1:03:22")); // summer there
     QCOMPARE(Clock(1).Button->Caption(), QStringLiteral("Base : 11:03:22"));
     QCOMPARE(Clock(2).Button->Caption(), QStringLiteral("Delhi : 19:33:22"));
+    // Older names, and names in another case, are the database's too.
+    QCOMPARE(Clock(3).Button->Caption(), QStringLiteral("Kiev : 16:03:22"));
+    QCOMPARE(Clock(4).Button->Caption(), QStringLiteral("NY : 9:03:22"));
     QMetaObject::invokeMethod(Form, "Timer1Timer");
     QCOMPARE(Platform->Errors.Shown.size(), 1);
     // Hovering (and a screen reader) tells the zone.
@@ -490,8 +495,9 @@ void MainFormTest::zoneClocks()
                             "zone=Australia/Sydney\n"),
              saved);
     QVERIFY(saved.contains("[button2]\ncaption=Base\noffset=-3\nusedst=1\nzone=Mars/Olympus\n"));
-    QVERIFY(saved.contains("[button3]\ncaption=Delhi\noffset=5.5\nusedst=0\n\n") ||
-            saved.endsWith("[button3]\ncaption=Delhi\noffset=5.5\nusedst=0\n"));
+    QVERIFY(saved.contains("[button3]\ncaption=Delhi\noffset=5.5\nusedst=0\n\n"));
+    QVERIFY(saved.contains("[button4]\ncaption=Kiev\noffset=2\nusedst=0\nzone=Europe/Kiev\n"));
+    QVERIFY(saved.endsWith("[button5]\ncaption=NY\noffset=-5\nusedst=0\nzone=us/eastern\n"));
 }
 
 void MainFormTest::hugeZoneNameToldShortly()

@@ -3,6 +3,7 @@
 #include "config.h"
 #include "fakes.h"
 #include "floatedit.h"
+#include "timetext.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -61,6 +62,7 @@ private slots:
     void zoneFilter();
     void zoneChosenFixesTheOffset();
     void unknownZoneRefused();
+    void labelTooLongRefused();
     void configFormFocusAndTabs_data();
     void configFormFocusAndTabs();
     void configFormEnds();
@@ -252,6 +254,10 @@ void DialogsTest::zoneChosenFixesTheOffset()
     form.ZoneCombo->setEditText(QStringLiteral("australia/lord howe"));
     QCOMPARE(form.Zone(), std::optional<QString>(QStringLiteral("Australia/Lord_Howe")));
     QCOMPARE(form.FOffsetEdit->text(), QStringLiteral("11")); // summer there
+    // An older name is the database's too, and kept as it is.
+    form.ZoneCombo->setEditText(QStringLiteral("Europe/Kiev"));
+    QCOMPARE(form.Zone(), std::optional<QString>(QStringLiteral("Europe/Kiev")));
+    QCOMPARE(form.FOffsetEdit->text(), QStringLiteral("2"));
     // No zone again: the offset and flag typed before come back.
     form.ZoneCombo->setCurrentIndex(0);
     QCOMPARE(form.Zone(), std::optional<QString>(QString()));
@@ -300,6 +306,32 @@ void DialogsTest::unknownZoneRefused()
     QVERIFY2(said.contains(QStringLiteral("\"Mars/Olympus\" is not a time zone")),
              qPrintable(said));
     QCOMPARE(form.Zone(), std::optional<QString>(QStringLiteral("Europe/Oslo")));
+}
+
+void DialogsTest::labelTooLongRefused()
+{
+    TClockForm form(nullptr);
+    QString said;
+    const int result = Run(form, [&] {
+        form.LabelEdit->setText(QString(5000, u'L'));
+        QTimer::singleShot(0, [&] {
+            QMessageBox* box = nullptr;
+            QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())));
+            said = box->text();
+            box->accept();
+            // Still open, with the label to shorten.
+            QTimer::singleShot(0, [&] {
+                QTRY_VERIFY(QApplication::activeModalWidget() == &form);
+                QCOMPARE(form.focusWidget(), form.LabelEdit);
+                form.LabelEdit->setText(QString(MaxLabelLength, u'L'));
+                form.Button1->click();
+            });
+        });
+        form.Button1->click();
+    });
+    QCOMPARE(result, 1);
+    QVERIFY2(said.contains(QStringLiteral("5000 characters long")), qPrintable(said));
+    QCOMPARE(form.LabelEdit->text().size(), MaxLabelLength);
 }
 
 void DialogsTest::configFormFocusAndTabs_data()

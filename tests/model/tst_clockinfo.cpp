@@ -1,7 +1,11 @@
 #include "clockinfo.h"
+#include "datetime.h"
 #include "fakes.h"
+#include "localeinfo.h"
 #include "timebutton.h"
+#include "timetext.h"
 
+#include <QLocale>
 #include <QTest>
 #include <ctime>
 
@@ -16,6 +20,8 @@ private slots:
     void description();
     void names_data();
     void names();
+    void localeTimes_data();
+    void localeTimes();
 };
 
 void ClockInfoTest::initTestCase()
@@ -105,6 +111,42 @@ void ClockInfoTest::names()
     QFETCH(QString, difference);
     QCOMPARE(FixedOffsetName(hours), name);
     QCOMPARE(DifferenceText(clockMinutes * 60, 0), difference);
+}
+
+void ClockInfoTest::localeTimes_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("afternoon"); // 14:05
+    QTest::addColumn<QString>("change");    // how the tooltip ends for London's next change
+    QTest::newRow("English") << "en_US"
+                             << "2:05 PM"
+                             << " at 1:00 AM";
+    QTest::newRow("German") << "de_DE"
+                            << "14:05"
+                            << " at 01:00";
+    QTest::newRow("Korean: its own words, first") << "ko_KR"
+                                                  << "\uc624\ud6c4 2:05"
+                                                  << " at \uc624\uc804 1:00";
+    QTest::newRow("Traditional Chinese: the day period") << "zh_TW"
+                                                         << "\u4e0b\u53482:05"
+                                                         << " at \u4e0a\u53481:00";
+}
+
+void ClockInfoTest::localeTimes()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, afternoon);
+    QFETCH(QString, change);
+    FakePlatform platform;
+    platform.Locale.Mutable() = LocaleSettingsFrom(QLocale(locale));
+    const LocaleSettings& settings = platform.Locale.Settings();
+    QCOMPARE(FormatDateTime(settings.ShortTimeFormat, EncodeTime(14, 5, 0, 0), settings),
+             afternoon);
+    platform.Clock.Set(2026, 12, 16, 12, 0, 0);
+    TTimeButton clock;
+    clock.Zone = QStringLiteral("Europe/London");
+    const QString told = ClockDescription(clock, settings);
+    QVERIFY2(told.endsWith(change), qPrintable(told));
 }
 
 QTEST_GUILESS_MAIN(ClockInfoTest)

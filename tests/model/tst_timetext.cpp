@@ -172,6 +172,15 @@ void TimeTextTest::limits()
     } catch (const EConvertError& e) {
         QCOMPARE(e.Message(), QStringLiteral("Format result longer than 4096 characters"));
     }
+    // A clock shows a label up to the length that fits with any time text; a longer one cut
+    // short, never in the middle of a character.
+    const QString time(256, u'9');
+    QCOMPARE(ShownCaption(QString(MaxLabelLength, u'L'), time).size(), 4096);
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString cut = ShownCaption(QString(MaxLabelLength - 2, u'L') + emoji + emoji, time);
+    QCOMPARE(cut, QString(MaxLabelLength - 2, u'L') + QChar(0x2026) + " : " + time);
+    QCOMPARE(ShownCaption(QString(40000, u'L'), QStringLiteral("14:03")),
+             QString(MaxLabelLength - 1, u'L') + QChar(0x2026) + " : 14:03");
 }
 
 QTEST_GUILESS_MAIN(TimeTextTest)

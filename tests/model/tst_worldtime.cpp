@@ -5,6 +5,9 @@
 #include "timezones.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <limits>
 
@@ -26,6 +29,7 @@ private slots:
     void zoneTimes();
     void zoneOffsetKeptUntilTheTransition();
     void unknownZoneFallsBack();
+    void zoneDatabaseUpdatedWhileRunning();
 };
 
 namespace {
@@ -62,6 +66,7 @@ public:
     {
         return SystemTimeZones().LocalOffsetAt(utcMs);
     }
+    unsigned Generation() const override { return SystemTimeZones().Generation(); }
 };
 
 } // namespace
@@ -357,6 +362,30 @@ void WorldTimeTest::unknownZoneFallsBack()
     QVERIFY(!FollowsZone(clock));
     QCOMPARE(Shown(CurrentTime(clock)), QStringLiteral("2026-12-16 15:00:00"));
     QVERIFY(!ZoneOffsetAt(clock, platform.Clock.Now));
+}
+
+void WorldTimeTest::zoneDatabaseUpdatedWhileRunning()
+{
+    // A database of its own, updated as a package update does it: a new file renamed over.
+    QTemporaryDir folder;
+    QVERIFY(QDir().mkpath(folder.path() + QStringLiteral("/Test")));
+    const QString zone = folder.path() + QStringLiteral("/Test/Zone");
+    QVERIFY(QFile::copy(QStringLiteral("/usr/share/zoneinfo/America/New_York"), zone));
+    qputenv("TZDIR", QFile::encodeName(folder.path()));
+    const auto restore = qScopeGuard([] { qunsetenv("TZDIR"); });
+    FakePlatform platform;
+    TTimeButton clock;
+    clock.Zone = QStringLiteral("Test/Zone");
+    platform.Clock.Set(2026, 12, 16, 12, 0, 0);
+    QCOMPARE(Shown(CurrentTime(clock)), QStringLiteral("2026-12-16 07:00:00"));
+    const unsigned before = SystemTimeZones().Generation();
+    QVERIFY(QFile::copy(QStringLiteral("/usr/share/zoneinfo/Asia/Tokyo"), zone + ".new"));
+    QVERIFY(::rename(QFile::encodeName(zone + ".new").constData(),
+                     QFile::encodeName(zone).constData()) == 0);
+    QTRY_VERIFY(SystemTimeZones().Generation() != before);
+    // The next tick shows the new rules, with no jump of the clock needed.
+    platform.Clock.Set(2026, 12, 16, 12, 0, 1);
+    QCOMPARE(Shown(CurrentTime(clock)), QStringLiteral("2026-12-16 21:00:01"));
 }
 
 QTEST_GUILESS_MAIN(WorldTimeTest)

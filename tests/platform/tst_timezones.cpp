@@ -1,0 +1,170 @@
+#include "timezones.h"
+#include "tzfile.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTimeZone>
+
+// The system's zone files read by our own reader, against Qt's reading of the same files.
+class TimeZonesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void agreesWithQtOnEveryZone();
+    void rules_data();
+    void rules();
+    void names_data();
+    void names();
+    void notZoneFiles_data();
+    void notZoneFiles();
+};
+
+namespace {
+
+qint64 At(int y, int m, int d, int h = 0, int n = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, n), Qt::UTC).toSecsSinceEpoch();
+}
+
+} // namespace
+
+void TimeZonesTest::agreesWithQtOnEveryZone()
+{
+    const TimeZones& zones = SystemTimeZones();
+    const QStringList ids = zones.Ids();
+    QVERIFY(ids.size() > 300);
+    QRandomGenerator random(1);
+    int compared = 0;
+    for (const QString& id : ids) {
+        const QTimeZone qt(id.toUtf8());
+        QVERIFY2(zones.IsKnown(id), qPrintable(id));
+        QVERIFY2(qt.isValid(), qPrintable(id));
+        const auto check = [&](std::int64_t seconds) {
+            const int ours = zones.OffsetAt(id, seconds * 1000).Seconds;
+            const int theirs = qt.offsetFromUtc(QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC));
+            ++compared;
+            return ours == theirs;
+        };
+        // Every change from 1970 to 2100 (the file's table, then its rule), on both sides.
+        std::int64_t t = At(1970, 1, 1);
+        for (int step = 0; step < 1000 && t < At(2100, 1, 1); ++step) {
+            const std::int64_t until = zones.OffsetAt(id, t * 1000).UntilMs;
+            if (until == std::numeric_limits<std::int64_t>::max())
+                break;
+            t = until / 1000;
+            QVERIFY2(check(t) && check(t - 1),
+                     qPrintable(QStringLiteral("%1 at %2").arg(id).arg(t)));
+        }
+        for (int k = 0; k < 20; ++k) {
+            const std::int64_t s = random.bounded(qint64(At(1970, 1, 1)), qint64(At(2100, 1, 1)));
+            QVERIFY2(check(s), qPrintable(QStringLiteral("%1 at %2").arg(id).arg(s)));
+        }
+    }
+    qInfo("%d instants compared", compared);
+}
+
+void TimeZonesTest::rules_data()
+{
+    QTest::addColumn<QByteArray>("rule");
+    QTest::addColumn<qint64>("utc");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("abbreviation");
+    QTest::addColumn<qint64>("until"); // 0: for ever
+    const QByteArray cet = "CET-1CEST,M3.5.0,M10.5.0/3";
+    // Last Sunday of March 2027 is the 28th: 01:00 UTC; of October the 31st: 01:00 UTC.
+    QTest::newRow("central Europe, winter")
+        << cet << At(2027, 1, 10) << 3600 << "CET" << At(2027, 3, 28, 1);
+    QTest::newRow("central Europe, the change")
+        << cet << At(2027, 3, 28, 1) << 7200 << "CEST" << At(2027, 10, 31, 1);
+    QTest::newRow("central Europe, a second before")
+        << cet << At(2027, 3, 28, 1) - 1 << 3600 << "CET" << At(2027, 3, 28, 1);
+    // The south: summer across the new year. 2027-04-04 03:00 NZDT is 14:00 UTC the day before.
+    QTest::newRow("New Zealand, summer") << QByteArray("NZST-12NZDT,M9.5.0,M4.1.0/3")
+                                         << At(2027, 1, 1) << 46800 << "NZDT" << At(2027, 4, 3, 14);
+    QTest::newRow("no daylight saving, angle brackets")
+        << QByteArray("<+0530>-5:30") << At(2027, 6, 1) << 19800 << "+0530" << qint64(0);
+    QTest::newRow("west of UTC") << QByteArray("EST5EDT,M3.2.0,M11.1.0") << At(2027, 7, 1) << -14400
+                                 << "EDT" << At(2027, 11, 7, 6);
+    // J60 is March 1 and J300 October 27 in a leap year too; 02:00 local time each.
+    QTest::newRow("days counted without Feb 29")
+        << QByteArray("XST3XDT,J60,J300") << At(2028, 3, 1, 5) << -7200 << "XDT"
+        << At(2028, 10, 27, 4);
+    // Daylight saving time all year, told as a change at the year's end that changes nothing.
+    QTest::newRow("all year") << QByteArray("XST-3XDT,0/0,J365/25") << At(2027, 7, 1) << 14400
+                              << "XDT" << At(2027, 12, 31, 21);
+}
+
+void TimeZonesTest::rules()
+{
+    QFETCH(QByteArray, rule);
+    QFETCH(qint64, utc);
+    QFETCH(int, offset);
+    QFETCH(QString, abbreviation);
+    QFETCH(qint64, until);
+    const std::optional<ZoneRules::Rule> parsed = ZoneRules::Rule::Parse(rule);
+    QVERIFY(parsed);
+    const ZoneRules::Period period = parsed->At(utc);
+    QCOMPARE(period.Offset, offset);
+    QCOMPARE(period.Abbreviation, abbreviation);
+    QCOMPARE(period.Until, until ? until : std::numeric_limits<std::int64_t>::max());
+}
+
+void TimeZonesTest::names_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("offset"); // in December 2026; -1: not a zone
+    QTest::newRow("main name") << "Europe/Kyiv" << 7200;
+    QTest::newRow("renamed") << "Europe/Kiev" << 7200;
+    QTest::newRow("older name") << "Asia/Calcutta" << 19800;
+    QTest::newRow("backward link") << "US/Eastern" << -18000;
+    QTest::newRow("fixed, signs as POSIX has them") << "Etc/GMT+5" << -18000;
+    QTest::newRow("Etc/UTC") << "Etc/UTC" << 0;
+    QTest::newRow("another case") << "europe/london" << 0;
+    QTest::newRow("unknown") << "Mars/Olympus" << -1;
+    QTest::newRow("path out of the database") << "../../../etc/passwd" << -1;
+    QTest::newRow("a device") << "/dev/zero" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("not a zone file") << "zone.tab" << -1;
+}
+
+void TimeZonesTest::names()
+{
+    QFETCH(QString, name);
+    QFETCH(int, offset);
+    const TimeZones& zones = SystemTimeZones();
+    QCOMPARE(zones.IsKnown(name), offset != -1);
+    if (offset != -1)
+        QCOMPARE(zones.OffsetAt(name, At(2026, 12, 16) * 1000).Seconds, offset);
+    // The list offers main names only.
+    QCOMPARE(zones.Ids().contains(name), name == QLatin1String("Europe/Kyiv"));
+}
+
+void TimeZonesTest::notZoneFiles_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    const QByteArray london = [] {
+        QFile file(QStringLiteral("/usr/share/zoneinfo/Europe/London"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("text") << QByteArray(
+        "not a zone at all, but long enough to have a header......");
+    QTest::newRow("cut short") << london.left(london.size() / 2);
+    QTest::newRow("header only") << london.left(44);
+    QByteArray badRule = london;
+    badRule.replace("GMT0BST", "GMT0BST,M13");
+    QTest::newRow("bad rule") << badRule;
+    QByteArray counts = london;
+    counts[32] = '\x7f'; // a type count no file has
+    QTest::newRow("counts") << counts;
+}
+
+void TimeZonesTest::notZoneFiles()
+{
+    QFETCH(QByteArray, data);
+    QVERIFY(!ZoneRules::Parse(data));
+}
+
+QTEST_GUILESS_MAIN(TimeZonesTest)
+#include "tst_timezones.moc"
