@@ -45,6 +45,8 @@ public:
     {
         QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message + u'.', QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
+        // Messages name files and folders: they can be selected and copied.
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         box.exec();
     }
 };

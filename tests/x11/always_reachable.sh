@@ -6,31 +6,6 @@ CONF="$XDG_CONFIG_HOME/dorvani software/klemora.conf"
 mkdir -p "$(dirname "$CONF")"
 start_display openbox
 
-# Shown windows titled Klemora: the bar (0 0 1024 30) and any box.
-bar_window() {
-    local id
-    for id in $(xdotool search --onlyvisible --name '^Klemora$' 2>/dev/null); do
-        [ "$(client_geometry "$id")" = "0 0 1024 30" ] && { echo "$id"; return 0; }
-    done
-    return 1
-}
-box_window() {
-    local id
-    for id in $(xdotool search --onlyvisible --name '^Klemora$' 2>/dev/null); do
-        [ "$(client_geometry "$id")" != "0 0 1024 30" ] && { echo "$id"; return 0; }
-    done
-    return 1
-}
-start_bar() { # starts klemora; the bar or an error box may come first
-    "$KLEMORA" >"$WORK/klemora.log" 2>&1 &
-    KLEMORA_PID=$!
-}
-popup_open() { xdotool search --onlyvisible --class klemora | grep -qvx "$(bar_window)"; }
-ended() {
-    wait_gone "$KLEMORA_PID" || return 1
-    KLEMORA_PID=""
-}
-
 STEP="a 5000-character label"
 {
     printf '[General]\ncount=2\n[button1]\ncaption=%s\noffset=0\n' "$(head -c 5000 /dev/zero | tr '\0' L)"
@@ -54,7 +29,7 @@ grep -qx 'caption=Lima' "$CONF" || fail "the unread clock was lost: $(tail -c 20
 
 STEP="clocks wider than the screen"
 {
-    printf '[General]\ncount=3\n[button1]\ncaption=%s\noffset=1\n' "$(head -c 4080 /dev/zero | tr '\0' W)"
+    printf '[General]\ncount=3\n[button1]\ncaption=%s\noffset=1\n' "$(head -c 3800 /dev/zero | tr '\0' W)"
     for i in 2 3; do printf '[button%d]\ncaption=Somewhere %d\noffset=1\n' "$i" "$i"; done
 } >"$CONF"
 start_bar

@@ -9,6 +9,7 @@ TEST_NAME=$(basename "$0" .sh)
 export LC_ALL=C.UTF-8
 WORK=$(mktemp -d)
 export XDG_CONFIG_HOME="$WORK/config"
+export XDG_STATE_HOME="$WORK/state"
 SHOTS=${KLEMORA_SHOTS:-$PWD/shots}/$TEST_NAME
 KLEMORA_PID=""
 STEP="start"
@@ -160,4 +161,38 @@ add_clock() { # label offset with-daylight-saving(yes|no) [shot]
     [ -n "${4:-}" ] && shot "$4"
     xdotool key Return
     wait_no_window "Add Clock" || fail "dialog stayed"
+}
+
+# Shown windows titled Klemora: the bar (0 0 1024 30) and any box.
+bar_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Klemora$' 2>/dev/null); do
+        [ "$(client_geometry "$id")" = "0 0 1024 30" ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+box_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Klemora$' 2>/dev/null); do
+        [ "$(client_geometry "$id")" != "0 0 1024 30" ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+# The text of the box shown: selected by a triple click on its first line, as a user copies it.
+box_text() {
+    local box X Y WIDTH HEIGHT SCREEN
+    box=$(box_window) || return 1
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    xdotool mousemove $((X + 120)) $((Y + 20)) click --repeat 3 --delay 80 1
+    sleep 0.3
+    xclip -o -selection primary 2>/dev/null
+}
+start_bar() { # starts klemora; the bar or an error box may come first
+    "$KLEMORA" >"$WORK/klemora.log" 2>&1 &
+    KLEMORA_PID=$!
+}
+popup_open() { xdotool search --onlyvisible --class klemora | grep -qvx "$(bar_window)"; }
+ended() {
+    wait_gone "$KLEMORA_PID" || return 1
+    KLEMORA_PID=""
 }
