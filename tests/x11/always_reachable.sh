@@ -84,4 +84,30 @@ eventually_eq 2 button_count || fail "buttons: $(buttons | tr '\n' ';')"
 kill -TERM "$KLEMORA_PID"
 ended || fail "SIGTERM did not end it"
 grep -qx 'offset=23' "$CONF" || fail "offset field gave: $(grep offset "$CONF")"
+
+STEP="a 5000-character label pasted into the editor"
+windows_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+start_bar
+eventually bar_window >/dev/null || fail "no bar"
+sleep 0.3
+# xclip stays behind to hand the text over: kept from the test's output, ended at the end.
+head -c 5000 /dev/zero | tr '\0' P | xclip -selection clipboard >/dev/null 2>&1
+CLEANUP+=("pkill -x -u $(id -u) xclip")
+menu_button
+sleep 0.2
+xdotool key a
+wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
+xdotool key ctrl+v Return
+eventually_eq 2 windows_titled "Add Clock" || fail "no message over the dialog"
+shot label-refused
+xdotool key Return
+eventually_eq 1 windows_titled "Add Clock" || fail "the message stayed"
+xdotool key ctrl+a
+xdotool type "Pasted"
+xdotool key Return
+wait_no_window "Add Clock" || fail "dialog stayed"
+eventually_eq 3 button_count || fail "buttons: $(buttons | tr '\n' ';')"
+kill -TERM "$KLEMORA_PID"
+ended || fail "SIGTERM did not end it"
+grep -qx 'caption=Pasted' "$CONF" || fail "not added: $(cat "$CONF")"
 echo PASS
