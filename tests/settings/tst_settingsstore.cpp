@@ -63,6 +63,7 @@ private slots:
     void lockOfADeadProcess();
     void killedSavesLeaveWholeFiles();
     void fullDisk();
+    void readOnlyMount();
     void lockWorksOnNetworkFileSystems();
     void linkLayouts_data();
     void linkLayouts();
@@ -932,6 +933,33 @@ void SettingsStoreTest::fullDisk()
                 .endsWith("caption=Somewhere far away\noffset=1\n"
                           "usedst=0\n"));
     QCOMPARE(Leftovers(), QStringList{QStringLiteral("klemora.conf.damaged-*")});
+}
+
+void SettingsStoreTest::readOnlyMount()
+{
+    const QString mounted = Dir->path() + QStringLiteral("/home");
+    QDir().mkpath(mounted);
+    const QByteArray at = QFile::encodeName(mounted);
+    if (::mount("tmpfs", at.constData(), "tmpfs", 0, "size=1m") != 0)
+        QSKIP("cannot mount a file system here (not root?)");
+    const auto unmount = qScopeGuard([&] { ::umount2(at.constData(), MNT_DETACH); });
+    qputenv("XDG_CONFIG_HOME", at);
+    const auto store = NewStore();
+    WriteOptions(*store, StoredOptions{1, true, false});
+    QCOMPARE(::mount(nullptr, at.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    const QByteArray before = ReadBytes(store->FileName());
+    try {
+        WriteClocks(*store, {Clock(QStringLiteral("Kept"), 1, false)}, {});
+        QFAIL("saved on a read-only file system");
+    } catch (const ERegistryException& e) {
+        QVERIFY2(e.Message().contains(QStringLiteral("(Read-only file system)")) &&
+                     e.Message().contains(store->WouldBeFileName()),
+                 qPrintable(e.Message()));
+    }
+    QCOMPARE(ReadBytes(store->FileName()), before);
+    // The options saved before and the clocks of this save, whole.
+    const QByteArray kept = ReadBytes(store->WouldBeFileName());
+    QVERIFY(kept.contains("time_format=1\n") && kept.contains("caption=Kept\n"));
 }
 
 void SettingsStoreTest::lockWorksOnNetworkFileSystems()
