@@ -33,6 +33,30 @@ int Run(TForm& form, const std::function<void()>& actions)
     return form.ShowModal();
 }
 
+// Clicks OK on a clock editor whose fields hold something it refuses: returns what the message
+// said. The dialog must stay open; mend then puts it right, and OK is taken.
+QString RefusedThenMended(TClockForm& form, const std::function<void()>& mend)
+{
+    QString said;
+    const int result = Run(form, [&] {
+        QTimer::singleShot(0, [&] {
+            QMessageBox* box = nullptr;
+            QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())));
+            said = box->text();
+            box->accept();
+            QTimer::singleShot(0, [&] {
+                QTRY_VERIFY(QApplication::activeModalWidget() == &form);
+                mend();
+                form.Button1->click();
+            });
+        });
+        form.Button1->click();
+    });
+    if (result != TForm::mrOk)
+        return QStringLiteral("(not taken after mending: %1)").arg(result);
+    return said;
+}
+
 // The widgets Tab visits, in order, starting from the focused one.
 QStringList TabOrder(QWidget* window, int steps)
 {
@@ -281,28 +305,13 @@ void DialogsTest::zoneChosenFixesTheOffset()
 void DialogsTest::unknownZoneRefused()
 {
     TClockForm form(nullptr);
-    QString said;
-    const int result = Run(form, [&] {
-        form.ZoneCombo->setEditText(QStringLiteral("Mars/Olympus"));
-        QTimer::singleShot(0, [&] {
-            QMessageBox* box = nullptr;
-            QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())));
-            said = box->text();
-            box->accept();
-            // Still open, the zone to mend: then OK is taken.
-            QTimer::singleShot(0, [&] {
-                QTRY_VERIFY(QApplication::activeModalWidget() == &form);
-                // The zone field is where the dialog's focus is, its text selected.
-                QCOMPARE(form.focusWidget(), form.ZoneCombo);
-                QCOMPARE(form.ZoneCombo->lineEdit()->selectedText(),
-                         QStringLiteral("Mars/Olympus"));
-                form.ZoneCombo->setEditText(QStringLiteral("Europe/Oslo"));
-                form.Button1->click();
-            });
-        });
-        form.Button1->click();
+    form.ZoneCombo->setEditText(QStringLiteral("Mars/Olympus"));
+    const QString said = RefusedThenMended(form, [&] {
+        // The zone field is where the dialog's focus is, its text selected.
+        QCOMPARE(form.focusWidget(), form.ZoneCombo);
+        QCOMPARE(form.ZoneCombo->lineEdit()->selectedText(), QStringLiteral("Mars/Olympus"));
+        form.ZoneCombo->setEditText(QStringLiteral("Europe/Oslo"));
     });
-    QCOMPARE(result, 1);
     QVERIFY2(said.contains(QStringLiteral("\"Mars/Olympus\" is not a time zone")),
              qPrintable(said));
     QCOMPARE(form.Zone(), std::optional<QString>(QStringLiteral("Europe/Oslo")));
@@ -311,25 +320,11 @@ void DialogsTest::unknownZoneRefused()
 void DialogsTest::labelTooLongRefused()
 {
     TClockForm form(nullptr);
-    QString said;
-    const int result = Run(form, [&] {
-        form.LabelEdit->setText(QString(5000, u'L'));
-        QTimer::singleShot(0, [&] {
-            QMessageBox* box = nullptr;
-            QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())));
-            said = box->text();
-            box->accept();
-            // Still open, with the label to shorten.
-            QTimer::singleShot(0, [&] {
-                QTRY_VERIFY(QApplication::activeModalWidget() == &form);
-                QCOMPARE(form.focusWidget(), form.LabelEdit);
-                form.LabelEdit->setText(QString(MaxLabelLength, u'L'));
-                form.Button1->click();
-            });
-        });
-        form.Button1->click();
+    form.LabelEdit->setText(QString(5000, u'L'));
+    const QString said = RefusedThenMended(form, [&] {
+        QCOMPARE(form.focusWidget(), form.LabelEdit);
+        form.LabelEdit->setText(QString(MaxLabelLength, u'L'));
     });
-    QCOMPARE(result, 1);
     QVERIFY2(said.contains(QStringLiteral("5000 characters long")), qPrintable(said));
     QCOMPARE(form.LabelEdit->text().size(), MaxLabelLength);
 }
