@@ -195,7 +195,7 @@ void TMainForm::LoadClocks()
     ReadClocks(
         *FSettings,
         [this](const StoredClock& clock) {
-            AddClock(clock.Caption, clock.UseDst, clock.Offset, clock.Zone);
+            AddClock(clock.Caption, clock.UseDst, clock.Offset, clock.Zone, clock.Place);
         },
         FClockLoad);
     UpdateCaptions();
@@ -214,7 +214,7 @@ void TMainForm::SaveClocks()
     clocks.reserve(FClocks.size());
     const std::int64_t now = Services().Clock->UtcMsecsSinceEpoch();
     for (const auto& entry : FClocks) {
-        StoredClock clock{entry->Caption, entry->Offset, entry->UseDst, entry->Zone};
+        StoredClock clock{entry->Caption, entry->Offset, entry->UseDst, entry->Zone, entry->Place};
         // A clock that follows a zone is also stored as the zone's offset now, so that the
         // file reads sensibly where the zone is not known (an older Klemora, no tzdata).
         if (const std::optional<int> zone = ZoneOffsetAt(*entry, now)) {
@@ -280,13 +280,14 @@ void TMainForm::ReportStoreNews()
 }
 
 TTimeButton* TMainForm::AddClock(const QString& Caption, bool UseDst, float Offset,
-                                 const QString& Zone)
+                                 const QString& Zone, const std::optional<GeoPoint>& Place)
 {
     auto entry = std::make_unique<TTimeButton>();
     entry->Caption = Caption;
     entry->Offset = Offset;
     entry->UseDst = UseDst;
     entry->Zone = Zone;
+    entry->Place = Place;
     auto* button = new TSpeedButton(this);
     // Hovering tells the clock's date, zone and next change; screen readers read the same.
     button->Describe = [this, button] {

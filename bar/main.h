@@ -25,9 +25,10 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // Zone: a time zone of the system's database the clock follows; empty for none.
+    // Zone: a time zone of the system's database the clock follows; empty for none. Place:
+    // where the clock is, when it was chosen as a city.
     TTimeButton* AddClock(const QString& Caption, bool UseDst, float Offset,
-                          const QString& Zone = {});
+                          const QString& Zone = {}, const std::optional<GeoPoint>& Place = {});
     void UpdateCaptions();
     void LayoutButtons();
 

@@ -1,10 +1,11 @@
 // The cost of the work the bar repeats: one tick's caption refresh for 1, 10 and 100 clocks,
-// one time text, start-up (creation to the shown bar) with stored clocks, and the save at the
-// end. Offscreen, on real files.
+// one time text, start-up (creation to the shown bar) with stored clocks, the save at the end,
+// and the clock editor's place search. Offscreen, on real files.
 #include "application.h"
 #include "datetime.h"
 #include "fakes.h"
 #include "main.h"
+#include "places.h"
 #include "reglink.h"
 #include "storedsettings.h"
 #include "timetext.h"
@@ -150,6 +151,7 @@ void BM_SaveClocks(benchmark::State& state)
             clocks.push_back(StoredClock{QStringLiteral("City %1/%2").arg(i).arg(round),
                                          static_cast<float>(i % 24 - 11) + 0.5f,
                                          i % 2 == 0,
+                                         {},
                                          {}});
         state.ResumeTiming();
         WriteClocks(store, clocks, ClockLoad{});
@@ -163,6 +165,28 @@ BENCHMARK(BM_SaveClocks)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// The place index, read the first time a clock editor searches: in English, and in German
+// (the city list read twice, for its names in both).
+void BM_PlaceIndex(benchmark::State& state)
+{
+    const QLocale language = state.range(0) ? QLocale(QLocale::German) : QLocale(QLocale::English);
+    qputenv("LANGUAGE", state.range(0) ? "de" : "en");
+    for (auto _ : state)
+        PlaceIndex index(SystemTimeZones(), 1797429802000, language);
+    qunsetenv("LANGUAGE");
+}
+BENCHMARK(BM_PlaceIndex)->Arg(0)->Arg(1)->ArgName("german")->Unit(benchmark::kMillisecond);
+
+// One keystroke's search, for what has been typed so far of "san francisco": 1 to 10 letters.
+void BM_FindPlace(benchmark::State& state)
+{
+    static const PlaceIndex index(SystemTimeZones(), 1797429802000, QLocale(QLocale::English));
+    const QString typed = QStringLiteral("san francisco").left(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(index.Find(typed, 100));
+}
+BENCHMARK(BM_FindPlace)->DenseRange(1, 10)->ArgName("letters")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

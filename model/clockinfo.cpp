@@ -3,12 +3,14 @@
 #include "datetime.h"
 #include "errors.h"
 #include "services.h"
+#include "sun.h"
 #include "timebutton.h"
 #include "timetext.h"
 #include "timezones.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 QString FixedOffsetName(float hours)
 {
@@ -56,6 +58,27 @@ QString DateText(std::int64_t localMs, const LocaleSettings& locale)
     return FormatDateTime(locale.LongDateFormat, DateTimeFromUnixMsecs(localMs), locale);
 }
 
+// "Sunrise 8:45 AM, sunset 3:13 PM" on the clock's own day, at the clock's time (its offset
+// at each moment from offsetAt, in seconds), to the nearest minute as tables give them.
+QString SunLine(const GeoPoint& place, std::int64_t now,
+                const std::function<int(std::int64_t)>& offsetAt, const LocaleSettings& locale)
+{
+    constexpr std::int64_t Day = 86400000;
+    const std::int64_t local = now + offsetAt(now) * 1000LL;
+    const std::int64_t noon =
+        local - ((local % Day) + Day) % Day + Day / 2 - offsetAt(now) * 1000LL;
+    const SunDay day = SunTimes(place, noon);
+    if (day.Kind == SunDay::PolarNight)
+        return QStringLiteral("Polar night");
+    if (day.Kind == SunDay::MidnightSun)
+        return QStringLiteral("Midnight sun");
+    const auto shown = [&](std::int64_t utc) {
+        const double at = DateTimeFromUnixMsecs(utc + offsetAt(utc) * 1000LL + 30000);
+        return FormatDateTime(locale.ShortTimeFormat, at, locale);
+    };
+    return QStringLiteral("Sunrise %1, sunset %2").arg(shown(day.RiseMs), shown(day.SetMs));
+}
+
 } // namespace
 
 QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale)
@@ -76,6 +99,14 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale)
                                   FormatDateTime(locale.LongDateFormat, at, locale),
                                   FormatDateTime(locale.ShortTimeFormat, at, locale));
             }
+            if (const auto place =
+                    entry.Place ? entry.Place : Services().Zones->MainPlace(entry.Zone))
+                lines << SunLine(
+                    *place, now,
+                    [&](std::int64_t at) {
+                        return Services().Zones->OffsetAt(entry.Zone, at).Seconds;
+                    },
+                    locale);
             return lines.join(u'\n');
         }
         const float adjusted = AdjustedOffset(entry);
@@ -92,6 +123,9 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale)
                                     "more while it is in force%1")
                          .arg(LocalDstActive() ? QStringLiteral(", as now") : QString());
         lines << DifferenceText(seconds, Services().Zones->LocalOffsetAt(now));
+        if (entry.Place)
+            lines << SunLine(
+                *entry.Place, now, [seconds](std::int64_t) { return seconds; }, locale);
     } catch (const Exception& error) {
         lines << FixedOffsetName(entry.Offset) << error.Message();
     }

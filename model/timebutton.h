@@ -1,5 +1,7 @@
 #pragma once
 
+#include "timezones.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -17,6 +19,8 @@ public:
     // A time zone of the system's database ("Australia/Sydney"); empty for none. While it is
     // one the system knows, the clock shows that zone's time and Offset and UseDst are not used.
     QString Zone;
+    // Where the clock is, when it was chosen as a city: its sunrise and sunset are told.
+    std::optional<GeoPoint> Place;
 
     // The zone's offset found last, and until when it holds: a tick looks nothing up.
     struct ZoneCache

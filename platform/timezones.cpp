@@ -84,6 +84,30 @@ public:
 
     unsigned Generation() const override { return FGeneration; }
 
+    std::vector<TableEntry> Table() const override
+    {
+        if (!FTable)
+            FTable = ReadTable();
+        return *FTable;
+    }
+
+    std::optional<GeoPoint> MainPlace(const QString& id) const override
+    {
+        if (!Rules(id))
+            return std::nullopt;
+        // An older name is a link to the zone's file: the main name is where it leads.
+        const QString folder = Folder();
+        QString main = id;
+        const LinkTarget target = FollowLinks(folder + u'/' + id);
+        const QString base = QFileInfo(folder).canonicalFilePath() + u'/';
+        if (target.Error.isEmpty() && target.Path.startsWith(base))
+            main = target.Path.mid(base.size());
+        for (const TableEntry& entry : Table())
+            if (entry.Id == main || entry.Id.compare(id, Qt::CaseInsensitive) == 0)
+                return entry.Place;
+        return std::nullopt;
+    }
+
 private:
     static QString Folder()
     {
@@ -92,21 +116,11 @@ private:
     }
 
     // The zones of the database's table of zones by country, and UTC.
-    static QStringList ReadIds()
+    QStringList ReadIds() const
     {
         QSet<QString> ids{QStringLiteral("UTC")};
-        for (const char* table : {"zone1970.tab", "zone.tab"}) {
-            QByteArray content;
-            bool exists = false;
-            QString error;
-            if (!ReadWholeFile(Folder() + u'/' + QLatin1String(table), content, exists, error))
-                continue;
-            for (const QByteArray& line : content.split('\n')) {
-                const QList<QByteArray> fields = line.split('\t');
-                if (fields.size() >= 3 && !line.startsWith('#'))
-                    ids.insert(QString::fromUtf8(fields[2]));
-            }
-        }
+        for (const TableEntry& entry : Table())
+            ids.insert(entry.Id);
         if (ids.size() == 1) {
             // No tables: what Qt finds, without its names for fixed offsets ("UTC+05:30").
             for (const QByteArray& id : QTimeZone::availableTimeZoneIds())
@@ -120,6 +134,62 @@ private:
 
     // The zone's rules, read from its file the first time it is wanted; null where the database
     // holds no zone of that name.
+    // zone.tab: one line a zone, each with one country; zone1970.tab where it is missing.
+    static std::vector<TableEntry> ReadTable()
+    {
+        std::vector<TableEntry> table;
+        for (const char* name : {"zone.tab", "zone1970.tab"}) {
+            QByteArray content;
+            bool exists = false;
+            QString error;
+            if (!ReadWholeFile(Folder() + u'/' + QLatin1String(name), content, exists, error))
+                continue;
+            for (const QByteArray& line : content.split('\n')) {
+                const QList<QByteArray> fields = line.split('\t');
+                std::optional<GeoPoint> place;
+                if (line.startsWith('#') || fields.size() < 3 ||
+                    !(place = ParseCoordinates(fields[1])))
+                    continue;
+                TableEntry entry{QString::fromUtf8(fields[0].left(2)), QString::fromUtf8(fields[2]),
+                                 *place,
+                                 fields.size() > 3 ? QString::fromUtf8(fields[3]) : QString()};
+                if (IsZoneName(entry.Id))
+                    table.push_back(std::move(entry));
+            }
+            if (!table.empty())
+                break;
+        }
+        return table;
+    }
+
+    // "+404251-0740023" or "-3352+15113": degrees, minutes and perhaps seconds.
+    static std::optional<GeoPoint> ParseCoordinates(const QByteArray& text)
+    {
+        const qsizetype split =
+            text.indexOf('+', 1) > 0 ? text.indexOf('+', 1) : text.indexOf('-', 1);
+        if (split < 0)
+            return std::nullopt;
+        const auto angle = [](QByteArray part, int degreeDigits) -> std::optional<double> {
+            if (part.size() < 1 + degreeDigits + 2 || (part[0] != '+' && part[0] != '-'))
+                return std::nullopt;
+            const double sign = part[0] == '-' ? -1 : 1;
+            part = part.mid(1);
+            bool ok = true;
+            double value = 0, unit = 1;
+            for (qsizetype at = 0; at < part.size() && ok; unit /= 60) {
+                const qsizetype digits = at == 0 ? degreeDigits : 2;
+                value += part.mid(at, digits).toInt(&ok) * unit;
+                at += digits;
+            }
+            return ok ? std::optional<double>(sign * value) : std::nullopt;
+        };
+        const auto latitude = angle(text.left(split), 2);
+        const auto longitude = angle(text.mid(split), 3);
+        if (!latitude || !longitude)
+            return std::nullopt;
+        return GeoPoint{*latitude, *longitude};
+    }
+
     const ZoneRules* Rules(const QString& id) const
     {
         const auto known = FLoaded.constFind(id);
@@ -196,6 +266,7 @@ private:
         FLoaded.clear();
         FAnyCase.reset();
         FIds.reset();
+        FTable.reset();
         if (FWatcher && !FWatched.isEmpty())
             FWatcher->removePaths(QStringList(FWatched.cbegin(), FWatched.cend()));
         FWatched.clear();
@@ -205,6 +276,7 @@ private:
     mutable QHash<QString, std::shared_ptr<const ZoneRules>> FLoaded;
     mutable std::optional<QHash<QString, QString>> FAnyCase; // case-folded name → name
     mutable std::optional<QStringList> FIds;
+    mutable std::optional<std::vector<TableEntry>> FTable;
     mutable QPointer<QFileSystemWatcher> FWatcher;
     mutable QSet<QString> FWatched;
     mutable unsigned FGeneration = 0;

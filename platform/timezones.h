@@ -5,6 +5,15 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <vector>
+
+// A place on the earth, in decimal degrees: north and east positive.
+struct GeoPoint
+{
+    double Latitude = 0;
+    double Longitude = 0;
+    bool operator==(const GeoPoint&) const = default;
+};
 
 // The system's time-zone database (IANA names such as "Australia/Sydney", from tzdata; $TZDIR
 // where set), and this computer's own zone. Times are milliseconds since 1970-01-01 UTC,
@@ -45,6 +54,24 @@ public:
     // Changes whenever the database changed under the running program (a tzdata update):
     // whatever was taken from it before is to be taken afresh.
     virtual unsigned Generation() const { return 0; }
+
+    // The database's table of zones by country (zone.tab): each zone with the country it is
+    // in, its main place, and what part of the country it covers where there are several.
+    struct TableEntry
+    {
+        QString Country; // ISO 3166 code: "AU"
+        QString Id;      // "Australia/Sydney"
+        GeoPoint Place;
+        QString Comment; // "New South Wales (most areas)"; empty for a country's only zone
+    };
+    virtual std::vector<TableEntry> Table() const { return {}; }
+
+    // The main place of a known zone (an older name counts as the zone it names now).
+    virtual std::optional<GeoPoint> MainPlace(const QString& id) const
+    {
+        (void)id;
+        return std::nullopt;
+    }
 };
 
 TimeZones& SystemTimeZones();

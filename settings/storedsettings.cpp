@@ -6,6 +6,7 @@
 
 #include <QSet>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -21,17 +22,48 @@ const std::pair<QString, QString> ClockValues[StoredClockValueCount] = {
     {QStringLiteral("caption"), QStringLiteral("ERROR")},
     {QStringLiteral("offset"), QStringLiteral("0")},
     {QStringLiteral("usedst"), QStringLiteral("0")},
-    {QStringLiteral("zone"), QString()}};
+    {QStringLiteral("zone"), QString()},
+    {QStringLiteral("latitude"), QString()},
+    {QStringLiteral("longitude"), QString()}};
+// From here on, values written only where a clock has them.
+constexpr std::size_t FirstOptionalValue = 3;
 
-// "zone" is written only for a clock that has one; elsewhere a zone left from an earlier save
-// (another clock's, before the list changed) is made empty, and files without zones stay as
-// they were.
-void WriteZone(TRegLink& store, const QString& section, const StoredValue& zone)
+// An optional value ("zone", "latitude", "longitude") is written only for a clock that has
+// one; elsewhere one left from an earlier save (another clock's, before the list changed) is
+// made empty, and files without them stay as they were.
+void WriteOptional(TRegLink& store, const QString& section, const QString& name,
+                   const StoredValue& value)
 {
-    if (zone.Text.isEmpty() && !zone.Typed)
-        store.ClearValue(section, QStringLiteral("zone"));
+    if (value.Text.isEmpty() && !value.Typed)
+        store.ClearValue(section, name);
     else
-        store.WriteStoredValue(section, QStringLiteral("zone"), zone);
+        store.WriteStoredValue(section, name, value);
+}
+
+// Where a clock is: both values there, numbers, on the earth. Anything else is told, and the
+// clock then has no place.
+std::optional<GeoPoint> ReadPlace(TRegLink& store, const QString& section, const QString& where,
+                                  LoadNotes& notes)
+{
+    const QString latitude = store.ReadString(section, QStringLiteral("latitude"), {});
+    const QString longitude = store.ReadString(section, QStringLiteral("longitude"), {});
+    if (latitude.isEmpty() && longitude.isEmpty())
+        return std::nullopt;
+    long double lat = 0, lon = 0;
+    const QChar separator = DecimalSeparator();
+    if (TryStrToFloat(latitude, separator, lat) && TryStrToFloat(longitude, separator, lon) &&
+        std::fabs(lat) <= 90 && std::fabs(lon) <= 180)
+        return GeoPoint{static_cast<double>(lat), static_cast<double>(lon)};
+    notes << QStringLiteral("latitude=\"%1\" and longitude=\"%2\" %3 are no place on the "
+                            "earth; the clock tells no sunrise and sunset until it is given a "
+                            "city again")
+                 .arg(QuotedInMessage(latitude), QuotedInMessage(longitude), where);
+    return std::nullopt;
+}
+
+QString DegreesText(double degrees)
+{
+    return FloatToStr(static_cast<long double>(degrees));
 }
 
 // The number of a clock section ("button12": 12), as the program names them; 0 for others.
@@ -197,6 +229,10 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
                          QStringLiteral("of clock %1 in %2").arg(next).arg(file), load.Notes);
             reading("zone");
             clock.Zone = store.ReadString(section, QStringLiteral("zone"), QString());
+            reading("latitude");
+            clock.Place =
+                ReadPlace(store, section, QStringLiteral("of clock %1 in %2").arg(next).arg(file),
+                          load.Notes);
             place = QStringLiteral(": clock %1%2 in %3. The clocks after it stay in the file as "
                                    "they are and show at the next start; edit or delete this "
                                    "one")
@@ -232,13 +268,22 @@ void WriteClocks(TRegLink& store, const std::vector<StoredClock>& clocks, const 
         store.WriteString(section, QStringLiteral("caption"), clocks[i].Caption);
         store.WriteString(section, QStringLiteral("offset"), OffsetText(clocks[i].Offset));
         store.WriteBool(section, QStringLiteral("usedst"), clocks[i].UseDst);
-        WriteZone(store, section, StoredValue{clocks[i].Zone});
+        const std::optional<GeoPoint>& place = clocks[i].Place;
+        const QString optional[] = {clocks[i].Zone,
+                                    place ? DegreesText(place->Latitude) : QString(),
+                                    place ? DegreesText(place->Longitude) : QString()};
+        for (std::size_t v = FirstOptionalValue; v < StoredClockValueCount; ++v)
+            WriteOptional(store, section, ClockValues[v].first,
+                          StoredValue{optional[v - FirstOptionalValue]});
     }
     for (int k = 0; k < load.UnreadCount(); ++k) {
         const QString section = ClockSection(listed + 1 + k);
-        for (std::size_t v = 0; v + 1 < StoredClockValueCount; ++v)
-            store.WriteStoredValue(section, ClockValues[v].first, load.Unread[k][v]);
-        WriteZone(store, section, load.Unread[k][StoredClockValueCount - 1]);
+        for (std::size_t v = 0; v < StoredClockValueCount; ++v) {
+            if (v < FirstOptionalValue)
+                store.WriteStoredValue(section, ClockValues[v].first, load.Unread[k][v]);
+            else
+                WriteOptional(store, section, ClockValues[v].first, load.Unread[k][v]);
+        }
     }
     save.Commit();
 }

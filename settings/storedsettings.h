@@ -1,10 +1,12 @@
 #pragma once
 
 #include "conffile.h"
+#include "timezones.h"
 
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class TRegLink;
@@ -25,6 +27,8 @@ struct StoredClock
     float Offset = 0;
     bool UseDst = false;
     QString Zone; // empty: none; stored only where there is one
+    // Where the clock is ("latitude" and "longitude", in degrees); stored only where known.
+    std::optional<GeoPoint> Place;
 };
 
 // Loading reads at most this many clocks; a larger "count" is reported as an error.
@@ -39,9 +43,9 @@ StoredOptions ReadOptions(TRegLink& store, LoadNotes* notes = nullptr);
 void WriteOptions(TRegLink& store, const StoredOptions& options);
 
 // The values of a stored clock the program did not read, as they are stored (caption, offset,
-// usedst, zone; a missing one as the text a read would give for it), so that a save can keep
-// them.
-constexpr std::size_t StoredClockValueCount = 4;
+// usedst, zone, latitude, longitude; a missing one as the text a read would give for it), so
+// that a save can keep them.
+constexpr std::size_t StoredClockValueCount = 6;
 using StoredClockValues = std::array<StoredValue, StoredClockValueCount>;
 
 // What a load of the clocks left unread: the stored clocks from the one where a load error

@@ -40,14 +40,17 @@ void ClockInfoTest::description_data()
     QTest::newRow("zone with daylight saving")
         << "Europe/London" << 0.0f << false << false
         << "Wednesday, December 16, 2026\nEurope/London\n5 h 30 min behind\n"
-           "Clocks go forward 1 h on Sunday, March 28, 2027 at 1:00 AM";
+           "Clocks go forward 1 h on Sunday, March 28, 2027 at 1:00 AM\nSunrise 8:00 AM, sunset "
+           "3:52 PM";
     QTest::newRow("zone changing by half an hour")
         << "Australia/Lord_Howe" << 0.0f << false << false
         << "Wednesday, December 16, 2026\nAustralia/Lord_Howe\n5 h 30 min ahead\n"
-           "Clocks go back 30 min on Sunday, April 4, 2027 at 2:00 AM";
+           "Clocks go back 30 min on Sunday, April 4, 2027 at 2:00 AM\nSunrise 5:13 AM, sunset "
+           "7:25 PM";
     QTest::newRow("zone without daylight saving")
         << "Asia/Kathmandu" << 0.0f << false << false
-        << "Wednesday, December 16, 2026\nAsia/Kathmandu\n15 min ahead";
+        << "Wednesday, December 16, 2026\nAsia/Kathmandu\n15 min ahead\nSunrise 6:47 AM, sunset "
+           "5:11 PM";
     QTest::newRow("fixed offset") << "" << 5.5f << false << false
                                   << "Wednesday, December 16, 2026\nUTC+5:30\nsame time";
     QTest::newRow("fixed offset with the daylight flag, not in force")
@@ -146,7 +149,7 @@ void ClockInfoTest::localeTimes()
     TTimeButton clock;
     clock.Zone = QStringLiteral("Europe/London");
     const QString told = ClockDescription(clock, settings);
-    QVERIFY2(told.endsWith(change), qPrintable(told));
+    QVERIFY2(told.contains(change + u'\n'), qPrintable(told));
 }
 
 QTEST_GUILESS_MAIN(ClockInfoTest)

@@ -130,7 +130,7 @@ private:
     }
     StoredClock Clock(const QString& caption, float offset, bool dst) const
     {
-        return {caption, offset, dst, {}};
+        return {caption, offset, dst, {}, {}};
     }
 
     QTemporaryDir* Dir = nullptr;
@@ -1237,6 +1237,7 @@ std::vector<StoredClock> SaverClocks(int round)
         clocks.push_back(StoredClock{QStringLiteral("City %1 in round %2").arg(i).arg(round),
                                      static_cast<float>(i % 24) - 11.5f,
                                      i % 2 == 1,
+                                     {},
                                      {}});
     return clocks;
 }
