@@ -72,6 +72,10 @@ TMainForm::TMainForm(QWidget* parent)
     MenuButton->setObjectName(QStringLiteral("MenuButton"));
     MenuButton->setGeometry(128, 0, 60, BarHeight);
     MenuButton->SetCaption(QStringLiteral("menu"));
+    // An empty bar says how to begin; once there is a clock, nothing more.
+    MenuButton->Describe = [this] {
+        return FClocks.empty() ? QStringLiteral("Add a clock: click here, then Add...") : QString();
+    };
     connect(MenuButton, &TSpeedButton::clicked, this,
             [this] { Dispatch([this] { MenuButtonClick(); }); });
 
@@ -528,7 +532,8 @@ void TMainForm::Add1Click()
     form.setWindowTitle(QStringLiteral("Add Clock"));
     if (form.ShowModal() == TForm::mrOk)
         AddClock(form.LabelEdit->text(), form.DSTCheckbox->isChecked(),
-                 NarrowToFloat(form.FOffsetEdit->Value()), form.Zone().value_or(QString()));
+                 NarrowToFloat(form.FOffsetEdit->Value()), form.Zone().value_or(QString()),
+                 form.Point());
 }
 
 void TMainForm::Edit1Click()
@@ -541,7 +546,7 @@ void TMainForm::Edit1Click()
     form.LabelEdit->setText(entry->Caption);
     form.FOffsetEdit->SetValue(static_cast<long double>(entry->Offset));
     form.DSTCheckbox->setChecked(entry->UseDst);
-    form.SetZone(entry->Zone);
+    form.SetZone(entry->Zone, entry->Place);
     if (form.ShowModal() != TForm::mrOk)
         return;
     // The clock may have gone while the dialog was open (a signal, another command).
@@ -551,6 +556,7 @@ void TMainForm::Edit1Click()
     entry->Offset = NarrowToFloat(form.FOffsetEdit->Value());
     entry->UseDst = form.DSTCheckbox->isChecked();
     entry->Zone = form.Zone().value_or(QString());
+    entry->Place = form.Point();
     Changed();
     UpdateCaptions(); // no layout: the button keeps its width until the next one
 }

@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "floatedit.h"
+#include "places.h"
 #include "services.h"
 #include "timetext.h"
 #include "timezones.h"
@@ -14,8 +15,8 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
-#include <QStringListModel>
+#include <QToolTip>
+#include <QValidator>
 
 namespace {
 
@@ -25,28 +26,63 @@ QString ZoneKey(const QString& text)
     return QString(text).replace(u'_', u' ').simplified().toCaseFolded();
 }
 
-} // namespace
+// Longer than any place's entry: what is typed or pasted beyond it is cut.
+constexpr qsizetype MostPlaceText = 160;
 
-// The zones whose names hold the text typed so far, anywhere.
-class ZoneFilter final : public QSortFilterProxyModel
+// Cuts the text of the place field at MostPlaceText characters, and says so.
+class PlaceTextValidator final : public QValidator
 {
 public:
-    explicit ZoneFilter(QObject* parent) : QSortFilterProxyModel(parent) {}
-    void SetTyped(const QString& typed)
+    PlaceTextValidator(QObject* parent, std::function<void()> cut)
+        : QValidator(parent), FCut(std::move(cut))
     {
-        FKey = ZoneKey(typed);
-        invalidateFilter();
     }
-
-protected:
-    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    State validate(QString& input, int& pos) const override
     {
-        const QString name = sourceModel()->index(row, 0, parent).data().toString();
-        return ZoneKey(name).contains(FKey);
+        if (input.size() > MostPlaceText) {
+            input.truncate(MostPlaceText);
+            pos = std::min(pos, static_cast<int>(MostPlaceText));
+            FCut();
+        }
+        return Acceptable;
     }
 
 private:
-    QString FKey;
+    std::function<void()> FCut;
+};
+
+} // namespace
+
+// What the place field lists: the places found for what was typed, best first; with nothing
+// typed, "None (fixed offset)" and every zone.
+class PlaceList final : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+    void Show(QList<PlaceEntry> places)
+    {
+        beginResetModel();
+        FPlaces = std::move(places);
+        endResetModel();
+    }
+    const PlaceEntry& At(int row) const { return FPlaces.at(row); }
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(FPlaces.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= FPlaces.size())
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return FPlaces[index.row()].Text;
+        if (role == Qt::UserRole)
+            return index.row();
+        return {};
+    }
+
+private:
+    QList<PlaceEntry> FPlaces;
 };
 
 TClockForm::TClockForm(QWidget* owner) : TForm(owner, ToolWindow, 209, 137)
@@ -72,24 +108,34 @@ TClockForm::TClockForm(QWidget* owner) : TForm(owner, ToolWindow, 209, 137)
     }
     FormCreate();
 
-    // The time zone row, after the offset field in the tab order as on the screen.
+    // The place row, after the offset field in the tab order as on the screen: a zone from its
+    // list, or a city, country or zone found from a few letters.
     ZoneCombo = Place(new QComboBox(this), "ZoneCombo", 80, 80, 121, 21);
     ZoneCombo->setEditable(true);
     ZoneCombo->setInsertPolicy(QComboBox::NoInsert);
-    const QStringList zones = Services().Zones->Ids();
     ZoneCombo->addItem(NoZoneText());
-    ZoneCombo->addItems(zones);
+    ZoneCombo->addItems(Services().Zones->Ids());
     ZoneCombo->view()->setMinimumWidth(240); // names are longer than the field
-    // Typing shows the zones that hold what was typed anywhere in their names.
-    FZoneFilter = new ZoneFilter(this);
-    FZoneFilter->setSourceModel(new QStringListModel(zones, FZoneFilter));
-    auto* completer = new QCompleter(FZoneFilter, this);
+    ZoneCombo->setValidator(new PlaceTextValidator(this, [this] {
+        // Seen where the text was cut, even when the text was pasted.
+        QToolTip::showText(ZoneCombo->mapToGlobal(QPoint(0, ZoneCombo->height())),
+                           QStringLiteral("Cut to %1 characters: no place has a longer name")
+                               .arg(MostPlaceText),
+                           ZoneCombo);
+    }));
+    FPlaceList = new PlaceList(this);
+    ShowPlaces(QString());
+    auto* completer = new QCompleter(FPlaceList, this);
     completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->popup()->setMinimumWidth(240);
-    ZoneCombo->setCompleter(completer);
-    connect(ZoneCombo->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& typed) { FZoneFilter->SetTyped(typed); });
+    completer->setMaxVisibleItems(12);
+    completer->popup()->setMinimumWidth(480);
+    // On the field itself: the combo box would look the entries up among its own items.
+    ZoneCombo->lineEdit()->setCompleter(completer);
+    connect(ZoneCombo->lineEdit(), &QLineEdit::textEdited, this, &TClockForm::ShowPlaces);
+    connect(completer, QOverload<const QModelIndex&>::of(&QCompleter::activated), this,
+            [this](const QModelIndex& index) {
+                PickPlace(FPlaceList->At(index.data(Qt::UserRole).toInt()));
+            });
     connect(ZoneCombo, &QComboBox::editTextChanged, this, &TClockForm::ZoneChanged);
     QWidget::setTabOrder(FOffsetEdit, ZoneCombo);
 
@@ -117,12 +163,58 @@ void TClockForm::FormDestroy()
     FOffsetEdit = nullptr;
 }
 
-void TClockForm::SetZone(const QString& zone)
+void TClockForm::SetZone(const QString& zone, const std::optional<GeoPoint>& place)
 {
     ZoneCombo->setEditText(zone.isEmpty() ? NoZoneText() : zone);
     // The offset stored with a zone is the one it had when it was saved, long ago perhaps:
     // unchoosing the zone keeps the zone's offset now instead.
     FManual.reset();
+    FStoredZone = zone;
+    FStoredPlace = place;
+}
+
+void TClockForm::ShowPlaces(const QString& typed)
+{
+    if (typed.trimmed().isEmpty()) {
+        QList<PlaceEntry> all{PlaceEntry{PlaceKind::Zone, NoZoneText(), NoZoneText(), {}, {}}};
+        for (const QString& id : Services().Zones->Ids())
+            all << PlaceEntry{PlaceKind::Zone, id, id, id, {}};
+        FPlaceList->Show(all);
+        return;
+    }
+    // Read when the first letters are typed, not before: an editor that only changes a label
+    // never reads the city list.
+    if (!FPlaces)
+        FPlaces = SharedPlaceIndex();
+    FPlaceList->Show(FPlaces->Find(typed, 100));
+}
+
+void TClockForm::PickPlace(const PlaceEntry& place)
+{
+    FPicked = place;
+    if (place.Text == NoZoneText()) {
+        FPicked.reset();
+        ZoneCombo->setCurrentIndex(0);
+        return;
+    }
+    ZoneCombo->setEditText(place.Text);
+    // A city names the clock, unless the user named it already.
+    if (place.Kind == PlaceKind::City &&
+        (LabelEdit->text().isEmpty() || LabelEdit->text() == FPickedLabel)) {
+        LabelEdit->setText(place.Name);
+        FPickedLabel = place.Name;
+    }
+}
+
+std::optional<GeoPoint> TClockForm::Point() const
+{
+    const QString text = ZoneCombo->currentText();
+    if (FPicked && text == FPicked->Text)
+        return FPicked->Point;
+    // A city clock keeps its place while it keeps its zone.
+    if (FStoredPlace && !FStoredZone.isEmpty() && Zone() == FStoredZone)
+        return FStoredPlace;
+    return std::nullopt;
 }
 
 std::optional<QString> TClockForm::Zone() const
@@ -130,6 +222,8 @@ std::optional<QString> TClockForm::Zone() const
     const QString text = ZoneCombo->currentText();
     if (text.trimmed().isEmpty() || text == NoZoneText())
         return QString();
+    if (FPicked && text == FPicked->Text)
+        return FPicked->Zone;
     const TimeZones& zones = *Services().Zones;
     const QStringList ids = zones.Ids();
     if (ids.contains(text))
@@ -182,8 +276,9 @@ void TClockForm::Button1Click()
     if (!Zone()) {
         QMessageBox box(QMessageBox::Warning, windowTitle(),
                         QStringLiteral("\"%1\" is not a time zone this computer knows. Choose "
-                                       "one from the list (typing part of a name shows the "
-                                       "zones that hold it), or \"%2\".")
+                                       "one from the list (typing a few letters of a city, a "
+                                       "country or a zone shows the places that hold them), "
+                                       "or \"%2\".")
                             .arg(QuotedInMessage(ZoneCombo->currentText()), NoZoneText()),
                         QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);

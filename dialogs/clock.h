@@ -4,13 +4,17 @@
 
 #include <optional>
 
+#include "places.h"
+
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class TFloatEdit;
-class ZoneFilter;
+class PlaceList;
 
 // The clock editor: a clock's label, its offset from UTC in hours and its daylight-saving flag,
 // or the time zone it follows instead.
@@ -29,14 +33,18 @@ public:
     QLabel* Label2 = nullptr;
     TFloatEdit* FOffsetEdit = nullptr;
     QLabel* Label3 = nullptr;
-    QComboBox* ZoneCombo = nullptr; // first entry: none; typing filters the zones
+    // First entry: none; typing finds cities, countries and zones.
+    QComboBox* ZoneCombo = nullptr;
 
     static QString NoZoneText() { return QStringLiteral("None (fixed offset)"); }
 
-    // The zone shown, by its name in the system's database; empty for none.
-    void SetZone(const QString& zone);
+    // The zone shown, by its name in the system's database (empty for none), and where the
+    // clock is, for a clock once chosen as a city.
+    void SetZone(const QString& zone, const std::optional<GeoPoint>& place = std::nullopt);
     // The zone chosen: empty for none; nullopt where the text names no zone the system knows.
     std::optional<QString> Zone() const;
+    // Where the clock is: the city picked, or the place it had while its zone stays.
+    std::optional<GeoPoint> Point() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,8 +54,15 @@ private:
     void FormDestroy();
     void ZoneChanged();
     void Button1Click();
+    void ShowPlaces(const QString& typed);
+    void PickPlace(const PlaceEntry& place);
 
-    ZoneFilter* FZoneFilter = nullptr;
+    PlaceList* FPlaceList = nullptr;
+    std::shared_ptr<const PlaceIndex> FPlaces; // read at the first search
+    std::optional<PlaceEntry> FPicked;          // from the list, while the field shows it
+    QString FPickedLabel;                       // the label a pick put there
+    QString FStoredZone;
+    std::optional<GeoPoint> FStoredPlace;
     // The offset and flag typed before a zone was chosen, given back when it is unchosen.
     struct Manual
     {

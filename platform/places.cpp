@@ -90,7 +90,7 @@ bool IsEnglish(const QLocale& language)
 // they never change, and finding them is much of the cost of an index.
 struct ZoneNames
 {
-    QString Long;    // the standard time's, in the user's language where there is one
+    QString Long[2]; // of standard time and summer time, in the user's language where it has one
     QStringList All; // every name
 };
 
@@ -115,8 +115,9 @@ const ZoneNames& NamesOf(const QString& id, const QLocale& language)
                     name.startsWith(QLatin1String("UTC")) || names.All.contains(name))
                     continue;
                 names.All << name;
-                if (names.Long.isEmpty() && form == QTimeZone::LongName)
-                    names.Long = name;
+                QString& longName = names.Long[type == QTimeZone::DaylightTime ? 1 : 0];
+                if (longName.isEmpty() && form == QTimeZone::LongName)
+                    longName = name;
             }
         }
     }
@@ -164,11 +165,11 @@ struct PlaceIndex::Data
         std::uint64_t Rank; // how many people live there
         int Item;           // in Places
     };
-    std::vector<Place> Places;
+    std::vector<PlaceEntry> Places;
     std::vector<Entry> Entries;
     int Cities = 0;
 
-    void Add(Place place, const QStringList& names, const QStringList& exact, std::uint64_t rank)
+    void Add(PlaceEntry place, const QStringList& names, const QStringList& exact, std::uint64_t rank)
     {
         QStringList exactKeys;
         for (const QString& name : exact)
@@ -227,7 +228,7 @@ PlaceIndex::PlaceIndex(const TimeZones& zones, std::int64_t nowMs, const QLocale
                             : city.State + QStringLiteral(", ") + country;
         const QString text =
             city.Name + QStringLiteral(", ") + where + QStringLiteral(" \u2014 ") + city.Zone;
-        data.Add(Place{PlaceKind::City, city.Name, text, city.Zone, city.Point},
+        data.Add(PlaceEntry{PlaceKind::City, city.Name, text, city.Zone, city.Point},
                  {city.Name, en ? en->Name : QString(), city.State, en ? en->State : QString(),
                   city.Country, en ? en->Country : QString(), country},
                  {city.Name, en ? en->Name : QString()}, city.Population);
@@ -250,22 +251,25 @@ PlaceIndex::PlaceIndex(const TimeZones& zones, std::int64_t nowMs, const QLocale
         if (!zone.Comment.isEmpty())
             text += QStringLiteral(": ") + zone.Comment;
         const QStringList known{name, names.Own, names.English, english};
-        data.Add(Place{PlaceKind::Country, name, text, strings(zone.Id), std::nullopt}, known,
+        data.Add(PlaceEntry{PlaceKind::Country, name, text, strings(zone.Id), std::nullopt}, known,
                  known, zonePeople.value(zone.Id));
     }
 
     // Zones: by their names, their abbreviation now ("PST", "IST"), and their long names and
     // the abbreviations people use for them.
     for (const QString& id : zones.Ids()) {
-        const QString abbreviation = zones.OffsetAt(id, nowMs).Abbreviation;
+        const TimeZones::Offset now = zones.OffsetAt(id, nowMs);
+        const QString& abbreviation = now.Abbreviation;
         const ZoneNames& names = NamesOf(id, language);
+        // Named as it is now: "British Summer Time (BST)" in summer.
+        const QString& longName = names.Long[now.Daylight && !names.Long[1].isEmpty() ? 1 : 0];
         QString text = id;
-        if (!names.Long.isEmpty())
-            text += QStringLiteral(" \u2014 ") + names.Long;
+        if (!longName.isEmpty())
+            text += QStringLiteral(" \u2014 ") + longName;
         if (!abbreviation.isEmpty() && abbreviation.front().isLetter())
             text += QStringLiteral(" (") + abbreviation + u')';
         const QStringList exact = QStringList{id} + names.All;
-        data.Add(Place{PlaceKind::Zone, id, text, strings(id), std::nullopt},
+        data.Add(PlaceEntry{PlaceKind::Zone, id, text, strings(id), std::nullopt},
                  exact + QStringList{abbreviation}, exact, zonePeople.value(id));
     }
 }
@@ -277,15 +281,40 @@ int PlaceIndex::CityCount() const
     return FData->Cities;
 }
 
-QList<Place> PlaceIndex::Find(const QString& typed, int most) const
+QList<PlaceEntry> PlaceIndex::Find(const QString& typed, int most) const
 {
     const QString query = SearchKey(typed);
     if (query.isEmpty() || most <= 0)
         return {};
     const QList<QStringView> words = QStringView(query).split(u' ', Qt::SkipEmptyParts);
+    // Where each word is found: in the middle of a name's word ("lord" in "Qyzylorda") counts
+    // for less than at a word's start ("lord" in "Lord Howe").
+    enum Match
+    {
+        Exact,
+        WordStarts,
+        Inside,
+        None
+    };
+    const auto match = [&](const Data::Entry& entry) {
+        Match found = WordStarts;
+        for (const QStringView word : words) {
+            bool atStart = false, anywhere = false;
+            for (qsizetype at = entry.Key.indexOf(word); at >= 0 && !atStart;
+                 at = entry.Key.indexOf(word, at + 1)) {
+                anywhere = true;
+                atStart = at == 0 || !entry.Key[at - 1].isLetterOrNumber();
+            }
+            if (!anywhere)
+                return None;
+            if (!atStart)
+                found = Inside;
+        }
+        return entry.Exact.contains(query) ? Exact : found;
+    };
     struct Hit
     {
-        bool Exact;
+        Match How;
         int Kind;
         std::uint64_t Rank;
         int Entry;
@@ -294,16 +323,16 @@ QList<Place> PlaceIndex::Find(const QString& typed, int most) const
     const std::vector<Data::Entry>& entries = FData->Entries;
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const Data::Entry& entry = entries[e];
-        if (!std::all_of(words.cbegin(), words.cend(),
-                         [&](QStringView word) { return entry.Key.contains(word); }))
-            continue;
-        hits.push_back(Hit{entry.Exact.contains(query),
-                           static_cast<int>(FData->Places[entry.Item].Kind), entry.Rank,
-                           static_cast<int>(e)});
+        if (!entry.Key.contains(words.front()))
+            continue; // most entries end here
+        const Match how = match(entry);
+        if (how != None)
+            hits.push_back(Hit{how, static_cast<int>(FData->Places[entry.Item].Kind), entry.Rank,
+                               static_cast<int>(e)});
     }
     const auto better = [](const Hit& a, const Hit& b) {
-        if (a.Exact != b.Exact)
-            return a.Exact;
+        if (a.How != b.How)
+            return a.How < b.How;
         if (a.Kind != b.Kind)
             return a.Kind < b.Kind;
         if (a.Rank != b.Rank)
@@ -312,7 +341,7 @@ QList<Place> PlaceIndex::Find(const QString& typed, int most) const
     };
     const auto end = hits.begin() + std::min<std::ptrdiff_t>(most, std::ssize(hits));
     std::partial_sort(hits.begin(), end, hits.end(), better);
-    QList<Place> found;
+    QList<PlaceEntry> found;
     for (auto it = hits.begin(); it != end; ++it)
         found << FData->Places[static_cast<std::size_t>(entries[it->Entry].Item)];
     return found;

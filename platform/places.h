@@ -20,7 +20,7 @@ enum class PlaceKind
     Zone
 };
 
-struct Place
+struct PlaceEntry
 {
     PlaceKind Kind = PlaceKind::Zone;
     QString Name; // "San Francisco", "Australia", "America/Los_Angeles"
@@ -44,9 +44,10 @@ public:
     ~PlaceIndex();
 
     // The places whose names hold every word typed (any part, any case, accents optional),
-    // best first: exact matches, then cities by population, then countries, then zones; at
-    // most `most` of them.
-    QList<Place> Find(const QString& typed, int most) const;
+    // best first: exact matches; then those where every word begins a word of their names
+    // ("lord h": Lord Howe), and then the others ("lord" in Qyzylorda), each of these cities
+    // by population, then countries, then zones; at most `most` of them.
+    QList<PlaceEntry> Find(const QString& typed, int most) const;
 
     int CityCount() const;
 

@@ -52,7 +52,7 @@ public:
         if (!rules)
             return {};
         const ZoneRules::Period period = rules->At(SecondsOf(utcMs));
-        return Offset{period.Offset, MsOf(period.Until), period.Abbreviation};
+        return Offset{period.Offset, MsOf(period.Until), period.Abbreviation, period.Daylight};
     }
 
     std::optional<Change> NextChange(const QString& id, std::int64_t utcMs) const override

@@ -57,6 +57,7 @@ private slots:
     void loadErrorsKeepEveryClock_data();
     void loadErrorsKeepEveryClock();
     void zoneClocks();
+    void firstStartSaysHowToBegin();
     void hugeZoneNameToldShortly();
     void menus();
     void menusOpenUnderTheirButtons();
@@ -498,6 +499,19 @@ void MainFormTest::zoneClocks()
     QVERIFY(saved.contains("[button3]\ncaption=Delhi\noffset=5.5\nusedst=0\n\n"));
     QVERIFY(saved.contains("[button4]\ncaption=Kiev\noffset=2\nusedst=0\nzone=Europe/Kiev\n"));
     QVERIFY(saved.endsWith("[button5]\ncaption=NY\noffset=-5\nusedst=0\nzone=us/eastern\n"));
+}
+
+void MainFormTest::firstStartSaysHowToBegin()
+{
+    const auto told = [this] {
+        return QAccessible::queryAccessibleInterface(Form->MenuButton)
+            ->text(QAccessible::Description);
+    };
+    QCOMPARE(told(), QStringLiteral("Add a clock: click here, then Add..."));
+    TTimeButton* clock = Form->AddClock(QStringLiteral("A"), false, 0);
+    QCOMPARE(told(), QString());
+    Form->DeleteClock(clock);
+    QCOMPARE(told(), QStringLiteral("Add a clock: click here, then Add..."));
 }
 
 void MainFormTest::hugeZoneNameToldShortly()

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <functional>
 
 namespace {
@@ -74,6 +75,9 @@ class DialogsTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // The place index is read once for all the tests: editors open one after another would
+    // each read it again.
+    void initTestCase() { Places = SharedPlaceIndex(); }
     void init() { Platform = new FakePlatform; }
     void cleanup() { delete Platform; }
     void clockFormLayout();
@@ -82,8 +86,9 @@ private slots:
     void clockFormEnds_data();
     void clockFormEnds();
     void clockFormContracts();
-    void zoneFilter_data();
-    void zoneFilter();
+    void placeSearch_data();
+    void placeSearch();
+    void placeFieldCutsLongText();
     void zoneChosenFixesTheOffset();
     void unknownZoneRefused();
     void labelTooLongRefused();
@@ -96,6 +101,7 @@ private slots:
 
 private:
     FakePlatform* Platform = nullptr;
+    std::shared_ptr<const PlaceIndex> Places;
 };
 
 void DialogsTest::clockFormLayout()
@@ -223,43 +229,68 @@ void DialogsTest::clockFormContracts()
     QCOMPARE(edit.FOffsetEdit->text(), QStringLiteral("-2.5"));
 }
 
-void DialogsTest::zoneFilter_data()
+void DialogsTest::placeSearch_data()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("found");
-    QTest::addColumn<QString>("notFound");
-    QTest::newRow("part of a name") << "sao"
-                                    << "America/Sao_Paulo"
-                                    << "Europe/London";
-    QTest::newRow("spaces for underscores") << "new york"
-                                            << "America/New_York"
-                                            << "America/Chicago";
-    QTest::newRow("any case, underscores too") << "LORD_how"
-                                               << "Australia/Lord_Howe"
-                                               << "Australia/Sydney";
-    QTest::newRow("a region") << "europe/"
-                              << "Europe/Berlin"
-                              << "Asia/Tokyo";
+    QTest::addColumn<QString>("label");   // in the label field before the pick
+    QTest::addColumn<QStringList>("typed"); // picked one after another with Down, Return
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<bool>("point");        // coordinates stored
+    QTest::addColumn<QString>("labelAfter");
+    QTest::newRow("a city names an empty label")
+        << "" << QStringList{"san franc"} << "America/Los_Angeles" << true << "San Francisco";
+    QTest::newRow("a label typed stays") << "Grandma" << QStringList{"seattle"}
+                                         << "America/Los_Angeles" << true << "Grandma";
+    QTest::newRow("the previous pick's name gives way")
+        << "" << QStringList{"seattle", "sao"} << "America/Sao_Paulo" << true << "São Paulo";
+    QTest::newRow("a country leaves the label alone")
+        << "" << QStringList{"india"} << "Asia/Kolkata" << false << "";
+    QTest::newRow("a zone by a part of its name")
+        << "Office" << QStringList{"europe/lond"} << "Europe/London" << false << "Office";
 }
 
-void DialogsTest::zoneFilter()
+void DialogsTest::placeSearch()
 {
-    QFETCH(QString, typed);
-    QFETCH(QString, found);
-    QFETCH(QString, notFound);
+    QFETCH(QString, label);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, zone);
+    QFETCH(bool, point);
+    QFETCH(QString, labelAfter);
+    TClockForm form(nullptr);
+    form.LabelEdit->setText(label);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCompleter* completer = form.ZoneCombo->lineEdit()->completer();
+    for (const QString& text : typed) {
+        form.ZoneCombo->setFocus(Qt::TabFocusReason);
+        form.ZoneCombo->lineEdit()->selectAll();
+        QTest::keyClicks(form.ZoneCombo->lineEdit(), text);
+        QTRY_VERIFY(completer->popup()->isVisible());
+        QTest::keyClick(completer->popup(), Qt::Key_Down);
+        QTest::keyClick(completer->popup(), Qt::Key_Return);
+    }
+    QCOMPARE(form.Zone(), std::optional<QString>(zone));
+    QCOMPARE(form.Point().has_value(), point);
+    QCOMPARE(form.LabelEdit->text(), labelAfter);
+    if (point && zone == QLatin1String("America/Los_Angeles") && labelAfter != QLatin1String("Grandma")) {
+        QVERIFY(std::abs(form.Point()->Latitude - 37.775) < 0.01);
+        QVERIFY(std::abs(form.Point()->Longitude + 122.419) < 0.01);
+    }
+}
+
+void DialogsTest::placeFieldCutsLongText()
+{
     TClockForm form(nullptr);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.ZoneCombo->setFocus(Qt::TabFocusReason);
-    form.ZoneCombo->lineEdit()->selectAll();
-    QTest::keyClicks(form.ZoneCombo->lineEdit(), typed);
-    QStringList shown;
-    const QAbstractItemModel* list = form.ZoneCombo->completer()->completionModel();
-    for (int row = 0; row < list->rowCount(); ++row)
-        shown << list->index(row, 0).data().toString();
-    QVERIFY2(shown.contains(found), qPrintable(shown.join(u' ')));
-    QVERIFY(!shown.contains(notFound));
-    QVERIFY(form.ZoneCombo->completer()->popup()->isVisible());
+    QLineEdit* field = form.ZoneCombo->lineEdit();
+    field->setFocus(Qt::TabFocusReason);
+    field->selectAll();
+    field->insert(QString(1000000, u'x')); // a megabyte pasted
+    QCOMPARE(field->text().size(), 160);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().contains(QStringLiteral("160 characters")));
+    QTest::keyClick(field, Qt::Key_Y);
+    QCOMPARE(field->text().size(), 160);
 }
 
 void DialogsTest::zoneChosenFixesTheOffset()

@@ -86,7 +86,7 @@ void PlacesTest::firstFound()
         QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
     const PlaceIndex index(SystemTimeZones(), now, locale);
     QVERIFY(index.CityCount() > 20000);
-    const QList<Place> found = index.Find(typed, 40);
+    const QList<PlaceEntry> found = index.Find(typed, 40);
     QCOMPARE(found.isEmpty() ? QString() : found.front().Text, first);
     if (!found.isEmpty())
         QCOMPARE(found.front().Kind == PlaceKind::City, first.count(u',') > 0);

@@ -52,6 +52,8 @@ private slots:
     void partialLoadThenListChanged();
     void hugeCountIsBounded();
     void zones();
+    void places_data();
+    void places();
     void readOnlyFileAndFolder();
     void damagedFileKeptOnce_data();
     void damagedFileKeptOnce();
@@ -539,6 +541,54 @@ void SettingsStoreTest::zones()
              QStringLiteral("Mars/Olympus")); // not known here, kept as it was
     QCOMPARE(Store->ReadString(QStringLiteral("button3"), QStringLiteral("zone"), {}),
              QStringLiteral("Mars/Olympus")); // past the count, left alone
+}
+
+void SettingsStoreTest::places_data()
+{
+    QTest::addColumn<QString>("separator"); // decimal separator in force
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("longitude");
+    QTest::newRow("point") << "." << "47.60621" << "-122.33207";
+    QTest::newRow("comma") << "," << "47,60621" << "-122,33207";
+}
+
+void SettingsStoreTest::places()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, latitude);
+    QFETCH(QString, longitude);
+    Platform->Locale.Mutable().DecimalSeparator = separator[0];
+    StoredClock seattle = Clock(QStringLiteral("Seattle"), -8, false);
+    seattle.Zone = QStringLiteral("America/Los_Angeles");
+    seattle.Place = GeoPoint{47.60621, -122.33207};
+    WriteClocks(*Store, {seattle, Clock(QStringLiteral("Fixed"), 2, false)}, {});
+    // In the clock's section, in the settings' number form; none for a clock without a place.
+    QVERIFY2(Raw().contains(QStringLiteral("[button1]\ncaption=Seattle\nlatitude=%1\nlongitude=%2\n")
+                                .arg(latitude, longitude)),
+             qPrintable(Raw()));
+    QVERIFY(Raw().endsWith(QStringLiteral("[button2]\ncaption=Fixed\noffset=2\nusedst=0\n")));
+    std::vector<StoredClock> list;
+    ClockLoad load;
+    ReadClocks(
+        *Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    QCOMPARE(list[0].Place, seattle.Place); // the same degrees back
+    QVERIFY(!list[1].Place);
+    QVERIFY(load.Notes.isEmpty());
+    // Moved down: the place goes with its clock.
+    std::swap(list[0], list[1]);
+    WriteClocks(*Store, list, load);
+    QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("latitude"), {}), QString());
+    QCOMPARE(Store->ReadString(QStringLiteral("button2"), QStringLiteral("longitude"), {}),
+             longitude);
+    // A place that is none on the earth is told, and the clock loads without one.
+    WriteRaw("[General]\ncount=1\n[button1]\ncaption=A\noffset=1\nlatitude=95\nlongitude=x\n");
+    list.clear();
+    ReadClocks(
+        *Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    QVERIFY(!list[0].Place);
+    QCOMPARE(load.Notes.size(), 1);
+    QVERIFY2(load.Notes[0].contains(QStringLiteral("latitude=\"95\" and longitude=\"x\" of clock 1")),
+             qPrintable(load.Notes[0]));
 }
 
 void SettingsStoreTest::readOnlyFileAndFolder()

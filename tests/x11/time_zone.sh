@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A clock that follows a time zone, set up as a person would: a few letters typed into the
 # zone field, the zone picked from the list. Its tooltip tells the zone; the file keeps it.
+# Then a clock found by its city's name, which names the clock and keeps where it is.
 source "$(dirname "$0")/common.sh"
 CONF="$XDG_CONFIG_HOME/dorvani software/klemora.conf"
 value() { # section name
@@ -19,7 +20,10 @@ DIALOG=$(wait_for_window "Add Clock") || fail "no Add Clock dialog"
 xdotool type "Lord Howe"
 xdotool key Tab Tab Tab Tab Tab # the check box, Cancel, OK, the offset field, the zone field
 xdotool type "lord h"
-sleep 0.5
+# The list shows once the places are read: the bar, the dialog and the list.
+shown_windows() { xdotool search --onlyvisible --class klemora 2>/dev/null | wc -l; }
+eventually_eq 3 shown_windows || fail "no list of places"
+sleep 0.3
 shot zone-typed
 xdotool key Down Return # the first zone the list shows
 sleep 0.3
@@ -41,6 +45,23 @@ done
 [ -n "$tip" ] || fail "no tooltip"
 shot tooltip
 
+STEP="a city, found by its name"
+menu_button
+sleep 0.2
+xdotool key a
+DIALOG=$(wait_for_window "Add Clock") || fail "no Add Clock dialog"
+xdotool key Tab Tab Tab Tab Tab # to the zone field; the label stays empty
+xdotool type "seattle"
+eventually_eq 3 shown_windows || fail "no list of places"
+sleep 0.3
+shot city-search
+xdotool key Down Return
+sleep 0.3
+shot city-chosen
+xdotool key Return # OK
+wait_no_window "Add Clock" || fail "dialog stayed"
+eventually_eq 3 button_count || fail "buttons: $(buttons | tr '\n' ';')"
+
 STEP="stored"
 kill -TERM "$KLEMORA_PID"
 wait_gone "$KLEMORA_PID" || fail "still running"
@@ -48,4 +69,8 @@ KLEMORA_PID=""
 [ "$(value button1 zone)" = Australia/Lord_Howe ] || fail "zone: $(cat "$CONF")"
 [ "$(value button1 usedst)" = 0 ] || fail "usedst: $(cat "$CONF")"
 case "$(value button1 offset)" in 10.5 | 11) ;; *) fail "offset: $(value button1 offset)" ;; esac
+[ "$(value button2 caption)" = Seattle ] || fail "the city did not name the clock: $(cat "$CONF")"
+[ "$(value button2 zone)" = America/Los_Angeles ] || fail "city zone: $(cat "$CONF")"
+[ "$(value button2 latitude)" = 47.60621 ] && [ "$(value button2 longitude)" = -122.33207 ] ||
+    fail "city place: $(cat "$CONF")"
 echo PASS
