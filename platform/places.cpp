@@ -10,8 +10,57 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <dlfcn.h>
+#include <type_traits>
 
 namespace {
+
+// The city list's library, loaded the first time the places are read: linked to the program, it
+// and the GLib libraries it brings would cost every start of the bar time and memory.
+struct Geonames
+{
+    decltype(&geonames_get_n_cities) CityCount = nullptr;
+    decltype(&geonames_get_city) City = nullptr;
+    decltype(&geonames_city_free) Free = nullptr;
+    decltype(&geonames_city_get_name) Name = nullptr;
+    decltype(&geonames_city_get_state) State = nullptr;
+    decltype(&geonames_city_get_country) Country = nullptr;
+    decltype(&geonames_city_get_country_code) CountryCode = nullptr;
+    decltype(&geonames_city_get_timezone) Zone = nullptr;
+    decltype(&geonames_city_get_latitude) Latitude = nullptr;
+    decltype(&geonames_city_get_longitude) Longitude = nullptr;
+    decltype(&geonames_city_get_population) Population = nullptr;
+
+    // Null where the library is not installed: the places are then countries and zones.
+    static const Geonames* Load()
+    {
+        static const std::optional<Geonames> loaded = []() -> std::optional<Geonames> {
+            void* library = ::dlopen("libgeonames.so.0", RTLD_NOW | RTLD_LOCAL);
+            if (!library)
+                return std::nullopt;
+            Geonames api;
+            bool all = true;
+            const auto find = [&](auto& function, const char* name) {
+                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                    ::dlsym(library, name));
+                all = all && function;
+            };
+            find(api.CityCount, "geonames_get_n_cities");
+            find(api.City, "geonames_get_city");
+            find(api.Free, "geonames_city_free");
+            find(api.Name, "geonames_city_get_name");
+            find(api.State, "geonames_city_get_state");
+            find(api.Country, "geonames_city_get_country");
+            find(api.CountryCode, "geonames_city_get_country_code");
+            find(api.Zone, "geonames_city_get_timezone");
+            find(api.Latitude, "geonames_city_get_latitude");
+            find(api.Longitude, "geonames_city_get_longitude");
+            find(api.Population, "geonames_city_get_population");
+            return all ? std::optional<Geonames>(api) : std::nullopt;
+        }();
+        return loaded ? &*loaded : nullptr;
+    }
+};
 
 QString FromUtf8(const char* text)
 {
@@ -46,21 +95,21 @@ struct City
 std::vector<City> ReadCities(Strings& strings)
 {
     std::vector<City> cities;
-    const int count = geonames_get_n_cities();
+    const Geonames* api = Geonames::Load();
+    if (!api)
+        return cities;
+    const int count = api->CityCount();
     cities.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
-        GeonamesCity* city = geonames_get_city(i);
+        GeonamesCity* city = api->City(i);
         if (!city)
             continue;
         cities.push_back(
-            City{FromUtf8(geonames_city_get_name(city)),
-                 strings(FromUtf8(geonames_city_get_state(city))),
-                 strings(FromUtf8(geonames_city_get_country(city))),
-                 strings(FromUtf8(geonames_city_get_country_code(city))),
-                 strings(FromUtf8(geonames_city_get_timezone(city))),
-                 GeoPoint{geonames_city_get_latitude(city), geonames_city_get_longitude(city)},
-                 geonames_city_get_population(city)});
-        geonames_city_free(city);
+            City{FromUtf8(api->Name(city)), strings(FromUtf8(api->State(city))),
+                 strings(FromUtf8(api->Country(city))), strings(FromUtf8(api->CountryCode(city))),
+                 strings(FromUtf8(api->Zone(city))),
+                 GeoPoint{api->Latitude(city), api->Longitude(city)}, api->Population(city)});
+        api->Free(city);
     }
     return cities;
 }
@@ -169,7 +218,8 @@ struct PlaceIndex::Data
     std::vector<Entry> Entries;
     int Cities = 0;
 
-    void Add(PlaceEntry place, const QStringList& names, const QStringList& exact, std::uint64_t rank)
+    void Add(PlaceEntry place, const QStringList& names, const QStringList& exact,
+             std::uint64_t rank)
     {
         QStringList exactKeys;
         for (const QString& name : exact)
