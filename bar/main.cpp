@@ -13,11 +13,15 @@
 #include "reglink.h"
 #include "services.h"
 #include "speedbutton.h"
+#include "timeat.h"
 #include "timebutton.h"
 #include "timetext.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QWheelEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,6 +34,10 @@
 namespace {
 
 constexpr int BarHeight = 30;
+constexpr int MenuButtonWidth = 60;
+constexpr std::int64_t ShiftStepMs = 15 * 60000;             // a notch of the wheel
+constexpr std::int64_t MostShiftMs = 7 * 24 * 3600000LL;      // either way
+constexpr std::int64_t ShiftReturnMs = 60000;                 // left alone this long: now again
 
 // Measures in the clock buttons' font (the bar's), taking what the last layout measured from
 // it; what this layout measures is all it keeps for the next one.
@@ -70,10 +78,12 @@ TMainForm::TMainForm(QWidget* parent)
 
     MenuButton = new TSpeedButton(this);
     MenuButton->setObjectName(QStringLiteral("MenuButton"));
-    MenuButton->setGeometry(128, 0, 60, BarHeight);
+    MenuButton->setGeometry(128, 0, MenuButtonWidth, BarHeight);
     MenuButton->SetCaption(QStringLiteral("menu"));
-    // An empty bar says how to begin; once there is a clock, nothing more.
+    // Says how far the times shown are from now; an empty bar, how to begin.
     MenuButton->Describe = [this] {
+        if (FShiftMs != 0)
+            return ShiftDescription(FShiftMs);
         return FClocks.empty() ? QStringLiteral("Add a clock: click here, then Add...") : QString();
     };
     connect(MenuButton, &TSpeedButton::clicked, this,
@@ -297,7 +307,7 @@ TTimeButton* TMainForm::AddClock(const QString& Caption, bool UseDst, float Offs
     button->Describe = [this, button] {
         for (const auto& clock : FClocks)
             if (clock->Button == button)
-                return ClockDescription(*clock, Services().Locale->Settings());
+                return ClockDescription(*clock, Services().Locale->Settings(), ShownMs());
         return QString();
     };
     button->setGeometry(10, 10, 100, BarHeight);
@@ -339,7 +349,9 @@ void TMainForm::UpdateCaptions()
 
 void TMainForm::ShowTime(TTimeButton& entry, const QString& pattern)
 {
-    const double t = CurrentTime(entry);
+    // Each clock reads the system clock for itself; while the bar shows another moment, it is
+    // read that far ahead or behind.
+    const double t = FShiftMs == 0 ? CurrentTime(entry) : TimeAt(entry, ShownMs());
     const QString time = FormatDateTime(pattern, t, Services().Locale->Settings());
     entry.Button->SetCaption(ShownCaption(entry.Caption, time));
 }
@@ -399,9 +411,61 @@ void TMainForm::StartTimer()
     Timer1->start(TickDelayMs(Services().Clock->UtcMsecsSinceEpoch()));
 }
 
+std::int64_t TMainForm::ShownMs() const
+{
+    return Services().Clock->UtcMsecsSinceEpoch() + FShiftMs;
+}
+
+void TMainForm::SetShift(std::int64_t shiftMs)
+{
+    shiftMs = std::clamp(shiftMs, -MostShiftMs, MostShiftMs);
+    FShiftMs = shiftMs;
+    FQuietSinceMs = Services().Clock->UtcMsecsSinceEpoch();
+    if (shiftMs == 0)
+        FWheelRest = 0;
+    // One refresh of the captions for the change, however many clocks and notches.
+    MenuButton->SetCaption(shiftMs == 0 ? QStringLiteral("menu") : ShiftText(shiftMs));
+    MenuButton->resize(std::max(MenuButtonWidth,
+                                QFontMetrics(MenuButton->font())
+                                        .horizontalAdvance(MenuButton->Caption()) +
+                                    2 * ButtonPadding),
+                       MenuButton->height());
+    PlaceMenuButton();
+    RunCommand(&TMainForm::UpdateCaptions);
+}
+
+void TMainForm::wheelEvent(QWheelEvent* event)
+{
+    // Up (or right) is later. A touchpad's small steps add up to whole notches.
+    const QPoint angle = event->angleDelta();
+    FWheelRest += angle.y() != 0 ? angle.y() : -angle.x();
+    const int notches = FWheelRest / 120;
+    FWheelRest -= notches * 120;
+    event->accept();
+    if (notches != 0)
+        SetShift(FShiftMs + notches * ShiftStepMs);
+}
+
+void TMainForm::enterEvent(QEnterEvent* event)
+{
+    FPointerOver = true;
+    QWidget::enterEvent(event);
+}
+
+void TMainForm::leaveEvent(QEvent* event)
+{
+    // The minute before the bar returns to now counts from when the pointer leaves it.
+    FPointerOver = false;
+    FQuietSinceMs = std::max(FQuietSinceMs, Services().Clock->UtcMsecsSinceEpoch());
+    QWidget::leaveEvent(event);
+}
+
 void TMainForm::Timer1Timer()
 {
     StartTimer();
+    if (FShiftMs != 0 && !FPointerOver &&
+        Services().Clock->UtcMsecsSinceEpoch() - FQuietSinceMs >= ShiftReturnMs)
+        SetShift(0);
     try {
         UpdateCaptions();
         FReportedFailure.reset();
@@ -474,6 +538,11 @@ void TMainForm::CreateMenus()
     MoveUp1 = AddItem(ButtonPopup, "MoveUp1", QStringLiteral("Move &Up"), &TMainForm::MoveUp1Click);
     MoveDown1 =
         AddItem(ButtonPopup, "MoveDown1", QStringLiteral("Move &Down"), &TMainForm::MoveDown1Click);
+    N4 = AddItem(ButtonPopup, "N4", QStringLiteral("-"), nullptr);
+    ShowTimeAt1 = AddItem(ButtonPopup, "ShowTimeAt1", QStringLiteral("Show Time &At..."),
+                          &TMainForm::ShowTimeAt1Click);
+    CopyTimes1 =
+        AddItem(ButtonPopup, "CopyTimes1", QStringLiteral("&Copy Times"), &TMainForm::CopyTimes1Click);
 }
 
 void TMainForm::PopupUnder(QMenu* menu, const QWidget* button)
@@ -486,6 +555,11 @@ void TMainForm::PopupUnder(QMenu* menu, const QWidget* button)
 
 void TMainForm::MenuButtonClick()
 {
+    // While the bar shows another moment, the button takes it back to now.
+    if (FShiftMs != 0) {
+        SetShift(0);
+        return;
+    }
     PopupUnder(MenuPopup, MenuButton);
 }
 
@@ -611,6 +685,26 @@ void TMainForm::Config1Click()
     Changed();
     SaveOptions();
     LayoutButtons(); // the captions take the new format at the next tick
+}
+
+void TMainForm::ShowTimeAt1Click()
+{
+    TTimeButton* entry = FindCurrentClock();
+    if (!entry)
+        return;
+    TTimeAtForm form(this, *entry, ShownMs());
+    if (form.ShowModal() != TForm::mrOk || IndexOf(entry) < 0)
+        return;
+    SetShift(form.Moment() - Services().Clock->UtcMsecsSinceEpoch());
+}
+
+void TMainForm::CopyTimes1Click()
+{
+    QStringList lines;
+    const std::int64_t shown = ShownMs();
+    for (const auto& clock : FClocks)
+        lines << TimeLine(*clock, Services().Locale->Settings(), shown);
+    QGuiApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
 }
 
 void TMainForm::About1Click()

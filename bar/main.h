@@ -54,6 +54,15 @@ public:
     QAction* N2 = nullptr;
     QAction* MoveUp1 = nullptr;
     QAction* MoveDown1 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* ShowTimeAt1 = nullptr;
+    QAction* CopyTimes1 = nullptr;
+
+    // The bar shows the clocks this far ahead of now (behind, when negative): turned by the
+    // wheel, set by Show Time At; back to now by a click on the menu button, or a minute after
+    // the last change with the pointer away.
+    void SetShift(std::int64_t shiftMs);
+    std::int64_t Shift() const { return FShiftMs; }
 
 protected:
     bool event(QEvent* event) override;
@@ -61,6 +70,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private slots:
     void Timer1Timer();
@@ -71,6 +83,8 @@ private slots:
     void Delete1Click();
     void MoveUp1Click();
     void MoveDown1Click();
+    void ShowTimeAt1Click();
+    void CopyTimes1Click();
     void Config1Click();
     void About1Click();
     void Exit1Click();
@@ -95,6 +109,7 @@ private:
     void ReportStoreNews();
     void ReportLoadNotes(LoadNotes notes);
     void ShowTime(TTimeButton& entry, const QString& pattern);
+    std::int64_t ShownMs() const; // the moment the bar shows
     void WMAppBarNotify();
     void FormPaint();
     std::uintptr_t Handle();
@@ -131,5 +146,9 @@ private:
     unsigned FChangeCount = 0;
     std::optional<Failure> FReportedFailure;
     int FAfterLastClock = 0; // where the clocks end, the menu button's place while they fit
+    std::int64_t FShiftMs = 0;
+    int FWheelRest = 0;             // of a notch, turned on a touchpad
+    std::int64_t FQuietSinceMs = 0; // the last change of the shift, or the pointer leaving
+    bool FPointerOver = false;
     bool FTimerErrorOpen = false;
 };

@@ -81,9 +81,63 @@ QString SunLine(const GeoPoint& place, std::int64_t now,
 
 } // namespace
 
-QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale)
+QString UtcOffsetText(int seconds)
 {
-    const std::int64_t now = Services().Clock->UtcMsecsSinceEpoch();
+    if (seconds / 60 == 0)
+        return QStringLiteral("UTC");
+    const int minutes = std::abs(seconds) / 60;
+    QString text = QStringLiteral("UTC") + (seconds > 0 ? QChar(u'+') : QChar(0x2212)) +
+                   QString::number(minutes / 60);
+    if (minutes % 60 != 0)
+        text += QStringLiteral(":%1").arg(minutes % 60, 2, 10, QChar(u'0'));
+    return text;
+}
+
+QString TimeLine(const TTimeButton& entry, const LocaleSettings& locale, std::int64_t utcMs)
+{
+    try {
+        const int offset = ClockOffsetAt(entry, utcMs);
+        const double local = DateTimeFromUnixMsecs(utcMs + offset * 1000LL);
+        QString line = entry.Caption + QStringLiteral(": ") +
+                       FormatDateTime(QStringLiteral("ddd d mmm "), local, locale) +
+                       FormatDateTime(locale.ShortTimeFormat, local, locale);
+        if (FollowsZone(entry)) {
+            const QString abbreviation = Services().Zones->OffsetAt(entry.Zone, utcMs).Abbreviation;
+            if (!abbreviation.isEmpty() && abbreviation.front().isLetter())
+                line += u' ' + abbreviation;
+        }
+        return line + QStringLiteral(" (") + UtcOffsetText(offset) + u')';
+    } catch (const Exception& error) {
+        return entry.Caption + QStringLiteral(": ") + error.Message();
+    }
+}
+
+QString ShiftText(std::int64_t shiftMs)
+{
+    const std::int64_t minutes = std::abs(shiftMs) / 60000;
+    const std::int64_t days = minutes / 1440, rest = minutes % 1440;
+    QString text = shiftMs < 0 ? QString(QChar(0x2212)) : QStringLiteral("+");
+    if (days != 0)
+        text += QStringLiteral("%1 d ").arg(days);
+    return text + QStringLiteral("%1:%2").arg(rest / 60).arg(rest % 60, 2, 10, QChar(u'0'));
+}
+
+QString ShiftDescription(std::int64_t shiftMs)
+{
+    const std::int64_t minutes = std::abs(shiftMs) / 60000;
+    const std::int64_t days = minutes / 1440;
+    QString span = days != 0 ? QStringLiteral("%1 d").arg(days) : QString();
+    if (minutes % 1440 != 0)
+        span += (span.isEmpty() ? QString() : QStringLiteral(" ")) +
+                DurationText(static_cast<int>(minutes % 1440) * 60);
+    return QStringLiteral("Times shown %1 %2 now; click to return to now")
+        .arg(span, shiftMs < 0 ? QStringLiteral("before") : QStringLiteral("from"));
+}
+
+QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
+                         std::optional<std::int64_t> atMs)
+{
+    const std::int64_t now = atMs.value_or(Services().Clock->UtcMsecsSinceEpoch());
     QStringList lines;
     try {
         if (const std::optional<int> zone = ZoneOffsetAt(entry, now)) {
@@ -109,9 +163,7 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale)
                     locale);
             return lines.join(u'\n');
         }
-        const float adjusted = AdjustedOffset(entry);
-        const OffsetSpan span = SplitOffset(adjusted);
-        const int seconds = (adjusted > 0 ? 1 : -1) * (span.Hours * 3600 + span.Minutes * 60);
+        const int seconds = ClockOffsetAt(entry, now);
         lines << DateText(now + std::int64_t(seconds) * 1000, locale);
         QString name = FixedOffsetName(entry.Offset);
         if (!entry.Zone.isEmpty())
@@ -121,7 +173,8 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale)
         if (entry.UseDst)
             lines << QStringLiteral("Follows this computer's daylight saving time: one hour "
                                     "more while it is in force%1")
-                         .arg(LocalDstActive() ? QStringLiteral(", as now") : QString());
+                         .arg(Services().Daylight->IsDaylightAt(now) ? QStringLiteral(", as now")
+                                                                     : QString());
         lines << DifferenceText(seconds, Services().Zones->LocalOffsetAt(now));
         if (entry.Place)
             lines << SunLine(

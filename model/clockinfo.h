@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 class TTimeButton;
 struct LocaleSettings;
@@ -10,7 +12,23 @@ struct LocaleSettings;
 // time stands to this computer's ("5 h 30 min ahead", "same time", "9 h behind"); and for a
 // zone that changes its clocks, the next change ("Clocks go forward 1 h on Sunday, March 28,
 // 2027 at 2:00 AM"), in the locale's date and time formats. Read from the clock services now.
-QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale);
+// At another instant than now (milliseconds since 1970-01-01 UTC) where given: the moment the
+// bar shows.
+QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
+                         std::optional<std::int64_t> atMs = std::nullopt);
+
+// "New York: Wed 16 Dec 9:00 AM EST (UTC\u22125)": a clock's date and time at an instant, its
+// zone's abbreviation where it has one of letters, and its offset; to paste into a message.
+QString TimeLine(const TTimeButton& entry, const LocaleSettings& locale, std::int64_t utcMs);
+
+// "UTC+5:30", "UTC\u22125", "UTC" for an offset in seconds, with a true minus sign.
+QString UtcOffsetText(int seconds);
+
+// How far the times shown are from now, as the menu button reads while they are: "+0:15",
+// "\u22120:45", "+1 d 2:15"; and what it says to the user ("Times shown 1 h from now; click to
+// return to now").
+QString ShiftText(std::int64_t shiftMs);
+QString ShiftDescription(std::int64_t shiftMs);
 
 // "UTC+5:30", "UTC-3:30", "UTC" for an offset in hours.
 QString FixedOffsetName(float hours);

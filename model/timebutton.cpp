@@ -73,12 +73,72 @@ double CurrentTime(const TTimeButton& entry)
     return o > 0 ? utc + span.Value : utc - span.Value;
 }
 
-float AdjustedOffset(const TTimeButton& entry)
+double TimeAt(const TTimeButton& entry, std::int64_t utcMs)
+{
+    if (const std::optional<int> offset = ZoneOffsetAt(entry, utcMs))
+        return DateTimeFromUnixMsecs(utcMs + std::int64_t(*offset) * 1000);
+    const float o = AdjustedOffsetAt(entry, utcMs);
+    const OffsetSpan span = SplitOffset(o);
+    const double utc = DateTimeFromUnixMsecs(utcMs);
+    return o > 0 ? utc + span.Value : utc - span.Value;
+}
+
+namespace {
+
+float WithDaylightHour(const TTimeButton& entry, bool daylight)
 {
     float o = entry.Offset;
-    if (entry.UseDst && LocalDstActive())
+    if (entry.UseDst && daylight)
         o = o + 1.0f; // rounded to 32 bits, as the offset itself is
     return o;
+}
+
+} // namespace
+
+float AdjustedOffset(const TTimeButton& entry)
+{
+    return WithDaylightHour(entry, entry.UseDst && LocalDstActive());
+}
+
+float AdjustedOffsetAt(const TTimeButton& entry, std::int64_t utcMs)
+{
+    return WithDaylightHour(entry, entry.UseDst && Services().Daylight->IsDaylightAt(utcMs));
+}
+
+int ClockOffsetAt(const TTimeButton& entry, std::int64_t utcMs)
+{
+    if (const std::optional<int> zone = ZoneOffsetAt(entry, utcMs))
+        return *zone;
+    const float o = AdjustedOffsetAt(entry, utcMs);
+    const OffsetSpan span = SplitOffset(o);
+    return (o > 0 ? 1 : -1) * (span.Hours * 3600 + span.Minutes * 60);
+}
+
+ClockMoment MomentOfClockTime(const TTimeButton& entry, std::int64_t localMs)
+{
+    // An offset changes at most once or twice in two days: the offsets a day either side are
+    // the only ones the time can have been read with.
+    constexpr std::int64_t Day = 86400000;
+    const auto offsetMs = [&](std::int64_t utc) { return ClockOffsetAt(entry, utc) * 1000LL; };
+    std::optional<std::int64_t> first;
+    for (const std::int64_t probe : {localMs - Day, localMs, localMs + Day}) {
+        const std::int64_t utc = localMs - offsetMs(probe);
+        if (offsetMs(utc) + utc == localMs && (!first || utc < *first))
+            first = utc;
+    }
+    if (first)
+        return ClockMoment{*first, false};
+    // Skipped: the clocks moved forward over it. Read with the later offset the time lies
+    // before the change, with the earlier one after it; the change itself is the first instant
+    // after the time, found by halving.
+    std::int64_t before = localMs - offsetMs(localMs + Day);
+    std::int64_t after = localMs - offsetMs(localMs - Day);
+    const std::int64_t earlier = offsetMs(before);
+    while (after - before > 1) {
+        const std::int64_t middle = before + (after - before) / 2;
+        (offsetMs(middle) == earlier ? before : after) = middle;
+    }
+    return ClockMoment{after, true};
 }
 
 OffsetSpan SplitOffset(float o)

@@ -45,9 +45,29 @@ bool LocalDstActive();
 // turned into a time of day.
 double CurrentTime(const TTimeButton& entry);
 
+// The date-time at the clock at an instant (milliseconds since 1970-01-01 UTC), for a moment
+// the bar shows ahead of or behind now. Throws as CurrentTime does.
+double TimeAt(const TTimeButton& entry, std::int64_t utcMs);
+
 // The offset in hours with the daylight hour added where the clock asks for it and the local
-// machine observes daylight saving time now.
+// machine observes daylight saving time now (or at an instant).
 float AdjustedOffset(const TTimeButton& entry);
+float AdjustedOffsetAt(const TTimeButton& entry, std::int64_t utcMs);
+
+// How far the clock is ahead of UTC at an instant, in seconds: its zone's offset, or its fixed
+// offset in whole minutes with the daylight hour where it asks for it. Throws as CurrentTime.
+int ClockOffsetAt(const TTimeButton& entry, std::int64_t utcMs);
+
+// The instant at which the clock reads a date and time (given as milliseconds since
+// 1970-01-01 as if that were UTC). A time that occurs twice (clocks set back) is its first
+// instant; one the clock never reads (clocks set forward over it) gives the first instant after
+// it, with Skipped set.
+struct ClockMoment
+{
+    std::int64_t UtcMs = 0;
+    bool Skipped = false;
+};
+ClockMoment MomentOfClockTime(const TTimeButton& entry, std::int64_t localMs);
 
 // Whole hours and minutes of an offset's magnitude, and the span they make as a time of day.
 // Throws EConvertError "Invalid argument to time encode" beyond 23 hours 59 minutes.

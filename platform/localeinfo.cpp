@@ -96,6 +96,19 @@ QString PatternFromQtFormat(const QString& qtFormat)
     return out;
 }
 
+QString QtTimeFormat(const QLocale& locale, QLocale::FormatType format)
+{
+    QString qt = locale.timeFormat(format);
+    bool quoted = false;
+    for (qsizetype i = 0; i < qt.size(); ++i) {
+        if (qt[i] == u'\'')
+            quoted = !quoted;
+        else if (!quoted && qt[i] == u'B')
+            qt.replace(i, 1, QStringLiteral("AP"));
+    }
+    return qt;
+}
+
 QChar TimeSeparatorFromQtFormat(const QString& qtFormat)
 {
     qsizetype i = 0;

@@ -2,13 +2,17 @@
 
 #include "services.h"
 
-class QLocale;
+#include <QLocale>
 
 // Locale values taken from a Qt locale, with the built-in values wherever it gives none.
 LocaleSettings LocaleSettingsFrom(const QLocale& locale);
 
 // Qt's date/time format language turned into the program's pattern language.
 QString PatternFromQtFormat(const QString& qtFormat);
+
+// A locale's time format in Qt's own language, for Qt's time fields: with the morning and
+// afternoon ("AP") where the locale writes "B", its day period, which Qt does not know yet.
+QString QtTimeFormat(const QLocale& locale, QLocale::FormatType format);
 
 // The single character between hours and minutes in a Qt time format, else ':'.
 QChar TimeSeparatorFromQtFormat(const QString& qtFormat);

@@ -23,6 +23,13 @@ class DaylightState
 public:
     virtual ~DaylightState() = default;
     virtual bool IsDaylightNow() const = 0;
+    // The same at another moment (milliseconds since 1970-01-01 UTC), for times the bar shows
+    // ahead of or behind now.
+    virtual bool IsDaylightAt(std::int64_t utcMs) const
+    {
+        (void)utcMs;
+        return IsDaylightNow();
+    }
 };
 
 // The locale values the program uses. Formats are in the program's own pattern language

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFontMetrics>
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <functional>
 
 class MainFormTest : public QObject
@@ -58,6 +60,11 @@ private slots:
     void loadErrorsKeepEveryClock();
     void zoneClocks();
     void firstStartSaysHowToBegin();
+    void wheelShiftsTime_data();
+    void wheelShiftsTime();
+    void shiftReturnsToNow_data();
+    void shiftReturnsToNow();
+    void copyTimes();
     void hugeZoneNameToldShortly();
     void menus();
     void menusOpenUnderTheirButtons();
@@ -514,6 +521,151 @@ void MainFormTest::firstStartSaysHowToBegin()
     QCOMPARE(told(), QStringLiteral("Add a clock: click here, then Add..."));
 }
 
+void MainFormTest::wheelShiftsTime_data()
+{
+    QTest::addColumn<QList<QPoint>>("deltas"); // angleDelta of each wheel event
+    QTest::addColumn<int>("minutes");          // how far the bar shows then
+    QTest::addColumn<QString>("menu");         // what the menu button reads
+    QTest::addColumn<QString>("caption");      // the clock at UTC, formats 0 and day name
+    QTest::newRow("a notch up") << QList<QPoint>{{0, 120}} << 15 << "+0:15"
+                                << "A : Wed, 14:18:22";
+    QTest::newRow("a notch down") << QList<QPoint>{{0, -120}} << -15 << "\u22120:15"
+                                  << "A : Wed, 13:48:22";
+    QTest::newRow("up, up, down") << QList<QPoint>{{0, 120}, {0, 120}, {0, -120}} << 15 << "+0:15"
+                                  << "A : Wed, 14:18:22";
+    QTest::newRow("a touchpad's small steps")
+        << QList<QPoint>{{0, 40}, {0, 50}, {0, 30}, {0, 60}} << 15 << "+0:15"
+        << "A : Wed, 14:18:22";
+    QTest::newRow("not yet a notch") << QList<QPoint>{{0, 40}, {0, 50}} << 0 << "menu"
+                                     << "A : Wed, 14:03:22";
+    QTest::newRow("sideways, to the right") << QList<QPoint>{{-120, 0}, {-120, 0}} << 30 << "+0:30"
+                                            << "A : Wed, 14:33:22";
+    QTest::newRow("into the next day") << QList<QPoint>(40, QPoint(0, 120)) << 600 << "+10:00"
+                                       << "A : Thu, 0:03:22";
+    QTest::newRow("a week at the most")
+        << QList<QPoint>(700, QPoint(0, -120)) << -7 * 1440 << "\u22127 d 0:00"
+        << "A : Wed, 14:03:22";
+}
+
+void MainFormTest::wheelShiftsTime()
+{
+    QFETCH(QList<QPoint>, deltas);
+    QFETCH(int, minutes);
+    QFETCH(QString, menu);
+    QFETCH(QString, caption);
+    delete Form;
+    WriteConfig("[General]\ncount=1\nread_bool=1\n[button1]\ncaption=A\noffset=0\n");
+    Form = new TMainForm;
+    const int menuWidth = Form->MenuButton->width();
+    const QPoint over = Clock(0).Button->geometry().center();
+    for (const QPoint& delta : deltas) {
+        QWheelEvent wheel(over, Form->mapToGlobal(over), QPoint(), delta, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Sent, it stays where it is sent; turned by hand over a clock, it reaches the bar (the
+        // end-to-end test turns it so).
+        QApplication::sendEvent(Form, &wheel);
+    }
+    QCOMPARE(Form->Shift(), minutes * 60000LL);
+    QCOMPARE(Form->MenuButton->Caption(), menu);
+    QCOMPARE(Clock(0).Button->Caption(), caption);
+    // Read as it shows, and told what it means; the clocks keep their places.
+    QCOMPARE(QAccessible::queryAccessibleInterface(Form->MenuButton)->text(QAccessible::Name),
+             menu);
+    QVERIFY(Form->MenuButton->width() >= menuWidth);
+    QCOMPARE(Clock(0).Button->x(), 0);
+    QVERIFY(Form->MenuButton->x() >= Clock(0).Button->width());
+    // The tooltip tells the day shown.
+    const QString told = Clock(0).Button->Describe();
+    QVERIFY2(told.startsWith(caption.contains(QStringLiteral("Thu")) ? QStringLiteral("Thursday")
+                                                                     : QStringLiteral("Wednesday")),
+             qPrintable(told));
+}
+
+void MainFormTest::shiftReturnsToNow_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("returned");
+    QTest::newRow("a click on the menu button") << "click" << true;
+    QTest::newRow("the wheel back to zero") << "wheel" << true;
+    QTest::newRow("a minute left alone") << "minute" << true;
+    QTest::newRow("not before") << "59 seconds" << false;
+    QTest::newRow("not with the pointer resting over the bar") << "resting" << false;
+    QTest::newRow("a minute after the pointer left") << "left" << true;
+    QTest::newRow("not a minute after the pointer left") << "left early" << false;
+}
+
+void MainFormTest::shiftReturnsToNow()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, returned);
+    Form->AddClock(QStringLiteral("A"), false, 0);
+    Form->SetShift(3600000);
+    QCOMPARE(Clock(0).Button->Caption(), QStringLiteral("A : 15:03:22"));
+    QVERIFY2(Form->MenuButton->Describe() ==
+                 QStringLiteral("Times shown 1 h from now; click to return to now"),
+             qPrintable(Form->MenuButton->Describe()));
+    const auto wait = [&](int seconds) {
+        for (int s = 0; s < seconds; ++s) {
+            Platform->Clock.Now += 1000;
+            QMetaObject::invokeMethod(Form, "Timer1Timer");
+        }
+    };
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QEvent leave(QEvent::Leave);
+    if (how == QLatin1String("click")) {
+        QTest::mouseClick(Form->MenuButton, Qt::LeftButton);
+        QVERIFY(!QApplication::activePopupWidget()); // no menu: back to now
+    } else if (how == QLatin1String("wheel")) {
+        for (int notch = 0; notch < 4; ++notch) {
+            QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(Form, &wheel);
+        }
+    } else if (how == QLatin1String("minute")) {
+        wait(60);
+    } else if (how == QLatin1String("59 seconds")) {
+        wait(59);
+    } else if (how == QLatin1String("resting")) {
+        QApplication::sendEvent(Form, &enter);
+        wait(300);
+    } else {
+        QApplication::sendEvent(Form, &enter);
+        wait(300);
+        QApplication::sendEvent(Form, &leave);
+        wait(how == QLatin1String("left") ? 60 : 59);
+    }
+    QCOMPARE(Form->Shift() == 0, returned);
+    QCOMPARE(Form->MenuButton->Caption(),
+             returned ? QStringLiteral("menu") : QStringLiteral("+1:00"));
+    if (returned)
+        QVERIFY(Clock(0).Button->Caption().startsWith(QStringLiteral("A : 14:")));
+}
+
+void MainFormTest::copyTimes()
+{
+    Platform->Clock.Set(2026, 12, 16, 14, 0, 0);
+    Form->AddClock(QStringLiteral("New York"), false, -5, QStringLiteral("America/New_York"));
+    Form->AddClock(QStringLiteral("Mumbai"), false, 5.5);
+    Form->AddClock(QStringLiteral("Base"), true, -3);
+    Platform->Daylight.Daylight = true;
+    Platform->Daylight.ChangesAt = Platform->Clock.Now + 2 * 3600000; // an hour after the next
+    const auto copied = [&] {
+        Form->FCurrentButton = Clock(1).Button; // the menu of any clock
+        QMetaObject::invokeMethod(Form, "CopyTimes1Click");
+        return QGuiApplication::clipboard()->text();
+    };
+    QCOMPARE(copied(), QStringLiteral("New York: Wed 16 Dec 9:00 AM EST (UTC\u22125)\n"
+                                      "Mumbai: Wed 16 Dec 7:30 PM (UTC+5:30)\n"
+                                      "Base: Wed 16 Dec 12:00 PM (UTC\u22122)\n"));
+    // The moment the bar shows, with this computer's summer time as it is then.
+    Form->SetShift(-15 * 3600000LL);
+    QCOMPARE(copied(), QStringLiteral("New York: Tue 15 Dec 6:00 PM EST (UTC\u22125)\n"
+                                      "Mumbai: Wed 16 Dec 4:30 AM (UTC+5:30)\n"
+                                      "Base: Tue 15 Dec 9:00 PM (UTC\u22122)\n"));
+    Form->SetShift(3 * 3600000);
+    QVERIFY(copied().endsWith(QStringLiteral("Base: Wed 16 Dec 2:00 PM (UTC\u22123)\n")));
+}
+
 void MainFormTest::hugeZoneNameToldShortly()
 {
     delete Form;
@@ -571,7 +723,8 @@ void MainFormTest::menus()
     QCOMPARE(Captions(Form->MenuPopup),
              (QStringList{"&Add...", "&Config...", "-", "About...", "-", "E&xit"}));
     QCOMPARE(Captions(Form->ButtonPopup),
-             (QStringList{"&Edit...", "&Delete", "-", "Move &Up", "Move &Down"}));
+             (QStringList{"&Edit...", "&Delete", "-", "Move &Up", "Move &Down", "-",
+                          "Show Time &At...", "&Copy Times"}));
     QCOMPARE(Form->N1->objectName(), QStringLiteral("N1"));
     QCOMPARE(Form->MoveDown1->objectName(), QStringLiteral("MoveDown1"));
     // A right click opens nothing.

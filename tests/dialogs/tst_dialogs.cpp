@@ -3,11 +3,15 @@
 #include "config.h"
 #include "fakes.h"
 #include "floatedit.h"
+#include "timeat.h"
+#include "timebutton.h"
 #include "timetext.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QTimeEdit>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLabel>
@@ -92,6 +96,8 @@ private slots:
     void zoneChosenFixesTheOffset();
     void unknownZoneRefused();
     void labelTooLongRefused();
+    void timeAt_data();
+    void timeAt();
     void configFormFocusAndTabs_data();
     void configFormFocusAndTabs();
     void configFormEnds();
@@ -358,6 +364,59 @@ void DialogsTest::labelTooLongRefused()
     });
     QVERIFY2(said.contains(QStringLiteral("5000 characters long")), qPrintable(said));
     QCOMPARE(form.LabelEdit->text().size(), MaxLabelLength);
+}
+
+void DialogsTest::timeAt_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("typed"); // over the hour, which is selected
+    QTest::addColumn<QDateTime>("moment");
+    QTest::addColumn<bool>("told");     // that the time does not exist there
+    const auto at = [](int y, int m, int d, int h, int n) {
+        return QDateTime(QDate(y, m, d), QTime(h, n), Qt::UTC);
+    };
+    QTest::newRow("9:00 in New York") << QDate(2026, 3, 7) << "09:00" << at(2026, 3, 7, 14, 0)
+                                      << false;
+    QTest::newRow("the next day") << QDate(2026, 3, 8) << "09:00" << at(2026, 3, 8, 13, 0) << false;
+    QTest::newRow("a time the clocks skipped") << QDate(2026, 3, 8) << "02:30"
+                                               << at(2026, 3, 8, 7, 0) << true;
+}
+
+void DialogsTest::timeAt()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, typed);
+    QFETCH(QDateTime, moment);
+    QFETCH(bool, told);
+    Platform->Clock.Set(2026, 3, 7, 12, 0, 0);
+    TTimeButton clock;
+    clock.Caption = QStringLiteral("New York");
+    clock.Zone = QStringLiteral("America/New_York");
+    // Shown an hour ahead: the form begins at that time, at the clock.
+    TTimeAtForm form(nullptr, clock, Platform->Clock.Now + 3600000);
+    QCOMPARE(form.Label1->text(), QStringLiteral("Time at New York:"));
+    QCOMPARE(form.TimeEdit->time(), QTime(8, 0));
+    QCOMPARE(form.DateEdit->date(), QDate(2026, 3, 7));
+    QString said;
+    const int result = Run(form, [&] {
+        QCOMPARE(form.focusWidget(), form.TimeEdit);
+        QTest::keyClicks(form.TimeEdit, typed);
+        form.DateEdit->setDate(date);
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said = box->text();
+                box->accept();
+            }
+        });
+        form.Button1->click();
+    });
+    QCOMPARE(result, TForm::mrOk);
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(form.Moment(), Qt::UTC), moment);
+    QCOMPARE(said.contains(QStringLiteral("did not happen at New York")), told);
+    if (told)
+        QVERIFY2(said.contains(QStringLiteral("The bar shows 3:00 AM")), qPrintable(said));
+    // A week either way, as far as the bar turns.
+    QCOMPARE(form.DateEdit->maximumDate(), QDate(2026, 3, 14));
 }
 
 void DialogsTest::configFormFocusAndTabs_data()

@@ -22,6 +22,8 @@ private slots:
     void names();
     void localeTimes_data();
     void localeTimes();
+    void shiftTexts_data();
+    void shiftTexts();
 };
 
 void ClockInfoTest::initTestCase()
@@ -150,6 +152,36 @@ void ClockInfoTest::localeTimes()
     clock.Zone = QStringLiteral("Europe/London");
     const QString told = ClockDescription(clock, settings);
     QVERIFY2(told.contains(change + u'\n'), qPrintable(told));
+}
+
+void ClockInfoTest::shiftTexts_data()
+{
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("+0:15") << 15 << "+0:15"
+                           << "Times shown 15 min from now; click to return to now";
+    QTest::newRow("-0:45") << -45 << "\u22120:45"
+                           << "Times shown 45 min before now; click to return to now";
+    QTest::newRow("+1:00") << 60 << "+1:00"
+                           << "Times shown 1 h from now; click to return to now";
+    QTest::newRow("+23:45") << 23 * 60 + 45 << "+23:45"
+                            << "Times shown 23 h 45 min from now; click to return to now";
+    QTest::newRow("+1 d 0:00") << 1440 << "+1 d 0:00"
+                               << "Times shown 1 d from now; click to return to now";
+    QTest::newRow("+1 d 2:15") << 1440 + 135 << "+1 d 2:15"
+                               << "Times shown 1 d 2 h 15 min from now; click to return to now";
+    QTest::newRow("-7 d 0:00") << -7 * 1440 << "\u22127 d 0:00"
+                               << "Times shown 7 d before now; click to return to now";
+}
+
+void ClockInfoTest::shiftTexts()
+{
+    QFETCH(int, minutes);
+    QFETCH(QString, shown);
+    QFETCH(QString, told);
+    QCOMPARE(ShiftText(minutes * 60000LL), shown);
+    QCOMPARE(ShiftDescription(minutes * 60000LL), told);
 }
 
 QTEST_GUILESS_MAIN(ClockInfoTest)

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <limits>
 
 // A clock the test sets by hand.
 class FakeClock final : public SystemClock
@@ -23,11 +24,19 @@ class FakeDaylight final : public DaylightState
 {
 public:
     bool Daylight = false;
+    // From this moment on (milliseconds since 1970 UTC), the opposite of Daylight; for
+    // moments shown ahead of now.
+    std::int64_t ChangesAt = std::numeric_limits<std::int64_t>::max();
     mutable int Asked = 0;
     bool IsDaylightNow() const override
     {
         ++Asked;
         return Daylight;
+    }
+    bool IsDaylightAt(std::int64_t utcMs) const override
+    {
+        ++Asked;
+        return utcMs >= ChangesAt ? !Daylight : Daylight;
     }
 };
 
