@@ -196,3 +196,27 @@ ended() {
     wait_gone "$KLEMORA_PID" || return 1
     KLEMORA_PID=""
 }
+
+# A screen reader's view of the bar (read_accessibility.py): the test runs again on a session
+# bus of its own (call this first), and the accessibility bus is started on it (call
+# start_screen_reader once the display is up).
+in_screen_reader_session() {
+    command -v dbus-run-session >/dev/null || fail "dbus-run-session missing"
+    if [ -z "${KLEMORA_IN_SESSION:-}" ]; then
+        trap - EXIT
+        rm -rf "$WORK"
+        KLEMORA_IN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+    fi
+}
+start_screen_reader() {
+    local launcher="" candidate
+    for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+        [ -x "$candidate" ] && launcher=$candidate && break
+    done
+    [ -n "$launcher" ] || fail "no at-spi-bus-launcher"
+    "$launcher" --launch-immediately >/dev/null 2>&1 &
+    HELPERS+=($!)
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+# The names a screen reader reads on the bar, one a line.
+read_bar() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/read_accessibility.py" 2>/dev/null || true; }
