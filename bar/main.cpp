@@ -20,9 +20,8 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QGuiApplication>
-#include <QWheelEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -30,14 +29,15 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 
 constexpr int BarHeight = 30;
 constexpr int MenuButtonWidth = 60;
-constexpr std::int64_t ShiftStepMs = 15 * 60000;             // a notch of the wheel
-constexpr std::int64_t MostShiftMs = 7 * 24 * 3600000LL;      // either way
-constexpr std::int64_t ShiftReturnMs = 60000;                 // left alone this long: now again
+constexpr std::int64_t ShiftStepMs = 15 * 60000;         // a notch of the wheel
+constexpr std::int64_t MostShiftMs = 7 * 24 * 3600000LL; // either way
+constexpr std::int64_t ShiftReturnMs = 60000;            // left alone this long: now again
 
 // Measures in the clock buttons' font (the bar's), taking what the last layout measured from
 // it; what this layout measures is all it keeps for the next one.
@@ -425,11 +425,11 @@ void TMainForm::SetShift(std::int64_t shiftMs)
         FWheelRest = 0;
     // One refresh of the captions for the change, however many clocks and notches.
     MenuButton->SetCaption(shiftMs == 0 ? QStringLiteral("menu") : ShiftText(shiftMs));
-    MenuButton->resize(std::max(MenuButtonWidth,
-                                QFontMetrics(MenuButton->font())
-                                        .horizontalAdvance(MenuButton->Caption()) +
-                                    2 * ButtonPadding),
-                       MenuButton->height());
+    MenuButton->resize(
+        std::max(MenuButtonWidth,
+                 QFontMetrics(MenuButton->font()).horizontalAdvance(MenuButton->Caption()) +
+                     2 * ButtonPadding),
+        MenuButton->height());
     PlaceMenuButton();
     RunCommand(&TMainForm::UpdateCaptions);
 }
@@ -541,8 +541,8 @@ void TMainForm::CreateMenus()
     N4 = AddItem(ButtonPopup, "N4", QStringLiteral("-"), nullptr);
     ShowTimeAt1 = AddItem(ButtonPopup, "ShowTimeAt1", QStringLiteral("Show Time &At..."),
                           &TMainForm::ShowTimeAt1Click);
-    CopyTimes1 =
-        AddItem(ButtonPopup, "CopyTimes1", QStringLiteral("&Copy Times"), &TMainForm::CopyTimes1Click);
+    CopyTimes1 = AddItem(ButtonPopup, "CopyTimes1", QStringLiteral("&Copy Times"),
+                         &TMainForm::CopyTimes1Click);
 }
 
 void TMainForm::PopupUnder(QMenu* menu, const QWidget* button)

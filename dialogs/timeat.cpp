@@ -43,9 +43,9 @@ TTimeAtForm::TTimeAtForm(QWidget* owner, const TTimeButton& clock, std::int64_t 
 {
     setObjectName(QStringLiteral("TimeAtForm"));
     setWindowTitle(QStringLiteral("Show Time At"));
-    Label1 = Place(new QLabel(QStringLiteral("Time at %1:").arg(QuotedInMessage(clock.Caption, 30)),
-                              this),
-                   "Label1", 8, 8, 193, 15);
+    Label1 = Place(
+        new QLabel(QStringLiteral("Time at %1:").arg(QuotedInMessage(clock.Caption, 30)), this),
+        "Label1", 8, 8, 193, 15);
     Label1->setTextFormat(Qt::PlainText);
     // In the clock's own time, in the locale's formats.
     const QLocale locale;

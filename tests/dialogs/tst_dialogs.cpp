@@ -10,16 +10,16 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
-#include <QTimeEdit>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QToolTip>
 #include <functional>
@@ -237,15 +237,15 @@ void DialogsTest::clockFormContracts()
 
 void DialogsTest::placeSearch_data()
 {
-    QTest::addColumn<QString>("label");   // in the label field before the pick
+    QTest::addColumn<QString>("label");     // in the label field before the pick
     QTest::addColumn<QStringList>("typed"); // picked one after another with Down, Return
     QTest::addColumn<QString>("zone");
-    QTest::addColumn<bool>("point");        // coordinates stored
+    QTest::addColumn<bool>("point"); // coordinates stored
     QTest::addColumn<QString>("labelAfter");
     QTest::newRow("a city names an empty label")
         << "" << QStringList{"san franc"} << "America/Los_Angeles" << true << "San Francisco";
-    QTest::newRow("a label typed stays") << "Grandma" << QStringList{"seattle"}
-                                         << "America/Los_Angeles" << true << "Grandma";
+    QTest::newRow("a label typed stays")
+        << "Grandma" << QStringList{"seattle"} << "America/Los_Angeles" << true << "Grandma";
     QTest::newRow("the previous pick's name gives way")
         << "" << QStringList{"seattle", "sao"} << "America/Sao_Paulo" << true << "São Paulo";
     QTest::newRow("a country leaves the label alone")
@@ -277,7 +277,8 @@ void DialogsTest::placeSearch()
     QCOMPARE(form.Zone(), std::optional<QString>(zone));
     QCOMPARE(form.Point().has_value(), point);
     QCOMPARE(form.LabelEdit->text(), labelAfter);
-    if (point && zone == QLatin1String("America/Los_Angeles") && labelAfter != QLatin1String("Grandma")) {
+    if (point && zone == QLatin1String("America/Los_Angeles") &&
+        labelAfter != QLatin1String("Grandma")) {
         QVERIFY(std::abs(form.Point()->Latitude - 37.775) < 0.01);
         QVERIFY(std::abs(form.Point()->Longitude + 122.419) < 0.01);
     }
@@ -371,15 +372,15 @@ void DialogsTest::timeAt_data()
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("typed"); // over the hour, which is selected
     QTest::addColumn<QDateTime>("moment");
-    QTest::addColumn<bool>("told");     // that the time does not exist there
+    QTest::addColumn<bool>("told"); // that the time does not exist there
     const auto at = [](int y, int m, int d, int h, int n) {
         return QDateTime(QDate(y, m, d), QTime(h, n), Qt::UTC);
     };
-    QTest::newRow("9:00 in New York") << QDate(2026, 3, 7) << "09:00" << at(2026, 3, 7, 14, 0)
-                                      << false;
+    QTest::newRow("9:00 in New York")
+        << QDate(2026, 3, 7) << "09:00" << at(2026, 3, 7, 14, 0) << false;
     QTest::newRow("the next day") << QDate(2026, 3, 8) << "09:00" << at(2026, 3, 8, 13, 0) << false;
-    QTest::newRow("a time the clocks skipped") << QDate(2026, 3, 8) << "02:30"
-                                               << at(2026, 3, 8, 7, 0) << true;
+    QTest::newRow("a time the clocks skipped")
+        << QDate(2026, 3, 8) << "02:30" << at(2026, 3, 8, 7, 0) << true;
 }
 
 void DialogsTest::timeAt()

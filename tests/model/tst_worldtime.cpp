@@ -392,33 +392,33 @@ void WorldTimeTest::zoneDatabaseUpdatedWhileRunning()
 
 void WorldTimeTest::momentOfClockTime_data()
 {
-    QTest::addColumn<QString>("zone"); // empty: a fixed offset of -5 following local summer time
+    QTest::addColumn<QString>("zone");   // empty: a fixed offset of -5 following local summer time
     QTest::addColumn<QDateTime>("read"); // what the clock reads
     QTest::addColumn<QDateTime>("utc");  // the instant
     QTest::addColumn<bool>("skipped");
     const auto at = [](int y, int m, int d, int h, int n) {
         return QDateTime(QDate(y, m, d), QTime(h, n), Qt::UTC);
     };
-    QTest::newRow("an ordinary time") << "America/New_York" << at(2026, 12, 16, 9, 0)
-                                      << at(2026, 12, 16, 14, 0) << false;
+    QTest::newRow("an ordinary time")
+        << "America/New_York" << at(2026, 12, 16, 9, 0) << at(2026, 12, 16, 14, 0) << false;
     // On 8 March 2026 New York's clocks went from 2:00 to 3:00: 2:30 never happened.
-    QTest::newRow("an hour skipped") << "America/New_York" << at(2026, 3, 8, 2, 30)
-                                     << at(2026, 3, 8, 7, 0) << true;
-    QTest::newRow("the hour after") << "America/New_York" << at(2026, 3, 8, 3, 0)
-                                    << at(2026, 3, 8, 7, 0) << false;
+    QTest::newRow("an hour skipped")
+        << "America/New_York" << at(2026, 3, 8, 2, 30) << at(2026, 3, 8, 7, 0) << true;
+    QTest::newRow("the hour after")
+        << "America/New_York" << at(2026, 3, 8, 3, 0) << at(2026, 3, 8, 7, 0) << false;
     // On 1 November 2026 they went back from 2:00 to 1:00: 1:30 happened twice.
-    QTest::newRow("an hour twice: the first") << "America/New_York" << at(2026, 11, 1, 1, 30)
-                                              << at(2026, 11, 1, 5, 30) << false;
-    QTest::newRow("half an hour skipped") << "Australia/Lord_Howe" << at(2026, 10, 4, 2, 15)
-                                          << at(2026, 10, 3, 15, 30) << true;
-    QTest::newRow("past midnight") << "Asia/Tokyo" << at(2026, 12, 17, 0, 30)
-                                   << at(2026, 12, 16, 15, 30) << false;
-    QTest::newRow("across the date line") << "Pacific/Kiritimati" << at(2026, 12, 17, 9, 0)
-                                          << at(2026, 12, 16, 19, 0) << false;
-    QTest::newRow("the other side of it") << "Pacific/Pago_Pago" << at(2026, 12, 16, 9, 0)
-                                          << at(2026, 12, 16, 20, 0) << false;
-    QTest::newRow("a fixed offset") << "" << at(2026, 12, 16, 6, 0) << at(2026, 12, 16, 11, 0)
-                                    << false;
+    QTest::newRow("an hour twice: the first")
+        << "America/New_York" << at(2026, 11, 1, 1, 30) << at(2026, 11, 1, 5, 30) << false;
+    QTest::newRow("half an hour skipped")
+        << "Australia/Lord_Howe" << at(2026, 10, 4, 2, 15) << at(2026, 10, 3, 15, 30) << true;
+    QTest::newRow("past midnight")
+        << "Asia/Tokyo" << at(2026, 12, 17, 0, 30) << at(2026, 12, 16, 15, 30) << false;
+    QTest::newRow("across the date line")
+        << "Pacific/Kiritimati" << at(2026, 12, 17, 9, 0) << at(2026, 12, 16, 19, 0) << false;
+    QTest::newRow("the other side of it")
+        << "Pacific/Pago_Pago" << at(2026, 12, 16, 9, 0) << at(2026, 12, 16, 20, 0) << false;
+    QTest::newRow("a fixed offset")
+        << "" << at(2026, 12, 16, 6, 0) << at(2026, 12, 16, 11, 0) << false;
     // The fixed clock follows this computer's summer time, which begins at 12:00 UTC here.
     QTest::newRow("a fixed offset, an hour skipped")
         << "" << at(2026, 12, 16, 7, 30) << at(2026, 12, 16, 12, 0) << true;
@@ -431,8 +431,8 @@ void WorldTimeTest::momentOfClockTime()
     QFETCH(QDateTime, utc);
     QFETCH(bool, skipped);
     FakePlatform platform;
-    platform.Daylight.ChangesAt = QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC)
-                                      .toMSecsSinceEpoch();
+    platform.Daylight.ChangesAt =
+        QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
     TTimeButton clock;
     clock.Zone = zone;
     clock.Offset = -5;
