@@ -15,7 +15,9 @@ int main(int argc, char** argv)
     app.setWindowIcon(QIcon(QStringLiteral(":/klemora.png")));
     // A second bar would dock below the first and overwrite its clocks at the end.
     if (ClaimDisplay("klemora") == DisplayClaim::HeldByAnother) {
-        QTextStream(stderr) << "Klemora is already running on this display\n";
+        QTextStream(stderr) << QCoreApplication::translate(
+                                   "Main", "Klemora is already running on this display")
+                            << "\n";
         return 1;
     }
     // A signal, the session's end or a lost X server end the program in whatever state it is

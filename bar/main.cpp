@@ -79,12 +79,12 @@ TMainForm::TMainForm(QWidget* parent)
     MenuButton = new TSpeedButton(this);
     MenuButton->setObjectName(QStringLiteral("MenuButton"));
     MenuButton->setGeometry(128, 0, MenuButtonWidth, BarHeight);
-    MenuButton->SetCaption(QStringLiteral("menu"));
+    MenuButton->SetCaption(tr("menu", "the menu button"));
     // Says how far the times shown are from now; an empty bar, how to begin.
     MenuButton->Describe = [this] {
         if (FShiftMs != 0)
             return ShiftDescription(FShiftMs);
-        return FClocks.empty() ? QStringLiteral("Add a clock: click here, then Add...") : QString();
+        return FClocks.empty() ? tr("Add a clock: click here, then Add...") : QString();
     };
     connect(MenuButton, &TSpeedButton::clicked, this,
             [this] { Dispatch([this] { MenuButtonClick(); }); });
@@ -257,7 +257,7 @@ void TMainForm::ReportLoadNotes(LoadNotes notes)
     for (std::size_t i = 0; i < FClocks.size(); ++i) {
         const TTimeButton& clock = *FClocks[i];
         if (clock.Caption.size() > MaxLabelLength)
-            notes << QStringLiteral("The label of clock %1 in %2 is %3 characters long, more than "
+            notes << tr("The label of clock %1 in %2 is %3 characters long, more than "
                                     "the %4 a clock can show; it is shown cut short. Edit the "
                                     "clock to shorten it")
                          .arg(i + 1)
@@ -265,7 +265,7 @@ void TMainForm::ReportLoadNotes(LoadNotes notes)
                          .arg(clock.Caption.size())
                          .arg(MaxLabelLength);
         if (!clock.Zone.isEmpty() && !FollowsZone(clock))
-            notes << QStringLiteral("The clock \"%1\" follows the time zone \"%2\", which this "
+            notes << tr("The clock \"%1\" follows the time zone \"%2\", which this "
                                     "computer's time-zone database does not hold (is the tzdata "
                                     "package installed?); it shows its stored offset instead. "
                                     "Edit the clock to choose another zone")
@@ -278,7 +278,7 @@ void TMainForm::ReportLoadNotes(LoadNotes notes)
     if (notes.size() > Most) {
         const qsizetype more = notes.size() - Most;
         notes.resize(Most);
-        notes << QStringLiteral("%1 more like these").arg(more);
+        notes << tr("%1 more like these").arg(more);
     }
     Services().Errors->Show(notes.join(QStringLiteral(".\n\n")));
 }
@@ -424,7 +424,7 @@ void TMainForm::SetShift(std::int64_t shiftMs)
     if (shiftMs == 0)
         FWheelRest = 0;
     // One refresh of the captions for the change, however many clocks and notches.
-    MenuButton->SetCaption(shiftMs == 0 ? QStringLiteral("menu") : ShiftText(shiftMs));
+    MenuButton->SetCaption(shiftMs == 0 ? tr("menu", "the menu button") : ShiftText(shiftMs));
     MenuButton->resize(
         std::max(MenuButtonWidth,
                  QFontMetrics(MenuButton->font()).horizontalAdvance(MenuButton->Caption()) +
@@ -523,25 +523,25 @@ void TMainForm::CreateMenus()
 {
     MenuPopup = new QMenu(this);
     MenuPopup->setObjectName(QStringLiteral("MenuPopup"));
-    Add1 = AddItem(MenuPopup, "Add1", QStringLiteral("&Add..."), &TMainForm::Add1Click);
-    Config1 = AddItem(MenuPopup, "Config1", QStringLiteral("&Config..."), &TMainForm::Config1Click);
+    Add1 = AddItem(MenuPopup, "Add1", tr("&Add..."), &TMainForm::Add1Click);
+    Config1 = AddItem(MenuPopup, "Config1", tr("&Config..."), &TMainForm::Config1Click);
     N1 = AddItem(MenuPopup, "N1", QStringLiteral("-"), nullptr);
-    About1 = AddItem(MenuPopup, "About1", QStringLiteral("About..."), &TMainForm::About1Click);
+    About1 = AddItem(MenuPopup, "About1", tr("About..."), &TMainForm::About1Click);
     N3 = AddItem(MenuPopup, "N3", QStringLiteral("-"), nullptr);
-    Exit1 = AddItem(MenuPopup, "Exit1", QStringLiteral("E&xit"), &TMainForm::Exit1Click);
+    Exit1 = AddItem(MenuPopup, "Exit1", tr("E&xit"), &TMainForm::Exit1Click);
 
     ButtonPopup = new QMenu(this);
     ButtonPopup->setObjectName(QStringLiteral("ButtonPopup"));
-    Edit1 = AddItem(ButtonPopup, "Edit1", QStringLiteral("&Edit..."), &TMainForm::Edit1Click);
-    Delete1 = AddItem(ButtonPopup, "Delete1", QStringLiteral("&Delete"), &TMainForm::Delete1Click);
+    Edit1 = AddItem(ButtonPopup, "Edit1", tr("&Edit..."), &TMainForm::Edit1Click);
+    Delete1 = AddItem(ButtonPopup, "Delete1", tr("&Delete"), &TMainForm::Delete1Click);
     N2 = AddItem(ButtonPopup, "N2", QStringLiteral("-"), nullptr);
-    MoveUp1 = AddItem(ButtonPopup, "MoveUp1", QStringLiteral("Move &Up"), &TMainForm::MoveUp1Click);
+    MoveUp1 = AddItem(ButtonPopup, "MoveUp1", tr("Move &Up"), &TMainForm::MoveUp1Click);
     MoveDown1 =
-        AddItem(ButtonPopup, "MoveDown1", QStringLiteral("Move &Down"), &TMainForm::MoveDown1Click);
+        AddItem(ButtonPopup, "MoveDown1", tr("Move &Down"), &TMainForm::MoveDown1Click);
     N4 = AddItem(ButtonPopup, "N4", QStringLiteral("-"), nullptr);
-    ShowTimeAt1 = AddItem(ButtonPopup, "ShowTimeAt1", QStringLiteral("Show Time &At..."),
+    ShowTimeAt1 = AddItem(ButtonPopup, "ShowTimeAt1", tr("Show Time &At..."),
                           &TMainForm::ShowTimeAt1Click);
-    CopyTimes1 = AddItem(ButtonPopup, "CopyTimes1", QStringLiteral("&Copy Times"),
+    CopyTimes1 = AddItem(ButtonPopup, "CopyTimes1", tr("&Copy Times"),
                          &TMainForm::CopyTimes1Click);
 }
 
@@ -603,7 +603,7 @@ void TMainForm::DeleteClock(TTimeButton* Entry)
 void TMainForm::Add1Click()
 {
     TClockForm form(this);
-    form.setWindowTitle(QStringLiteral("Add Clock"));
+    form.setWindowTitle(tr("Add Clock"));
     if (form.ShowModal() == TForm::mrOk)
         AddClock(form.LabelEdit->text(), form.DSTCheckbox->isChecked(),
                  NarrowToFloat(form.FOffsetEdit->Value()), form.Zone().value_or(QString()),
@@ -616,7 +616,7 @@ void TMainForm::Edit1Click()
     if (!entry)
         return;
     TClockForm form(this);
-    form.setWindowTitle(QStringLiteral("Edit Clock"));
+    form.setWindowTitle(tr("Edit Clock"));
     form.LabelEdit->setText(entry->Caption);
     form.FOffsetEdit->SetValue(static_cast<long double>(entry->Offset));
     form.DSTCheckbox->setChecked(entry->UseDst);
@@ -638,7 +638,7 @@ void TMainForm::Edit1Click()
 void TMainForm::Delete1Click()
 {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(),
-                    QStringLiteral("Are you sure you want to delete this clock?"),
+                    tr("Are you sure you want to delete this clock?"),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);

@@ -34,16 +34,19 @@ TAboutForm::TAboutForm(QWidget* owner) : TForm(owner, NoFrame, 494, 284)
     Image1->setPixmap(QPixmap(QStringLiteral(":/about.bmp")));
     Image1->installEventFilter(this);
     Label1 = WhiteLabel(this, "Label1", QStringLiteral("Klemora"), 8);
-    Label2 = WhiteLabel(this, "Label2", QStringLiteral("World clocks for your desktop"), 32);
+    Label2 = WhiteLabel(this, "Label2", tr("World clocks for your desktop"), 32);
     Label3 = WhiteLabel(this, "Label3", QStringLiteral("xxxx"), 56);
     FormCreate();
 }
 
 void TAboutForm::FormCreate()
 {
-    Label3->setText(QStringLiteral("%1 (build %2)").arg(QStringLiteral("Version 1.2")).arg(1023));
+    Label3->setText(tr("%1 (build %2)", "Version 1.2 (build 1023)")
+                        .arg(tr("Version %1").arg(QStringLiteral("1.2")))
+                        .arg(1023));
     Label3->adjustSize();
     Label3->move(TextRight - Label3->width(), Label3->y());
+    ArrangeForLanguage();
 }
 
 void TAboutForm::keyPressEvent(QKeyEvent* event)

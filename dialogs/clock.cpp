@@ -91,17 +91,16 @@ TClockForm::TClockForm(QWidget* owner) : TForm(owner, ToolWindow, 209, 137)
     setWindowTitle(QStringLiteral("ClockForm"));
     // Created in tab order: the label field, the check box, Cancel, OK.
     LabelEdit = Place(new QLineEdit(this), "LabelEdit", 80, 8, 121, 21);
-    DSTCheckbox = Place(new QCheckBox(QStringLiteral("Use daylight savings"), this), "DSTCheckbox",
+    DSTCheckbox = Place(new QCheckBox(tr("Use daylight savings"), this), "DSTCheckbox",
                         80, 56, 121, 17);
-    FitText(DSTCheckbox);
-    Button2 = Place(new QPushButton(QStringLiteral("Cancel"), this), "Button2", 128, 104, 75, 25);
-    Button1 = Place(new QPushButton(QStringLiteral("OK"), this), "Button1", 48, 104, 75, 25);
+    Button2 = Place(new QPushButton(tr("Cancel"), this), "Button2", 128, 104, 75, 25);
+    Button1 = Place(new QPushButton(tr("OK"), this), "Button1", 48, 104, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TClockForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    Label1 = Place(new QLabel(QStringLiteral("Label:"), this), "Label1", 8, 12, 29, 13);
-    Label2 = Place(new QLabel(QStringLiteral("GMT Offset:"), this), "Label2", 8, 37, 58, 13);
-    Label3 = Place(new QLabel(QStringLiteral("Time zone:"), this), "Label3", 8, 85, 58, 13);
+    Label1 = Place(new QLabel(tr("Label:"), this), "Label1", 8, 12, 29, 13);
+    Label2 = Place(new QLabel(tr("GMT Offset:"), this), "Label2", 8, 37, 58, 13);
+    Label3 = Place(new QLabel(tr("Time zone:"), this), "Label3", 8, 85, 58, 13);
     for (QLabel* label : {Label1, Label2, Label3}) {
         label->setTextFormat(Qt::PlainText);
         label->adjustSize(); // a label is as wide as its text
@@ -119,7 +118,7 @@ TClockForm::TClockForm(QWidget* owner) : TForm(owner, ToolWindow, 209, 137)
     ZoneCombo->setValidator(new PlaceTextValidator(this, [this] {
         // Seen where the text was cut, even when the text was pasted.
         QToolTip::showText(ZoneCombo->mapToGlobal(QPoint(0, ZoneCombo->height())),
-                           QStringLiteral("Cut to %1 characters: no place has a longer name")
+                           tr("Cut to %1 characters: no place has a longer name")
                                .arg(MostPlaceText),
                            ZoneCombo);
     }));
@@ -142,6 +141,7 @@ TClockForm::TClockForm(QWidget* owner) : TForm(owner, ToolWindow, 209, 137)
     Label1->setBuddy(LabelEdit);
     Label2->setBuddy(FOffsetEdit);
     Label3->setBuddy(ZoneCombo);
+    ArrangeForLanguage();
 }
 
 TClockForm::~TClockForm()
@@ -263,7 +263,7 @@ void TClockForm::Button1Click()
 {
     if (const qsizetype length = LabelEdit->text().size(); length > MaxLabelLength) {
         QMessageBox box(QMessageBox::Warning, windowTitle(),
-                        QStringLiteral("The label is %1 characters long; a clock can show at most "
+                        tr("The label is %1 characters long; a clock can show at most "
                                        "%2. Shorten it.")
                             .arg(length)
                             .arg(MaxLabelLength),
@@ -275,7 +275,7 @@ void TClockForm::Button1Click()
     }
     if (!Zone()) {
         QMessageBox box(QMessageBox::Warning, windowTitle(),
-                        QStringLiteral("\"%1\" is not a time zone this computer knows. Choose "
+                        tr("\"%1\" is not a time zone this computer knows. Choose "
                                        "one from the list (typing a few letters of a city, a "
                                        "country or a zone shows the places that hold them), "
                                        "or \"%2\".")

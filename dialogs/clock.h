@@ -36,7 +36,7 @@ public:
     // First entry: none; typing finds cities, countries and zones.
     QComboBox* ZoneCombo = nullptr;
 
-    static QString NoZoneText() { return QStringLiteral("None (fixed offset)"); }
+    static QString NoZoneText() { return tr("None (fixed offset)"); }
 
     // The zone shown, by its name in the system's database (empty for none), and where the
     // clock is, for a clock once chosen as a city.

@@ -3,7 +3,11 @@
 #include "application.h"
 #include "x11window.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 
 TForm::TForm(QWidget* owner, Frame frame, int clientWidth, int clientHeight)
@@ -16,9 +20,106 @@ TForm::TForm(QWidget* owner, Frame frame, int clientWidth, int clientHeight)
     setModal(true);
 }
 
-void TForm::FitText(QWidget* control)
+namespace {
+
+// The controls inside a dialog or a group box that it places itself.
+QList<QWidget*> Controls(QWidget* container)
 {
-    control->resize(std::max(control->width(), control->sizeHint().width()), control->height());
+    QList<QWidget*> controls;
+    for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow())
+            controls << child;
+    return controls;
+}
+
+// How wide a control must be for its text; 0 for one without text.
+int NeededWidth(QWidget* control)
+{
+    if (auto* push = qobject_cast<QPushButton*>(control))
+        // Its size hint has a minimum width of its own: its text, and the bevel around it.
+        return QFontMetrics(push->font()).horizontalAdvance(push->text()) + 12;
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text().isEmpty() ? 0 : label->sizeHint().width();
+    if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QGroupBox*>(control))
+        return control->sizeHint().width();
+    return 0;
+}
+
+bool SameRow(const QWidget* a, const QWidget* b)
+{
+    return a->y() < b->y() + b->height() && b->y() < a->y() + a->height();
+}
+
+// Moves every control from column x on by delta.
+void ShiftFrom(const QList<QWidget*>& controls, const QWidget* except, int x, int delta)
+{
+    for (QWidget* control : controls)
+        if (control != except && control->x() >= x)
+            control->move(control->x() + delta, control->y());
+}
+
+constexpr int Gap = 4; // at least between a text and what stands right of it
+
+void FitTexts(QWidget* container)
+{
+    const QList<QWidget*> controls = Controls(container);
+    if (controls.isEmpty())
+        return;
+    int right = 0;
+    for (const QWidget* control : controls)
+        right = std::max(right, control->x() + control->width());
+    const int margin = std::max(container->width() - right, 0);
+    for (QWidget* control : controls)
+        if (qobject_cast<QGroupBox*>(control))
+            FitTexts(control);
+    QList<QWidget*> byColumn = controls;
+    std::stable_sort(byColumn.begin(), byColumn.end(),
+                     [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    for (QWidget* control : byColumn) {
+        const int oldRight = control->x() + control->width();
+        const int grow = NeededWidth(control) - control->width();
+        if (grow > 0) {
+            control->resize(control->width() + grow, control->height());
+            ShiftFrom(controls, control, oldRight, grow);
+        }
+        // Nothing of its row may cover it.
+        const int newRight = control->x() + control->width();
+        for (QWidget* other : controls) {
+            if (other == control || !SameRow(control, other) || other->x() <= control->x())
+                continue;
+            if (NeededWidth(control) > 0 && other->x() < newRight + Gap)
+                ShiftFrom(controls, control, other->x(), newRight + Gap - other->x());
+        }
+    }
+    right = 0;
+    for (const QWidget* control : controls)
+        right = std::max(right, control->x() + control->width());
+    // Grown only where something would reach past its edge; then with its margin as it was.
+    if (right > container->width()) {
+        if (container->isWindow())
+            container->setFixedSize(right + margin, container->height());
+        else
+            container->resize(right + margin, container->height());
+    }
+}
+
+// Every control at its mirrored place, group boxes' controls within them.
+void Mirror(QWidget* container)
+{
+    for (QWidget* control : Controls(container)) {
+        control->move(container->width() - control->x() - control->width(), control->y());
+        if (qobject_cast<QGroupBox*>(control))
+            Mirror(control);
+    }
+}
+
+} // namespace
+
+void TForm::ArrangeForLanguage()
+{
+    FitTexts(this);
+    if (layoutDirection() == Qt::RightToLeft)
+        Mirror(this);
 }
 
 void TForm::CentreOnScreen(QWidget* window)

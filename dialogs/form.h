@@ -34,9 +34,11 @@ public:
         return control;
     }
 
-    // Widens a control whose text needs more room than its stated width in this style (a
-    // check box's mark takes more room than on the platform the sizes were made for).
-    static void FitText(QWidget* control);
+    // Suits the dialog to its language, once its controls are made: a control whose text needs
+    // more room than its stated width (a longer translation, a check box's mark in this style)
+    // gets it, what stands to its right moves along, and the dialog grows as far as that takes
+    // it; in a right-to-left language every control then takes its mirrored place.
+    void ArrangeForLanguage();
 
 protected:
     void showEvent(QShowEvent* event) override;

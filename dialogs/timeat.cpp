@@ -42,9 +42,9 @@ TTimeAtForm::TTimeAtForm(QWidget* owner, const TTimeButton& clock, std::int64_t 
     : TForm(owner, ToolWindow, 209, 113), FClock(clock)
 {
     setObjectName(QStringLiteral("TimeAtForm"));
-    setWindowTitle(QStringLiteral("Show Time At"));
+    setWindowTitle(tr("Show Time At"));
     Label1 = Place(
-        new QLabel(QStringLiteral("Time at %1:").arg(QuotedInMessage(clock.Caption, 30)), this),
+        new QLabel(tr("Time at %1:", "Time at New York:").arg(QuotedInMessage(clock.Caption, 30)), this),
         "Label1", 8, 8, 193, 15);
     Label1->setTextFormat(Qt::PlainText);
     // In the clock's own time, in the locale's formats.
@@ -53,12 +53,13 @@ TTimeAtForm::TTimeAtForm(QWidget* owner, const TTimeButton& clock, std::int64_t 
     TimeEdit->setDisplayFormat(WithoutSeconds(QtTimeFormat(locale, QLocale::ShortFormat)));
     DateEdit = Place(new QDateEdit(this), "DateEdit", 8, 54, 121, 21);
     DateEdit->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
-    Button1 = Place(new QPushButton(QStringLiteral("OK"), this), "Button1", 48, 82, 75, 25);
-    Button2 = Place(new QPushButton(QStringLiteral("Cancel"), this), "Button2", 128, 82, 75, 25);
+    Button1 = Place(new QPushButton(tr("OK"), this), "Button1", 48, 82, 75, 25);
+    Button2 = Place(new QPushButton(tr("Cancel"), this), "Button2", 128, 82, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TTimeAtForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, [this] { done(mrCancel); });
     Label1->setBuddy(TimeEdit);
+    ArrangeForLanguage();
 
     const std::int64_t now = Services().Clock->UtcMsecsSinceEpoch();
     try {
@@ -94,7 +95,7 @@ void TTimeAtForm::Button1Click()
                 DateTimeFromUnixMsecs(FMoment + ClockOffsetAt(FClock, FMoment) * 1000LL);
             const double typed = DateTimeFromUnixMsecs(local.toMSecsSinceEpoch());
             QMessageBox box(QMessageBox::Information, windowTitle(),
-                            QStringLiteral("%1 did not happen at %2 on %3: the clocks were set "
+                            tr("%1 did not happen at %2 on %3: the clocks were set "
                                            "forward. The bar shows %4, the first time after it.")
                                 .arg(FormatDateTime(settings.ShortTimeFormat, typed, settings),
                                      QuotedInMessage(FClock.Caption),

@@ -8,9 +8,17 @@
 #include "timetext.h"
 #include "timezones.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+
+// What hovering a clock tells, in the user's language.
+class ClockInfo
+{
+    Q_DECLARE_TR_FUNCTIONS(ClockInfo)
+};
 
 QString FixedOffsetName(float hours)
 {
@@ -36,19 +44,20 @@ QString DurationText(int seconds)
     const int minutes = std::abs(seconds) / 60;
     const int h = minutes / 60, m = minutes % 60;
     if (h != 0 && m != 0)
-        return QStringLiteral("%1 h %2 min").arg(h).arg(m);
+        return ClockInfo::tr("%1 h %2 min", "hours and minutes").arg(h).arg(m);
     if (h != 0)
-        return QStringLiteral("%1 h").arg(h);
-    return QStringLiteral("%1 min").arg(m);
+        return ClockInfo::tr("%1 h", "hours").arg(h);
+    return ClockInfo::tr("%1 min", "minutes").arg(m);
 }
 
 QString DifferenceText(int clockSeconds, int localSeconds)
 {
     const int difference = clockSeconds - localSeconds;
     if (difference / 60 == 0)
-        return QStringLiteral("same time");
-    return DurationText(difference) +
-           (difference > 0 ? QStringLiteral(" ahead") : QStringLiteral(" behind"));
+        return ClockInfo::tr("same time", "as this computer's clock");
+    return (difference > 0 ? ClockInfo::tr("%1 ahead", "of this computer's clock: 5 h 30 min")
+                           : ClockInfo::tr("%1 behind", "this computer's clock: 9 h"))
+        .arg(DurationText(difference));
 }
 
 namespace {
@@ -69,14 +78,14 @@ QString SunLine(const GeoPoint& place, std::int64_t now,
         local - ((local % Day) + Day) % Day + Day / 2 - offsetAt(now) * 1000LL;
     const SunDay day = SunTimes(place, noon);
     if (day.Kind == SunDay::PolarNight)
-        return QStringLiteral("Polar night");
+        return ClockInfo::tr("Polar night");
     if (day.Kind == SunDay::MidnightSun)
-        return QStringLiteral("Midnight sun");
+        return ClockInfo::tr("Midnight sun");
     const auto shown = [&](std::int64_t utc) {
         const double at = DateTimeFromUnixMsecs(utc + offsetAt(utc) * 1000LL + 30000);
         return FormatDateTime(locale.ShortTimeFormat, at, locale);
     };
-    return QStringLiteral("Sunrise %1, sunset %2").arg(shown(day.RiseMs), shown(day.SetMs));
+    return ClockInfo::tr("Sunrise %1, sunset %2").arg(shown(day.RiseMs), shown(day.SetMs));
 }
 
 } // namespace
@@ -118,7 +127,7 @@ QString ShiftText(std::int64_t shiftMs)
     const std::int64_t days = minutes / 1440, rest = minutes % 1440;
     QString text = shiftMs < 0 ? QString(QChar(0x2212)) : QStringLiteral("+");
     if (days != 0)
-        text += QStringLiteral("%1 d ").arg(days);
+        text += ClockInfo::tr("%1 d", "days, on the menu button: +1 d 2:15").arg(days) + u' ';
     return text + QStringLiteral("%1:%2").arg(rest / 60).arg(rest % 60, 2, 10, QChar(u'0'));
 }
 
@@ -126,12 +135,14 @@ QString ShiftDescription(std::int64_t shiftMs)
 {
     const std::int64_t minutes = std::abs(shiftMs) / 60000;
     const std::int64_t days = minutes / 1440;
-    QString span = days != 0 ? QStringLiteral("%1 d").arg(days) : QString();
+    QString span = days != 0 ? ClockInfo::tr("%1 d", "days, on the menu button: +1 d 2:15").arg(days)
+                             : QString();
     if (minutes % 1440 != 0)
         span += (span.isEmpty() ? QString() : QStringLiteral(" ")) +
                 DurationText(static_cast<int>(minutes % 1440) * 60);
-    return QStringLiteral("Times shown %1 %2 now; click to return to now")
-        .arg(span, shiftMs < 0 ? QStringLiteral("before") : QStringLiteral("from"));
+    return (shiftMs < 0 ? ClockInfo::tr("Times shown %1 before now; click to return to now")
+                        : ClockInfo::tr("Times shown %1 from now; click to return to now"))
+        .arg(span);
 }
 
 QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
@@ -146,10 +157,12 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
             if (const auto change = Services().Zones->NextChange(entry.Zone, now)) {
                 // Told as the zone's clocks read just before it.
                 const double at = DateTimeFromUnixMsecs(change->AtMs + change->Before * 1000LL);
-                lines << QStringLiteral("Clocks go %1 %2 on %3 at %4")
-                             .arg(change->After > change->Before ? QStringLiteral("forward")
-                                                                 : QStringLiteral("back"),
-                                  DurationText(change->After - change->Before),
+                lines << (change->After > change->Before
+                              ? ClockInfo::tr("Clocks go forward %1 on %2 at %3",
+                                              "1 h, Sunday, March 28, 2027, 1:00 AM")
+                              : ClockInfo::tr("Clocks go back %1 on %2 at %3",
+                                              "1 h, Sunday, October 31, 2027, 2:00 AM"))
+                             .arg(DurationText(change->After - change->Before),
                                   FormatDateTime(locale.LongDateFormat, at, locale),
                                   FormatDateTime(locale.ShortTimeFormat, at, locale));
             }
@@ -167,14 +180,16 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
         lines << DateText(now + std::int64_t(seconds) * 1000, locale);
         QString name = FixedOffsetName(entry.Offset);
         if (!entry.Zone.isEmpty())
-            name += QStringLiteral(" (the time zone %1 is not known on this computer)")
-                        .arg(QuotedInMessage(entry.Zone));
+            name = ClockInfo::tr("%1 (the time zone %2 is not known on this computer)",
+                                 "UTC+14, Mars/Olympus")
+                       .arg(name, QuotedInMessage(entry.Zone));
         lines << name;
         if (entry.UseDst)
-            lines << QStringLiteral("Follows this computer's daylight saving time: one hour "
-                                    "more while it is in force%1")
-                         .arg(Services().Daylight->IsDaylightAt(now) ? QStringLiteral(", as now")
-                                                                     : QString());
+            lines << (Services().Daylight->IsDaylightAt(now)
+                          ? ClockInfo::tr("Follows this computer's daylight saving time: one "
+                                          "hour more while it is in force, as now")
+                          : ClockInfo::tr("Follows this computer's daylight saving time: one "
+                                          "hour more while it is in force"));
         lines << DifferenceText(seconds, Services().Zones->LocalOffsetAt(now));
         if (entry.Place)
             lines << SunLine(

@@ -6,6 +6,17 @@
 #include "timezones.h"
 
 #include <cmath>
+#include <QCoreApplication>
+
+namespace {
+
+// The messages of errors, in the user's language.
+class Errors
+{
+    Q_DECLARE_TR_FUNCTIONS(Errors)
+};
+
+} // namespace
 
 double UtcNow()
 {
@@ -147,7 +158,7 @@ OffsetSpan SplitOffset(float o)
     const float wholeHours = std::floor(a);
     // Beyond 23 hours (or not a number at all) there is no time of day to encode.
     if (!(wholeHours <= 23.0f))
-        throw EConvertError(QStringLiteral("Invalid argument to time encode"));
+        throw EConvertError(Errors::tr("Invalid argument to time encode"));
     OffsetSpan span;
     span.Hours = static_cast<int>(wholeHours);
     // A float times 60 is exact in a double; nearbyint rounds ties to even.

@@ -43,7 +43,10 @@ class MessageBoxReport final : public ErrorReport
 public:
     void Show(const QString& message) override
     {
-        QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message + u'.', QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
+                        QCoreApplication::translate("ErrorReport", "%1.", "a message, then a full stop")
+                            .arg(message),
+                        QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
         // Messages name files and folders: they can be selected and copied.
         box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -56,7 +59,11 @@ class StderrReport final : public ErrorReport
 public:
     void Show(const QString& message) override
     {
-        QTextStream(stderr) << "klemora: " << message << ".\n";
+        QTextStream(stderr) << "klemora: "
+                            << QCoreApplication::translate("ErrorReport", "%1.",
+                                                           "a message, then a full stop")
+                                   .arg(message)
+                            << "\n";
     }
 };
 

@@ -12,6 +12,17 @@
 #include <thread>
 #include <unistd.h>
 #include <utility>
+#include <QCoreApplication>
+
+namespace {
+
+// Its texts, in the user's language.
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Files)
+};
+
+} // namespace
 
 namespace {
 
@@ -54,20 +65,20 @@ bool WriteAll(int fd, const QByteArray& content)
 QString KindOf(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe, not a file");
+        return Texts::tr("a named pipe, not a file");
     if (S_ISCHR(mode))
-        return QStringLiteral("a character device, not a file");
+        return Texts::tr("a character device, not a file");
     if (S_ISBLK(mode))
-        return QStringLiteral("a block device, not a file");
+        return Texts::tr("a block device, not a file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket, not a file");
-    return QStringLiteral("not a file");
+        return Texts::tr("a socket, not a file");
+    return Texts::tr("not a file");
 }
 
 QString TooLarge(qint64 size, qint64 most)
 {
     const auto megabytes = [](qint64 bytes) { return QString::number(bytes / 1048576.0, 'f', 1); };
-    return QStringLiteral("it is %1 MB, more than the %2 MB a settings file can hold")
+    return Texts::tr("it is %1 MB, more than the %2 MB a settings file can hold")
         .arg(megabytes(size), megabytes(most));
 }
 
@@ -304,7 +315,7 @@ FileLock::FileLock(const QString& path, int waitMs)
             continue;
         if (errno != EWOULDBLOCK || waited >= waitMs) {
             FBusy = errno == EWOULDBLOCK;
-            FError = FBusy ? QStringLiteral("another program kept it locked") : SystemReason(errno);
+            FError = FBusy ? Texts::tr("another program kept it locked") : SystemReason(errno);
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -4,6 +4,7 @@
 #include "services.h"
 #include "wholefile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +16,16 @@
 #include <unistd.h>
 
 namespace {
+
+// The messages of the settings store and of errors, in the user's language.
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Settings)
+};
+class Errors
+{
+    Q_DECLARE_TR_FUNCTIONS(Errors)
+};
 
 bool IsAsciiDigit(QChar c)
 {
@@ -145,7 +156,7 @@ const ParsedConf& TRegLink::Current()
         if (target.ThroughLink && target.Error.isEmpty() &&
             !FReadProblemsSeen.contains(target.Path)) {
             FReadProblemsSeen.insert(target.Path);
-            FReadReport = QStringLiteral("The settings file %1 is a link to %2, which does not "
+            FReadReport = Texts::tr("The settings file %1 is a link to %2, which does not "
                                          "exist. Klemora starts without stored settings and "
                                          "creates %2 when it saves")
                               .arg(Shown(file), Shown(target.Path));
@@ -180,7 +191,7 @@ void TRegLink::NoteUnreadable(const QString& error)
     if (FReadProblemsSeen.contains(error))
         return;
     FReadProblemsSeen.insert(error);
-    FReadReport = QStringLiteral("The settings file %1 cannot be read: %2. Klemora starts without "
+    FReadReport = Texts::tr("The settings file %1 cannot be read: %2. Klemora starts without "
                                  "the settings kept there and leaves the file as it is; until "
                                  "it is mended or moved aside, what Klemora saves goes to %3")
                       .arg(Shown(FileName()), error, Shown(WouldBeFileName()));
@@ -233,7 +244,7 @@ std::optional<QString> TRegLink::ReadText(const QString& section, const QString&
     if (!value)
         return std::nullopt;
     if (value->Typed)
-        throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(name));
+        throw ERegistryException(Errors::tr("Invalid data type for '%1'").arg(name));
     return value->Text;
 }
 
@@ -296,10 +307,10 @@ void TRegLink::CommitPending()
         }
         FUnsaved = values;
         const QString lead =
-            failure.KeyLevel ? QStringLiteral("Failed to create key %1").arg(pending.FirstKeyPath)
-                             : QStringLiteral("Failed to set data for '%1'").arg(pending.FirstName);
-        throw ERegistryException(lead + QStringLiteral(": ") + failure.Detail +
-                                 QStringLiteral(". ") + KeepWouldBe(content));
+            failure.KeyLevel ? Errors::tr("Failed to create key %1").arg(pending.FirstKeyPath)
+                             : Errors::tr("Failed to set data for '%1'").arg(pending.FirstName);
+        throw ERegistryException(Texts::tr("%1: %2. %3", "what failed: why. where the rest is kept")
+                                     .arg(lead, failure.Detail, KeepWouldBe(content)));
     }
 }
 
@@ -308,7 +319,7 @@ QString TRegLink::Where(const QString& real) const
     const QString file = FileName();
     return real == file || real.isEmpty()
                ? Shown(file)
-               : QStringLiteral("%1 (linked to %2)").arg(Shown(file), Shown(real));
+               : Texts::tr("%1 (linked to %2)").arg(Shown(file), Shown(real));
 }
 
 void TRegLink::Save(const Pending& pending, QByteArray& content)
@@ -316,31 +327,31 @@ void TRegLink::Save(const Pending& pending, QByteArray& content)
     const QString file = FileName();
     LinkTarget target = FollowLinks(file);
     if (!target.Error.isEmpty())
-        throw SaveFailure{true, QStringLiteral("the settings file %1 cannot be reached (%2)")
+        throw SaveFailure{true, Texts::tr("the settings file %1 cannot be reached (%2)")
                                     .arg(Shown(file), target.Error)};
     const QString folder = QFileInfo(target.Path).path();
     if (const QString error = MakeFolders(folder); !error.isEmpty())
         throw SaveFailure{
-            true, QStringLiteral("the folder %1 could not be made (%2)").arg(Shown(folder), error)};
+            true, Texts::tr("the folder %1 could not be made (%2)").arg(Shown(folder), error)};
     if (!target.Exists)
         target = FollowLinks(file); // the folder as the kernel finds it, now that it exists
     const QString real = target.Path;
     const FileLock lock(real + QStringLiteral(".lock"));
     if (!lock.Held())
         throw SaveFailure{
-            true, lock.Busy() ? QStringLiteral("another program kept the settings file %1 locked")
+            true, lock.Busy() ? Texts::tr("another program kept the settings file %1 locked")
                                     .arg(Where(real))
-                              : QStringLiteral("the folder %1 cannot be written (%2)")
+                              : Texts::tr("the folder %1 cannot be written (%2)")
                                     .arg(Shown(QFileInfo(real).path()), lock.Error())};
     Version current;
     QString error;
     if (!ReadWholeFile(real, current.Bytes, current.Exists, error))
-        throw SaveFailure{false, QStringLiteral("the settings file %1 cannot be read (%2), so it "
+        throw SaveFailure{false, Texts::tr("the settings file %1 cannot be read (%2), so it "
                                                 "was left as it is")
                                      .arg(Where(real), error)};
     RemoveLeftovers(real);
     if (current.Exists && ::access(QFile::encodeName(real).constData(), W_OK) != 0)
-        throw SaveFailure{true, QStringLiteral("the settings file %1 cannot be written (%2)")
+        throw SaveFailure{true, Texts::tr("the settings file %1 cannot be written (%2)")
                                     .arg(Where(real), SystemReason(errno))};
     const ParsedConf parsed = ParseConf(current.Bytes);
     const ConfValues values = Merged(parsed.Values, pending.Values, pending.Clears);
@@ -355,7 +366,7 @@ void TRegLink::Save(const Pending& pending, QByteArray& content)
         NoteDamage(real, current.Bytes, parsed.Problem, error);
         if (!error.isEmpty())
             throw SaveFailure{false,
-                              QStringLiteral("the settings file %1 holds text that could not be "
+                              Texts::tr("the settings file %1 holds text that could not be "
                                              "read (%2), and no whole copy of it could be kept "
                                              "(%3), so it was left as it is. Make room on the "
                                              "disk, or move the file aside")
@@ -367,7 +378,7 @@ void TRegLink::Save(const Pending& pending, QByteArray& content)
     if (changed && current.Bytes != content) {
         const QString kept =
             damagedCopy.isEmpty() ? KeepChangedVersion(real, current.Bytes, mode) : damagedCopy;
-        FChangeReport = QStringLiteral("The settings file %1 was changed by another program "
+        FChangeReport = Texts::tr("The settings file %1 was changed by another program "
                                        "while Klemora ran; that version was kept as %2")
                             .arg(Where(real), Shown(kept));
     }
@@ -375,13 +386,13 @@ void TRegLink::Save(const Pending& pending, QByteArray& content)
     if (!current.Exists || current.Bytes != content) {
         const ReplaceResult replaced = ReplaceFileWhole(real, content);
         if (!replaced.Replaced)
-            throw SaveFailure{false, QStringLiteral("the settings file %1 could not be replaced "
+            throw SaveFailure{false, Texts::tr("the settings file %1 could not be replaced "
                                                     "(%2); it holds what it held before")
                                          .arg(Where(real), replaced.Error)};
         if (!replaced.Error.isEmpty()) {
             FKnown = Version{true, content};
             FSnapshot.Valid = false;
-            throw SaveFailure{false, QStringLiteral("the settings file %1 was replaced, but may "
+            throw SaveFailure{false, Texts::tr("the settings file %1 was replaced, but may "
                                                     "not have reached the disk (%2)")
                                          .arg(Where(real), replaced.Error)};
         }
@@ -408,7 +419,7 @@ QString TRegLink::KeepWouldBe(const QByteArray& content) const
         if (error.isEmpty()) {
             const ReplaceResult kept = ReplaceFileWhole(place, content, mode_t(0600));
             if (kept.Replaced)
-                return QStringLiteral("Nothing is lost: what was to be saved is kept whole in "
+                return Texts::tr("Nothing is lost: what was to be saved is kept whole in "
                                       "%1. Once the cause is mended, put that file in place of "
                                       "the settings file")
                     .arg(Shown(place));
@@ -416,7 +427,7 @@ QString TRegLink::KeepWouldBe(const QByteArray& content) const
         }
         reasons << QStringLiteral("%1: %2").arg(Shown(place), error);
     }
-    return QStringLiteral("What was to be saved could not be kept anywhere else either (%1)")
+    return Texts::tr("What was to be saved could not be kept anywhere else either (%1)")
         .arg(reasons.join(QStringLiteral("; ")));
 }
 
@@ -441,7 +452,7 @@ QString TRegLink::KeepChangedVersion(const QString& real, const QByteArray& cont
         copy = stem + u'-' + QString::number(n);
     const QString error = KeepCopy(copy, content, mode);
     if (!error.isEmpty())
-        throw SaveFailure{false, QStringLiteral("the settings file %1 was changed by another "
+        throw SaveFailure{false, Texts::tr("the settings file %1 was changed by another "
                                                 "program while Klemora ran, and no copy of that "
                                                 "version could be kept (%2), so it was left as "
                                                 "it is. Make room on the disk, or move the file "
@@ -465,7 +476,7 @@ QString TRegLink::KeepCopy(const QString& copy, const QByteArray& content,
     if (!ReadWholeFile(copy, there, exists, error))
         return error;
     if (!exists || there != content)
-        return QStringLiteral("the copy did not read back the same");
+        return Texts::tr("the copy did not read back the same");
     return {};
 }
 
@@ -484,11 +495,11 @@ void TRegLink::NoteDamage(const QString& real, const QByteArray& content, const 
         return;
     FDamageSeen.insert(hash);
     if (copyError.isEmpty())
-        FDamageReport = QStringLiteral("The settings file %1 holds text that could not be read "
+        FDamageReport = Texts::tr("The settings file %1 holds text that could not be read "
                                        "(%2); a copy of it was kept as %3")
                             .arg(Where(real), problem, Shown(DamagedCopyName(real, content)));
     else
-        FDamageReport = QStringLiteral("The settings file %1 holds text that could not be read "
+        FDamageReport = Texts::tr("The settings file %1 holds text that could not be read "
                                        "(%2), and no copy of it could be kept (%3); it will not "
                                        "be replaced until one can be")
                             .arg(Where(real), problem, copyError);

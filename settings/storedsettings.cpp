@@ -4,11 +4,22 @@
 #include "numbertext.h"
 #include "reglink.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <array>
 #include <cmath>
 
 namespace {
+
+// What a load tells of the values it met, in the user's language.
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Settings)
+};
+class Errors
+{
+    Q_DECLARE_TR_FUNCTIONS(Errors)
+};
 
 const QString ProgramKey; // the program's key itself: the empty section
 
@@ -40,9 +51,15 @@ void WriteOptional(TRegLink& store, const QString& section, const QString& name,
         store.WriteStoredValue(section, name, value);
 }
 
+// "clock 2", as the messages name a stored clock.
+QString ClockName(int n)
+{
+    return Texts::tr("clock %1", "the second clock stored: clock 2").arg(n);
+}
+
 // Where a clock is: both values there, numbers, on the earth. Anything else is told, and the
 // clock then has no place.
-std::optional<GeoPoint> ReadPlace(TRegLink& store, const QString& section, const QString& where,
+std::optional<GeoPoint> ReadPlace(TRegLink& store, const QString& section, int clock,
                                   LoadNotes& notes)
 {
     const QString latitude = store.ReadString(section, QStringLiteral("latitude"), {});
@@ -54,10 +71,11 @@ std::optional<GeoPoint> ReadPlace(TRegLink& store, const QString& section, const
     if (TryStrToFloat(latitude, separator, lat) && TryStrToFloat(longitude, separator, lon) &&
         std::fabs(lat) <= 90 && std::fabs(lon) <= 180)
         return GeoPoint{static_cast<double>(lat), static_cast<double>(lon)};
-    notes << QStringLiteral("latitude=\"%1\" and longitude=\"%2\" %3 are no place on the "
-                            "earth; the clock tells no sunrise and sunset until it is given a "
-                            "city again")
-                 .arg(QuotedInMessage(latitude), QuotedInMessage(longitude), where);
+    notes << Texts::tr("latitude=\"%1\" and longitude=\"%2\" of %3 in %4 are no place on the "
+                       "earth; the clock tells no sunrise and sunset until it is given a city "
+                       "again")
+                 .arg(QuotedInMessage(latitude), QuotedInMessage(longitude), ClockName(clock),
+                      store.FileName());
     return std::nullopt;
 }
 
@@ -78,27 +96,25 @@ int ClockNumber(const QString& section)
     return ok && n > 0 && ClockSection(n) == section ? n : 0;
 }
 
-// A flag, with a note where its text is no number (the flag is then false, and saved so).
-bool ReadFlag(TRegLink& store, const QString& section, const QString& name, const QString& meaning,
-              const QString& where, LoadNotes& notes)
+// A flag; where its text is no number, that text is put in bad (the flag is then false, and
+// saved so).
+bool ReadFlag(TRegLink& store, const QString& section, const QString& name, QString& bad)
 {
     const bool flag = store.ReadBool(section, name, false);
     const QString text = store.ReadString(section, name, {});
-    if (!text.isEmpty() && !ParseStoredInteger(text))
-        notes << QStringLiteral("%1=\"%2\" %3 is not 0 or 1; it is taken as 0 (%4), and saved so")
-                     .arg(name, QuotedInMessage(text), where, meaning);
+    bad = !text.isEmpty() && !ParseStoredInteger(text) ? QuotedInMessage(text) : QString();
     return flag;
 }
 
-// What a stopped load tells after the error itself: which value of which clock, and where.
-[[noreturn]] void RethrowWithPlace(const QString& place)
+// What a stopped load tells: the error itself, then which value of which clock, and where.
+[[noreturn]] void RethrowWithPlace(const std::function<QString(const QString&)>& place)
 {
     try {
         throw;
     } catch (const EConvertError& error) {
-        throw EConvertError(error.Message() + place);
+        throw EConvertError(place(error.Message()));
     } catch (const ERegistryException& error) {
-        throw ERegistryException(error.Message() + place);
+        throw ERegistryException(place(error.Message()));
     }
 }
 
@@ -119,22 +135,27 @@ StoredOptions ReadOptions(TRegLink& store, LoadNotes* notes)
     options.TimeFormat = store.ReadInteger(ProgramKey, QStringLiteral("time_format"), 0);
     const QString format = store.ReadString(ProgramKey, QStringLiteral("time_format"), {});
     if (!format.isEmpty() && !ParseStoredInteger(format))
-        told << QStringLiteral("The time format time_format=\"%1\" in %2 is not a number; the "
-                               "clocks show 14:03:22 (format 0) until another is chosen in "
-                               "menu, Config...")
+        told << Texts::tr("The time format time_format=\"%1\" in %2 is not a number; the "
+                          "clocks show 14:03:22 (format 0) until another is chosen in menu, "
+                          "Config...")
                     .arg(QuotedInMessage(format), file);
     else if (options.TimeFormat < 0 || options.TimeFormat > 3)
-        told << QStringLiteral("The time format time_format=%1 in %2 is none of 0 to 3; the "
-                               "clocks show the date and time in full until a format is chosen "
-                               "in menu, Config...")
+        told << Texts::tr("The time format time_format=%1 in %2 is none of 0 to 3; the clocks "
+                          "show the date and time in full until a format is chosen in menu, "
+                          "Config...")
                     .arg(options.TimeFormat)
                     .arg(file);
-    const QString where = QStringLiteral("in ") + file;
-    options.ShowDayName = ReadFlag(store, ProgramKey, QStringLiteral("read_bool"),
-                                   QStringLiteral("the day name is not shown"), where, told);
-    options.VariableSize =
-        ReadFlag(store, ProgramKey, QStringLiteral("variable_size"),
-                 QStringLiteral("every clock is as wide as the widest"), where, told);
+    QString bad;
+    options.ShowDayName = ReadFlag(store, ProgramKey, QStringLiteral("read_bool"), bad);
+    if (!bad.isEmpty())
+        told << Texts::tr("read_bool=\"%1\" in %2 is not 0 or 1; it is taken as 0 (the day name "
+                          "is not shown), and saved so")
+                    .arg(bad, file);
+    options.VariableSize = ReadFlag(store, ProgramKey, QStringLiteral("variable_size"), bad);
+    if (!bad.isEmpty())
+        told << Texts::tr("variable_size=\"%1\" in %2 is not 0 or 1; it is taken as 0 (every "
+                          "clock is as wide as the widest), and saved so")
+                    .arg(bad, file);
     return options;
 }
 
@@ -185,74 +206,77 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
     const QString file = store.FileName();
     // Whatever stops the load, the clocks not yet in the list are kept for the next save.
     int next = 1;
-    // Where an error stops the load, for its message: the value being read, or the clock
-    // being added.
-    QString place;
+    // Where an error stops the load, for its message: the value being read, or the clock being
+    // added, told after the error itself.
+    std::function<QString(const QString&)> place;
     try {
-        place = QStringLiteral(": the value \"count\" in %1").arg(file);
+        place = [&](const QString& error) {
+            return Texts::tr("%1: the value \"count\" in %2").arg(error, file);
+        };
         const int count = store.ReadInteger(ProgramKey, QStringLiteral("count"), 0);
         const QString countText = store.ReadString(ProgramKey, QStringLiteral("count"), {});
-        place.clear();
+        place = nullptr;
         if (!countText.isEmpty() && (!ParseStoredInteger(countText) || count < 0))
             throw ERegistryException(
-                QStringLiteral("The number of clocks in %1, count=\"%2\", is not a whole number "
-                               "from 0 up. The clocks stored there are not shown this time and "
-                               "stay in the file; Klemora counts them when it saves, so that "
-                               "they show at its next start")
+                Texts::tr("The number of clocks in %1, count=\"%2\", is not a whole number from "
+                          "0 up. The clocks stored there are not shown this time and stay in the "
+                          "file; Klemora counts them when it saves, so that they show at its next "
+                          "start")
                     .arg(file, QuotedInMessage(countText)));
         const int bounded = std::min(count, MaxStoredClocks);
         for (; next <= bounded;) {
             const QString section = ClockSection(next);
             StoredClock clock;
-            QString label;
+            QString named = ClockName(next); // with its label, once that is read
             const auto reading = [&](const char* name) {
-                place = QStringLiteral(": the value \"%1\" of clock %2%3 in %4. That clock and "
-                                       "the ones after it are not shown and stay in the file as "
-                                       "they are: mend the value there, then start Klemora again")
-                            .arg(QLatin1String(name))
-                            .arg(next)
-                            .arg(label, file);
+                place = [&file, name, named](const QString& error) {
+                    return Texts::tr("%1: the value \"%2\" of %3 in %4. That clock and the ones "
+                                     "after it are not shown and stay in the file as they are: "
+                                     "mend the value there, then start Klemora again")
+                        .arg(error, QLatin1String(name), named, file);
+                };
             };
             reading("caption");
             clock.Caption =
                 store.ReadString(section, QStringLiteral("caption"), QStringLiteral("ERROR"));
-            label = QStringLiteral(" (\"%1\")").arg(QuotedInMessage(clock.Caption));
+            named = Texts::tr("clock %1 (\"%2\")", "clock 2 (\"New York\")")
+                        .arg(next)
+                        .arg(QuotedInMessage(clock.Caption));
             reading("offset");
             const QString offset =
                 store.ReadString(section, QStringLiteral("offset"), QStringLiteral("0"));
             clock.Offset = NarrowToFloat(StrToFloat(offset));
             reading("usedst");
-            clock.UseDst =
-                ReadFlag(store, section, QStringLiteral("usedst"),
-                         QStringLiteral("the clock does not follow this computer's "
-                                        "daylight saving time"),
-                         QStringLiteral("of clock %1 in %2").arg(next).arg(file), load.Notes);
+            QString bad;
+            clock.UseDst = ReadFlag(store, section, QStringLiteral("usedst"), bad);
+            if (!bad.isEmpty())
+                load.Notes << Texts::tr("usedst=\"%1\" of %2 in %3 is not 0 or 1; the clock is "
+                                        "taken as not following this computer's daylight saving "
+                                        "time, and saved so")
+                                  .arg(bad, ClockName(next), file);
             reading("zone");
             clock.Zone = store.ReadString(section, QStringLiteral("zone"), QString());
             reading("latitude");
-            clock.Place =
-                ReadPlace(store, section, QStringLiteral("of clock %1 in %2").arg(next).arg(file),
-                          load.Notes);
-            place = QStringLiteral(": clock %1%2 in %3. The clocks after it stay in the file as "
-                                   "they are and show at the next start; edit or delete this "
-                                   "one")
-                        .arg(next)
-                        .arg(label, file);
+            clock.Place = ReadPlace(store, section, next, load.Notes);
+            place = [&file, named](const QString& error) {
+                return Texts::tr("%1: %2 in %3. The clocks after it stay in the file as they are "
+                                 "and show at the next start; edit or delete this one")
+                    .arg(error, named, file);
+            };
             // The clock joins the list before anything in addClock can fail.
             ++next;
             addClock(clock);
-            place.clear();
+            place = nullptr;
         }
         if (count > MaxStoredClocks)
-            throw ERegistryException(
-                QStringLiteral("The settings hold %1 clocks; only the first %2 were loaded. The "
-                               "others stay in %3 as they are")
-                    .arg(count)
-                    .arg(MaxStoredClocks)
-                    .arg(file));
+            throw ERegistryException(Texts::tr("The settings hold %1 clocks; only the first %2 "
+                                               "were loaded. The others stay in %3 as they are")
+                                         .arg(count)
+                                         .arg(MaxStoredClocks)
+                                         .arg(file));
     } catch (const Exception&) {
         KeepUnreadClocks(store, next, load);
-        if (place.isEmpty())
+        if (!place)
             throw;
         RethrowWithPlace(place);
     }
