@@ -1,8 +1,10 @@
 #include "application.h"
+#include "commandline.h"
 #include "displayclaim.h"
 #include "main.h"
 #include "orderlyend.h"
 #include "services.h"
+#include "translations.h"
 
 #include <QIcon>
 #include <QTextStream>
@@ -10,7 +12,31 @@
 int main(int argc, char** argv)
 {
     ConfigurePlatform();
+    // The command line is answered before anything connects to a display, in the user's
+    // language.
+    Translations translations;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLineAnswer answer =
+        AnswerCommandLine(arguments, translations, QStringLiteral(KLEMORA_VERSION));
+    if (answer.Answered) {
+        QTextStream(stdout) << answer.Out;
+        QTextStream(stderr) << answer.Error;
+        return answer.Status;
+    }
+    // Without a display Qt would abort; this says why and ends.
+    if (QString display; !CanReachDisplay(display)) {
+        QTextStream(stderr) << translations
+                                   .Translate("CommandLine",
+                                              "klemora: cannot connect to the X display "
+                                              "(DISPLAY=%1)")
+                                   .arg(display)
+                            << "\n";
+        return 1;
+    }
     TApplication app(argc, argv);
+    translations.Install();
     app.Title = QStringLiteral("Klemora");
     app.setWindowIcon(QIcon(QStringLiteral(":/klemora.png")));
     // A second bar would dock below the first and overwrite its clocks at the end.

@@ -257,12 +257,11 @@ void TMainForm::ReportLoadNotes(LoadNotes notes)
     for (std::size_t i = 0; i < FClocks.size(); ++i) {
         const TTimeButton& clock = *FClocks[i];
         if (clock.Caption.size() > MaxLabelLength)
-            notes << tr("The label of clock %1 in %2 is %3 characters long, more than "
-                                    "the %4 a clock can show; it is shown cut short. Edit the "
-                                    "clock to shorten it")
+            notes << tr("The label of clock %1 in %2 is %n characters long, more than the %3 a "
+                        "clock can show; it is shown cut short. Edit the clock to shorten it",
+                        nullptr, static_cast<int>(clock.Caption.size()))
                          .arg(i + 1)
                          .arg(FSettings->FileName())
-                         .arg(clock.Caption.size())
                          .arg(MaxLabelLength);
         if (!clock.Zone.isEmpty() && !FollowsZone(clock))
             notes << tr("The clock \"%1\" follows the time zone \"%2\", which this "
@@ -278,7 +277,7 @@ void TMainForm::ReportLoadNotes(LoadNotes notes)
     if (notes.size() > Most) {
         const qsizetype more = notes.size() - Most;
         notes.resize(Most);
-        notes << tr("%1 more like these").arg(more);
+        notes << tr("%n more like these", nullptr, static_cast<int>(more));
     }
     Services().Errors->Show(notes.join(QStringLiteral(".\n\n")));
 }

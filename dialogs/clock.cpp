@@ -263,9 +263,9 @@ void TClockForm::Button1Click()
 {
     if (const qsizetype length = LabelEdit->text().size(); length > MaxLabelLength) {
         QMessageBox box(QMessageBox::Warning, windowTitle(),
-                        tr("The label is %1 characters long; a clock can show at most "
-                                       "%2. Shorten it.")
-                            .arg(length)
+                        tr("The label is %n characters long; a clock can show at most %1. "
+                           "Shorten it.",
+                           nullptr, static_cast<int>(length))
                             .arg(MaxLabelLength),
                         QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);

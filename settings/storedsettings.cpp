@@ -269,9 +269,9 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
             place = nullptr;
         }
         if (count > MaxStoredClocks)
-            throw ERegistryException(Texts::tr("The settings hold %1 clocks; only the first %2 "
-                                               "were loaded. The others stay in %3 as they are")
-                                         .arg(count)
+            throw ERegistryException(Texts::tr("The settings hold %n clocks; only the first %1 "
+                                               "were loaded. The others stay in %2 as they are",
+                                               nullptr, count)
                                          .arg(MaxStoredClocks)
                                          .arg(file));
     } catch (const Exception&) {

@@ -1,0 +1,74 @@
+#include "commandline.h"
+
+#include "translations.h"
+
+#include <QCommandLineParser>
+#include <xcb/xcb.h>
+
+CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translations& texts,
+                                    const QString& version)
+{
+    const auto tr = [&](const char* text) { return texts.Translate("CommandLine", text); };
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption showVersion(
+        QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(showVersion);
+    CommandLineAnswer answer;
+    const bool parsed = parser.parse(arguments);
+    const QString refused =
+        tr("klemora: %1; klemora --help tells what it takes") + QStringLiteral("\n");
+    if (!parsed) {
+        const QStringList unknown = parser.unknownOptionNames();
+        answer.Error = refused.arg(
+            unknown.isEmpty() ? parser.errorText()
+                              : tr("unknown option '%1'")
+                                    .arg((unknown.front().size() == 1 ? QStringLiteral("-")
+                                                                      : QStringLiteral("--")) +
+                                         unknown.front()));
+    } else if (!parser.positionalArguments().isEmpty()) {
+        answer.Error =
+            refused.arg(tr("unexpected argument '%1'").arg(parser.positionalArguments().front()));
+    }
+    if (!answer.Error.isEmpty()) {
+        answer.Answered = true;
+        answer.Status = 2;
+        return answer;
+    }
+    if (parser.isSet(help)) {
+        answer.Answered = true;
+        answer.Out = tr("Usage: klemora [option]\n"
+                        "A world-clock bar for the desktop: one clock a button, in a strip\n"
+                        "across the top of the screen, with a menu to add and arrange them.\n"
+                        "\n"
+                        "Options:\n"
+                        "  -h, --help     show this help and end\n"
+                        "  -v, --version  show the version and end\n"
+                        "\n"
+                        "The clocks and display options are kept in\n"
+                        "$XDG_CONFIG_HOME/dorvani software/klemora.conf\n"
+                        "(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not "
+                        "set).\n"
+                        "SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.\n"
+                        "More in klemora(1).") +
+                     QStringLiteral("\n");
+    } else if (parser.isSet(showVersion)) {
+        answer.Answered = true;
+        answer.Out = QStringLiteral("klemora %1\n").arg(version);
+    }
+    return answer;
+}
+
+bool CanReachDisplay(QString& display)
+{
+    display = qEnvironmentVariable("DISPLAY");
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
+        return true;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool reached = connection && xcb_connection_has_error(connection) == 0;
+    if (connection)
+        xcb_disconnect(connection);
+    return reached;
+}

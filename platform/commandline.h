@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Translations;
+
+// What the command line asks for, answered before anything connects to a display: --help and
+// --version are answered and end the program; anything else but nothing is refused.
+struct CommandLineAnswer
+{
+    bool Answered = false; // the program ends with Status once Out and Error are written
+    int Status = 0;        // 0, or 2 for a command line that cannot be taken
+    QString Out;           // for standard output
+    QString Error;         // for standard error
+};
+CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translations& texts,
+                                    const QString& version);
+
+// Whether an X display can be reached where Qt is to use one (nothing is asked where another
+// platform is chosen, as the tests' offscreen one); display is then what DISPLAY names.
+bool CanReachDisplay(QString& display);
