@@ -374,16 +374,8 @@ void TMainForm::LayoutButtons()
         }
     }
     FTextWidths = measurer.Used();
-    const BarLayout layout = ComputeLayout(widths, FVariableSize);
-    for (std::size_t i = 0; i < FClocks.size(); ++i) {
-        TSpeedButton* button = FClocks[i]->Button;
-        button->setGeometry(layout.Lefts[i], 0, layout.Widths[i], button->height());
-        // Raised in turn, the buttons' order among the bar's children is the order on the
-        // screen: screen readers meet them in that order, the menu button last.
-        button->raise();
-    }
-    FAfterLastClock = layout.MenuLeft;
-    PlaceMenuButton();
+    FLayout = ComputeLayout(widths, FVariableSize);
+    PlaceButtons();
     if (QAccessible::isActive()) {
         QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reordered);
@@ -392,17 +384,33 @@ void TMainForm::LayoutButtons()
         std::rethrow_exception(failure);
 }
 
+void TMainForm::PlaceButtons()
+{
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    for (std::size_t i = 0; i < FClocks.size() && i < FLayout.Lefts.size(); ++i) {
+        TSpeedButton* button = FClocks[i]->Button;
+        button->setGeometry(PlacedLeft(FLayout.Lefts[i], FLayout.Widths[i], width(), mirrored), 0,
+                            FLayout.Widths[i], button->height());
+        // Raised in turn, the buttons' order among the bar's children is the order of the
+        // list: screen readers meet them in that order, the menu button last.
+        button->raise();
+    }
+    PlaceMenuButton();
+}
+
 void TMainForm::PlaceMenuButton()
 {
     // Always on the bar, so that the menu can be reached however wide the clocks are.
-    MenuButton->move(MenuButtonLeft(FAfterLastClock, width(), MenuButton->width()), 0);
+    MenuButton->move(MenuButtonLeft(FLayout.MenuLeft, width(), MenuButton->width(),
+                                    layoutDirection() == Qt::RightToLeft),
+                     0);
     MenuButton->raise();
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    PlaceMenuButton();
+    PlaceButtons(); // read right to left, the clocks begin at the right edge
 }
 
 void TMainForm::StartTimer()

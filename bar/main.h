@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout.h"
 #include "storedsettings.h"
 
 #include <QHash>
@@ -114,6 +115,7 @@ private:
     void FormPaint();
     std::uintptr_t Handle();
     void StartTimer();
+    void PlaceButtons();
     void PlaceMenuButton();
     void ReportFailure(const std::exception& error);
     void RunCommand(void (TMainForm::*command)());
@@ -145,7 +147,7 @@ private:
     };
     unsigned FChangeCount = 0;
     std::optional<Failure> FReportedFailure;
-    int FAfterLastClock = 0; // where the clocks end, the menu button's place while they fit
+    BarLayout FLayout; // the clocks' places from the left, and where they end
     std::int64_t FShiftMs = 0;
     int FWheelRest = 0;             // of a notch, turned on a touchpad
     std::int64_t FQuietSinceMs = 0; // the last change of the shift, or the pointer leaving

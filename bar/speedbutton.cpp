@@ -183,7 +183,9 @@ void TSpeedButton::LayOut()
 {
     FLayoutRatio = devicePixelRatioF();
     FLayout = std::make_unique<QTextLayout>(FCaption, font(), this);
-    LayOutLine(*FLayout, layoutDirection());
+    // Left to right whatever the interface's direction: a label in a right-to-left script is
+    // still read right to left within it, and the caption reads "label : time" as always.
+    LayOutLine(*FLayout, Qt::LeftToRight);
     const QTextLine line = FLayout->lineAt(0);
     FWidth = line.naturalTextWidth();
     FHeight = line.ascent() + line.descent();

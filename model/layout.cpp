@@ -40,9 +40,16 @@ BarLayout ComputeLayout(const std::vector<int>& measuredWidths, bool variableSiz
     return layout;
 }
 
-int MenuButtonLeft(int afterLastClock, int barWidth, int menuWidth)
+int MenuButtonLeft(int afterLastClock, int barWidth, int menuWidth, bool mirrored)
 {
+    if (mirrored)
+        return 0;
     return std::min(afterLastClock, std::max(barWidth - menuWidth, 0));
+}
+
+int PlacedLeft(int left, int width, int barWidth, bool mirrored)
+{
+    return mirrored ? barWidth - left - width : left;
 }
 
 int TickDelayMs(std::int64_t utcMsecsNow)

@@ -41,8 +41,13 @@ struct BarLayout
 BarLayout ComputeLayout(const std::vector<int>& measuredWidths, bool variableSize);
 
 // Where the menu button goes: right after the last clock while that is on the bar; at the bar's
-// right edge, over the clocks it then covers, when the clocks would push it further.
-int MenuButtonLeft(int afterLastClock, int barWidth, int menuWidth);
+// right edge, over the clocks it then covers, when the clocks would push it further. Read right
+// to left (mirrored), the bar has it at its left end.
+int MenuButtonLeft(int afterLastClock, int barWidth, int menuWidth, bool mirrored = false);
+
+// Where a clock placed from the left stands on a bar: there, or read right to left (mirrored)
+// as far from the right edge, so that the first clock stands at the right edge.
+int PlacedLeft(int left, int width, int barWidth, bool mirrored);
 
 // Milliseconds from now until the next tick, which falls a few milliseconds after the
 // system clock's second turns, so that a clock showing seconds never skips or repeats one.
