@@ -29,8 +29,9 @@ int main(int argc, char** argv)
     if (QString display; !CanReachDisplay(display)) {
         QTextStream(stderr) << translations
                                    .Translate("CommandLine",
-                                              "klemora: cannot connect to the X display "
-                                              "(DISPLAY=%1)")
+                                              QT_TRANSLATE_NOOP("CommandLine",
+                                                                "klemora: cannot connect to the X "
+                                                                "display (DISPLAY=%1)"))
                                    .arg(display)
                             << "\n";
         return 1;

@@ -4,11 +4,14 @@
 #include "x11window.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 TForm::TForm(QWidget* owner, Frame frame, int clientWidth, int clientHeight)
     : QDialog(owner, frame == ToolWindow ? Qt::Tool | Qt::CustomizeWindowHint |
@@ -42,6 +45,16 @@ int NeededWidth(QWidget* control)
         return label->text().isEmpty() ? 0 : label->sizeHint().width();
     if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QGroupBox*>(control))
         return control->sizeHint().width();
+    // A list's own first entry ("None (fixed offset)"), with the frame and the arrow; its other
+    // entries are the user's to scroll through.
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->count() > 0) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const QSize text(QFontMetrics(combo->font()).horizontalAdvance(combo->itemText(0)),
+                         combo->height());
+        return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width();
+    }
     return 0;
 }
 

@@ -8,7 +8,7 @@
 CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translations& texts,
                                     const QString& version)
 {
-    const auto tr = [&](const char* text) { return texts.Translate("CommandLine", text); };
+    const auto say = [&](const char* text) { return texts.Translate("CommandLine", text); };
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption showVersion(
@@ -18,18 +18,19 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translat
     CommandLineAnswer answer;
     const bool parsed = parser.parse(arguments);
     const QString refused =
-        tr("klemora: %1; klemora --help tells what it takes") + QStringLiteral("\n");
+        say(QT_TRANSLATE_NOOP("CommandLine", "klemora: %1; klemora --help tells what it takes")) +
+        QStringLiteral("\n");
     if (!parsed) {
         const QStringList unknown = parser.unknownOptionNames();
         answer.Error = refused.arg(
             unknown.isEmpty() ? parser.errorText()
-                              : tr("unknown option '%1'")
+                              : say(QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'"))
                                     .arg((unknown.front().size() == 1 ? QStringLiteral("-")
                                                                       : QStringLiteral("--")) +
                                          unknown.front()));
     } else if (!parser.positionalArguments().isEmpty()) {
-        answer.Error =
-            refused.arg(tr("unexpected argument '%1'").arg(parser.positionalArguments().front()));
+        answer.Error = refused.arg(say(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'"))
+                                       .arg(parser.positionalArguments().front()));
     }
     if (!answer.Error.isEmpty()) {
         answer.Answered = true;
@@ -38,20 +39,22 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translat
     }
     if (parser.isSet(help)) {
         answer.Answered = true;
-        answer.Out = tr("Usage: klemora [option]\n"
-                        "A world-clock bar for the desktop: one clock a button, in a strip\n"
-                        "across the top of the screen, with a menu to add and arrange them.\n"
-                        "\n"
-                        "Options:\n"
-                        "  -h, --help     show this help and end\n"
-                        "  -v, --version  show the version and end\n"
-                        "\n"
-                        "The clocks and display options are kept in\n"
-                        "$XDG_CONFIG_HOME/dorvani software/klemora.conf\n"
-                        "(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not "
-                        "set).\n"
-                        "SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.\n"
-                        "More in klemora(1).") +
+        answer.Out = say(QT_TRANSLATE_NOOP(
+                         "CommandLine",
+                         "Usage: klemora [option]\n"
+                         "A world-clock bar for the desktop: one clock a button, in a strip\n"
+                         "across the top of the screen, with a menu to add and arrange them.\n"
+                         "\n"
+                         "Options:\n"
+                         "  -h, --help     show this help and end\n"
+                         "  -v, --version  show the version and end\n"
+                         "\n"
+                         "The clocks and display options are kept in\n"
+                         "$XDG_CONFIG_HOME/dorvani software/klemora.conf\n"
+                         "(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not "
+                         "set).\n"
+                         "SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.\n"
+                         "More in klemora(1).")) +
                      QStringLiteral("\n");
     } else if (parser.isSet(showVersion)) {
         answer.Answered = true;

@@ -41,8 +41,8 @@ Translations::Translations(const QLocale& locale)
 
 Translations::~Translations()
 {
-    // Installed, they stay with the application; otherwise they go with this.
-    if (!QCoreApplication::instance()) {
+    // Installed, they belong to the application; otherwise they go with this.
+    if (!FInstalled) {
         delete FOwn;
         delete FQt;
     }
@@ -54,8 +54,17 @@ QString Translations::Translate(const char* context, const char* text) const
     return translated.isEmpty() ? QString::fromUtf8(text) : translated;
 }
 
+void Translations::Remove()
+{
+    FInstalled = false;
+    for (QTranslator* translator : {FOwn, FQt})
+        if (translator)
+            QCoreApplication::removeTranslator(translator);
+}
+
 void Translations::Install()
 {
+    FInstalled = true;
     for (QTranslator* translator : {FQt, FOwn})
         if (translator) {
             translator->setParent(QCoreApplication::instance());

@@ -23,11 +23,13 @@ public:
     // A text of a context in the language found, or as written.
     QString Translate(const char* context, const char* text) const;
 
-    // Makes them the application's, Qt's own translations with them.
+    // Makes them the application's, Qt's own translations with them; and takes them back.
     void Install();
+    void Remove();
 
 private:
     QString FLanguage;
     QTranslator* FOwn = nullptr;
     QTranslator* FQt = nullptr;
+    bool FInstalled = false;
 };

@@ -6,80 +6,127 @@
     <message>
         <source>%1 h %2 min</source>
         <comment>hours and minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 س %2 د</translation>
     </message>
     <message>
         <source>%1 h</source>
         <comment>hours</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 س</translation>
     </message>
     <message>
         <source>%1 min</source>
         <comment>minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 د</translation>
     </message>
     <message>
         <source>same time</source>
         <comment>as this computer&apos;s clock</comment>
-        <translation type="unfinished"></translation>
+        <translation>الوقت نفسه</translation>
     </message>
     <message>
         <source>%1 ahead</source>
         <comment>of this computer&apos;s clock: 5 h 30 min</comment>
-        <translation type="unfinished"></translation>
+        <translation>متقدمة بـ %1</translation>
     </message>
     <message>
         <source>%1 behind</source>
         <comment>this computer&apos;s clock: 9 h</comment>
-        <translation type="unfinished"></translation>
+        <translation>متأخرة بـ %1</translation>
     </message>
     <message>
         <source>Polar night</source>
-        <translation type="unfinished"></translation>
+        <translation>ليل قطبي</translation>
     </message>
     <message>
         <source>Midnight sun</source>
-        <translation type="unfinished"></translation>
+        <translation>شمس منتصف الليل</translation>
     </message>
     <message>
         <source>Sunrise %1, sunset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الشروق %1، الغروب %2</translation>
     </message>
     <message>
         <source>%1 d</source>
         <comment>days, on the menu button: +1 d 2:15</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ي</translation>
     </message>
     <message>
         <source>Times shown %1 before now; click to return to now</source>
-        <translation type="unfinished"></translation>
+        <translation>الأوقات المعروضة قبل الآن بـ %1؛ انقر للعودة إلى الوقت الحالي</translation>
     </message>
     <message>
         <source>Times shown %1 from now; click to return to now</source>
-        <translation type="unfinished"></translation>
+        <translation>الأوقات المعروضة بعد الآن بـ %1؛ انقر للعودة إلى الوقت الحالي</translation>
     </message>
     <message>
         <source>Clocks go forward %1 on %2 at %3</source>
         <comment>1 h, Sunday, March 28, 2027, 1:00 AM</comment>
-        <translation type="unfinished"></translation>
+        <translation>تُقدَّم الساعات بمقدار %1 يوم %2 عند %3</translation>
     </message>
     <message>
         <source>Clocks go back %1 on %2 at %3</source>
         <comment>1 h, Sunday, October 31, 2027, 2:00 AM</comment>
-        <translation type="unfinished"></translation>
+        <translation>تُؤخَّر الساعات بمقدار %1 يوم %2 عند %3</translation>
     </message>
     <message>
         <source>%1 (the time zone %2 is not known on this computer)</source>
         <comment>UTC+14, Mars/Olympus</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (المنطقة الزمنية %2 غير معروفة على هذا الحاسوب)</translation>
     </message>
     <message>
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force, as now</source>
-        <translation type="unfinished"></translation>
+        <translation>تتبع التوقيت الصيفي لهذا الحاسوب: ساعة إضافية ما دام ساريًا، كما هو الآن</translation>
     </message>
     <message>
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force</source>
-        <translation type="unfinished"></translation>
+        <translation>تتبع التوقيت الصيفي لهذا الحاسوب: ساعة إضافية ما دام ساريًا</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>klemora: cannot connect to the X display (DISPLAY=%1)</source>
+        <translation>klemora: تعذّر الاتصال بشاشة X (DISPLAY=%1)</translation>
+    </message>
+    <message>
+        <source>klemora: %1; klemora --help tells what it takes</source>
+        <translation>klemora: %1؛ يبيّن klemora --help ما يقبله البرنامج</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>خيار غير معروف &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>وسيط غير متوقع &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: klemora [option]
+A world-clock bar for the desktop: one clock a button, in a strip
+across the top of the screen, with a menu to add and arrange them.
+
+Options:
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+
+The clocks and display options are kept in
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
+SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
+More in klemora(1).</source>
+        <translation>الاستخدام: klemora [خيار]
+شريط ساعات عالمية لسطح المكتب: ساعة في كل زر، يمتد على طول أعلى الشاشة،
+مع قائمة لإضافة الساعات وترتيبها.
+
+الخيارات:
+  -h, --help     عرض هذه المساعدة ثم الإنهاء
+  -v, --version  عرض الإصدار ثم الإنهاء
+
+تُحفظ الساعات وخيارات العرض في
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf إذا لم يكن XDG_CONFIG_HOME معيّنًا).
+SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج»، مع حفظ الساعات.
+للمزيد انظر klemora(1).</translation>
     </message>
 </context>
 <context>
@@ -87,76 +134,76 @@
     <message>
         <source>%1.</source>
         <comment>a message, then a full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Invalid argument to date encode</source>
-        <translation type="unfinished"></translation>
+        <translation>وسيط غير صالح لترميز التاريخ</translation>
     </message>
     <message>
         <source>Invalid argument to time encode</source>
-        <translation type="unfinished"></translation>
+        <translation>وسيط غير صالح لترميز الوقت</translation>
     </message>
     <message>
         <source>Format result longer than 4096 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>نتيجة التنسيق أطول من 4096 حرفًا</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ليست قيمة فاصلة عائمة صالحة</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع بيانات غير صالح لـ &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء المفتاح %1</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تعيين البيانات لـ &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>a named pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>أنبوب مسمّى، وليس ملفًا</translation>
     </message>
     <message>
         <source>a character device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز محارف، وليس ملفًا</translation>
     </message>
     <message>
         <source>a block device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز كتل، وليس ملفًا</translation>
     </message>
     <message>
         <source>a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>مقبس، وليس ملفًا</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملفًا</translation>
     </message>
     <message>
         <source>it is %1 MB, more than the %2 MB a settings file can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>حجمه %1 ميغابايت، وهو أكثر من %2 ميغابايت التي يمكن أن يحملها ملف الإعدادات</translation>
     </message>
     <message>
         <source>another program kept it locked</source>
-        <translation type="unfinished"></translation>
+        <translation>أبقاه برنامج آخر مقفلًا</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Klemora is already running on this display</source>
-        <translation type="unfinished"></translation>
+        <translation>Klemora قيد التشغيل بالفعل على هذه الشاشة</translation>
     </message>
 </context>
 <context>
@@ -164,183 +211,183 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>السطر %1: %2</translation>
     </message>
     <message>
         <source>a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>محرف NUL</translation>
     </message>
     <message>
         <source>text that is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>نص ليس بترميز UTF-8</translation>
     </message>
     <message>
         <source>a section name without its closing ]</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم قسم ينقصه القوس الختامي ]</translation>
     </message>
     <message>
         <source>the section [%1] is there a second time</source>
-        <translation type="unfinished"></translation>
+        <translation>القسم [%1] موجود مرة ثانية</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no setting (name=value)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ليس إعدادًا (name=value)</translation>
     </message>
     <message>
         <source>a quoted value without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمة مقتبسة تنقصها علامة الاقتباس الختامية</translation>
     </message>
     <message>
         <source>%1 is there a second time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 موجود مرة ثانية</translation>
     </message>
     <message>
         <source>The settings file %1 is a link to %2, which does not exist. Klemora starts without stored settings and creates %2 when it saves</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف الإعدادات %1 رابط إلى %2، وهو غير موجود. يبدأ Klemora دون إعدادات مخزّنة وينشئ %2 عند الحفظ</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2. Klemora starts without the settings kept there and leaves the file as it is; until it is mended or moved aside, what Klemora saves goes to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة ملف الإعدادات %1: %2. يبدأ Klemora دون الإعدادات المحفوظة فيه ويترك الملف كما هو؛ وإلى أن يُصلَح الملف أو يُنقل جانبًا، يُحفظ ما يحفظه Klemora في %3</translation>
     </message>
     <message>
         <source>%1: %2. %3</source>
         <comment>what failed: why. where the rest is kept</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. %3</translation>
     </message>
     <message>
         <source>%1 (linked to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (مرتبط بـ %2)</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be reached (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر الوصول إلى ملف الإعدادات %1 (%2)</translation>
     </message>
     <message>
         <source>the folder %1 could not be made (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر إنشاء المجلد %1 (%2)</translation>
     </message>
     <message>
         <source>another program kept the settings file %1 locked</source>
-        <translation type="unfinished"></translation>
+        <translation>أبقى برنامج آخر ملف الإعدادات %1 مقفلًا</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر الكتابة في المجلد %1 (%2)</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be read (%2), so it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة ملف الإعدادات %1 (%2)، لذا تُرك كما هو</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر الكتابة في ملف الإعدادات %1 (%2)</translation>
     </message>
     <message>
         <source>the settings file %1 holds text that could not be read (%2), and no whole copy of it could be kept (%3), so it was left as it is. Make room on the disk, or move the file aside</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي ملف الإعدادات %1 على نص تعذرت قراءته (%2)، وتعذر الاحتفاظ بنسخة كاملة منه (%3)، لذا تُرك كما هو. وفّر مساحة على القرص، أو انقل الملف جانبًا</translation>
     </message>
     <message>
         <source>The settings file %1 was changed by another program while Klemora ran; that version was kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّر برنامج آخر ملف الإعدادات %1 أثناء تشغيل Klemora؛ وقد حُفظت تلك النسخة باسم %2</translation>
     </message>
     <message>
         <source>the settings file %1 could not be replaced (%2); it holds what it held before</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر استبدال ملف الإعدادات %1 (%2)؛ وهو يحتوي على ما كان يحتويه من قبل</translation>
     </message>
     <message>
         <source>the settings file %1 was replaced, but may not have reached the disk (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>استُبدل ملف الإعدادات %1، لكن ربما لم يصل إلى القرص (%2)</translation>
     </message>
     <message>
         <source>Nothing is lost: what was to be saved is kept whole in %1. Once the cause is mended, put that file in place of the settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُفقد شيء: ما كان سيُحفظ محفوظ كاملًا في %1. بعد إصلاح السبب، ضع ذلك الملف مكان ملف الإعدادات</translation>
     </message>
     <message>
         <source>What was to be saved could not be kept anywhere else either (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر الاحتفاظ بما كان سيُحفظ في أي مكان آخر أيضًا (%1)</translation>
     </message>
     <message>
         <source>the settings file %1 was changed by another program while Klemora ran, and no copy of that version could be kept (%2), so it was left as it is. Make room on the disk, or move the file aside</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّر برنامج آخر ملف الإعدادات %1 أثناء تشغيل Klemora، وتعذر الاحتفاظ بنسخة من تلك النسخة المعدّلة (%2)، لذا تُرك كما هو. وفّر مساحة على القرص، أو انقل الملف جانبًا</translation>
     </message>
     <message>
         <source>the copy did not read back the same</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تطابق النسخة الأصل عند إعادة قراءتها</translation>
     </message>
     <message>
         <source>The settings file %1 holds text that could not be read (%2); a copy of it was kept as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي ملف الإعدادات %1 على نص تعذرت قراءته (%2)؛ وقد حُفظت نسخة منه باسم %3</translation>
     </message>
     <message>
         <source>The settings file %1 holds text that could not be read (%2), and no copy of it could be kept (%3); it will not be replaced until one can be</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي ملف الإعدادات %1 على نص تعذرت قراءته (%2)، وتعذر الاحتفاظ بنسخة منه (%3)؛ ولن يُستبدل إلى أن يمكن ذلك</translation>
     </message>
     <message>
         <source>clock %1</source>
         <comment>the second clock stored: clock 2</comment>
-        <translation type="unfinished"></translation>
+        <translation>الساعة %1</translation>
     </message>
     <message>
         <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until it is given a city again</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمتان latitude=&quot;%1&quot; و longitude=&quot;%2&quot; لـ %3 في %4 لا تدلان على أي مكان على الأرض؛ لن تعرض الساعة الشروق والغروب إلى أن تُحدَّد لها مدينة مجددًا</translation>
     </message>
     <message>
         <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق الوقت time_format=&quot;%1&quot; في %2 ليس رقمًا؛ تعرض الساعات 14:03:22 (التنسيق 0) إلى أن يُختار تنسيق آخر من القائمة، خيارات...</translation>
     </message>
     <message>
         <source>The time format time_format=%1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen in menu, Config...</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق الوقت time_format=%1 في %2 ليس من 0 إلى 3؛ تعرض الساعات التاريخ والوقت كاملين إلى أن يُختار تنسيق من القائمة، خيارات...</translation>
     </message>
     <message>
         <source>read_bool=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة read_bool=&quot;%1&quot; في %2 ليست 0 أو 1؛ تُعدّ 0 (لا يُعرض اسم اليوم)، وتُحفظ كذلك</translation>
     </message>
     <message>
         <source>variable_size=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة variable_size=&quot;%1&quot; في %2 ليست 0 أو 1؛ تُعدّ 0 (عرض كل ساعة مثل عرض أعرضها)، وتُحفظ كذلك</translation>
     </message>
     <message>
         <source>%1: the value &quot;count&quot; in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: القيمة &quot;count&quot; في %2</translation>
     </message>
     <message>
         <source>The number of clocks in %1, count=&quot;%2&quot;, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الساعات في %1، count=&quot;%2&quot;، ليس عددًا صحيحًا من 0 فما فوق. لا تُعرض الساعات المخزّنة هناك هذه المرة وتبقى في الملف؛ يعدّها Klemora عند الحفظ، لكي تظهر عند تشغيله التالي</translation>
     </message>
     <message>
         <source>%1: the value &quot;%2&quot; of %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: القيمة &quot;%2&quot; لـ %3 في %4. لا تُعرض تلك الساعة والساعات التي تليها وتبقى في الملف كما هي: أصلح القيمة هناك، ثم شغّل Klemora مجددًا</translation>
     </message>
     <message>
         <source>clock %1 (&quot;%2&quot;)</source>
         <comment>clock 2 (&quot;New York&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>الساعة %1 (&quot;%2&quot;)</translation>
     </message>
     <message>
         <source>usedst=&quot;%1&quot; of %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة usedst=&quot;%1&quot; لـ %2 في %3 ليست 0 أو 1؛ تُعدّ الساعة غير متّبعة للتوقيت الصيفي لهذا الحاسوب، وتُحفظ كذلك</translation>
     </message>
     <message>
         <source>%1: %2 in %3. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 في %3. تبقى الساعات التي تليها في الملف كما هي وتظهر عند التشغيل التالي؛ حرّر هذه الساعة أو احذفها</translation>
     </message>
     <message numerus="yes">
         <source>The settings hold %n clocks; only the first %1 were loaded. The others stay in %2 as they are</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تحتوي الإعدادات على %n ساعة؛ لم يُحمَّل منها إلا أول %1. تبقى البقية في %2 كما هي</numerusform>
+            <numerusform>تحتوي الإعدادات على %n ساعة؛ لم يُحمَّل منها إلا أول %1. تبقى البقية في %2 كما هي</numerusform>
+            <numerusform>تحتوي الإعدادات على %n ساعتين؛ لم يُحمَّل منهما إلا أول %1. تبقى البقية في %2 كما هي</numerusform>
+            <numerusform>تحتوي الإعدادات على %n ساعات؛ لم يُحمَّل منها إلا أول %1. تبقى البقية في %2 كما هي</numerusform>
+            <numerusform>تحتوي الإعدادات على %n ساعة؛ لم يُحمَّل منها إلا أول %1. تبقى البقية في %2 كما هي</numerusform>
+            <numerusform>تحتوي الإعدادات على %n ساعة؛ لم يُحمَّل منها إلا أول %1. تبقى البقية في %2 كما هي</numerusform>
         </translation>
     </message>
 </context>
@@ -348,65 +395,65 @@
     <name>TAboutForm</name>
     <message>
         <source>World clocks for your desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعات عالمية لسطح مكتبك</translation>
     </message>
     <message>
         <source>%1 (build %2)</source>
         <comment>Version 1.2 (build 1023)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (البناء %2)</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1</translation>
     </message>
 </context>
 <context>
     <name>TClockForm</name>
     <message>
         <source>Use daylight savings</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام التوقيت الصيفي</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>التسمية:</translation>
     </message>
     <message>
         <source>GMT Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>إزاحة GMT:</translation>
     </message>
     <message>
         <source>Time zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الزمنية:</translation>
     </message>
     <message>
         <source>Cut to %1 characters: no place has a longer name</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتُطع إلى %1 حرفًا: لا يوجد مكان باسم أطول</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a time zone this computer knows. Choose one from the list (typing a few letters of a city, a country or a zone shows the places that hold them), or &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ليست منطقة زمنية يعرفها هذا الحاسوب. اختر واحدة من القائمة (كتابة بضعة أحرف من اسم مدينة أو بلد أو منطقة تعرض الأماكن التي تحتويها)، أو &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>None (fixed offset)</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا (إزاحة ثابتة)</translation>
     </message>
     <message numerus="yes">
         <source>The label is %n characters long; a clock can show at most %1. Shorten it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>طول التسمية %n حرف؛ يمكن للساعة أن تعرض %1 على الأكثر. اختصرها.</numerusform>
+            <numerusform>طول التسمية %n حرف؛ يمكن للساعة أن تعرض %1 على الأكثر. اختصرها.</numerusform>
+            <numerusform>طول التسمية %n حرفان؛ يمكن للساعة أن تعرض %1 على الأكثر. اختصرها.</numerusform>
+            <numerusform>طول التسمية %n أحرف؛ يمكن للساعة أن تعرض %1 على الأكثر. اختصرها.</numerusform>
+            <numerusform>طول التسمية %n حرفًا؛ يمكن للساعة أن تعرض %1 على الأكثر. اختصرها.</numerusform>
+            <numerusform>طول التسمية %n حرف؛ يمكن للساعة أن تعرض %1 على الأكثر. اختصرها.</numerusform>
         </translation>
     </message>
 </context>
@@ -415,47 +462,47 @@
     <message>
         <source>ConfigForm</source>
         <comment>the title of the options dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>خيارات</translation>
     </message>
     <message>
         <source>Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق الوقت</translation>
     </message>
     <message>
         <source>hh:mm:ss</source>
         <comment>24-hour time with seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm:ss</translation>
     </message>
     <message>
         <source>hh:mm</source>
         <comment>24-hour time</comment>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm</translation>
     </message>
     <message>
         <source>h:mm:ss pm</source>
         <comment>12-hour time with seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>h:mm:ss pm</translation>
     </message>
     <message>
         <source>h:mm pm</source>
         <comment>12-hour time</comment>
-        <translation type="unfinished"></translation>
+        <translation>h:mm pm</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافات</translation>
     </message>
     <message>
         <source>Show day name</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار اسم اليوم</translation>
     </message>
     <message>
         <source>Variable size clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعات متغيرة الحجم</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -463,88 +510,88 @@
     <message>
         <source>menu</source>
         <comment>the menu button</comment>
-        <translation type="unfinished"></translation>
+        <translation>القائمة</translation>
     </message>
     <message>
         <source>Add a clock: click here, then Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>لإضافة ساعة: انقر هنا، ثم إضافة...</translation>
     </message>
     <message>
         <source>The clock &quot;%1&quot; follows the time zone &quot;%2&quot;, which this computer&apos;s time-zone database does not hold (is the tzdata package installed?); it shows its stored offset instead. Edit the clock to choose another zone</source>
-        <translation type="unfinished"></translation>
+        <translation>تتبع الساعة &quot;%1&quot; المنطقة الزمنية &quot;%2&quot;، التي لا تحتويها قاعدة بيانات المناطق الزمنية في هذا الحاسوب (هل الحزمة tzdata مثبّتة؟)؛ لذا تعرض الإزاحة المخزّنة بدلًا منها. حرّر الساعة لاختيار منطقة أخرى</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;إضافة...</translation>
     </message>
     <message>
         <source>&amp;Config...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خيارات...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>حول...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>خ&amp;روج</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحرير...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حذف</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل لأ&amp;على</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل لأ&amp;سفل</translation>
     </message>
     <message>
         <source>Show Time &amp;At...</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;ظهار وقت محدد...</translation>
     </message>
     <message>
         <source>&amp;Copy Times</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نسخ الأوقات</translation>
     </message>
     <message>
         <source>Add Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ساعة</translation>
     </message>
     <message>
         <source>Edit Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير ساعة</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this clock?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من أنك تريد حذف هذه الساعة؟</translation>
     </message>
     <message numerus="yes">
         <source>The label of clock %1 in %2 is %n characters long, more than the %3 a clock can show; it is shown cut short. Edit the clock to shorten it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>طول تسمية الساعة %1 في %2 %n حرف، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
+            <numerusform>طول تسمية الساعة %1 في %2 %n حرف، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
+            <numerusform>طول تسمية الساعة %1 في %2 %n حرفان، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
+            <numerusform>طول تسمية الساعة %1 في %2 %n أحرف، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
+            <numerusform>طول تسمية الساعة %1 في %2 %n حرفًا، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
+            <numerusform>طول تسمية الساعة %1 في %2 %n حرف، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more like these</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ملاحظة أخرى مماثلة</numerusform>
+            <numerusform>%n ملاحظة أخرى مماثلة</numerusform>
+            <numerusform>%n ملاحظتان أخريان مماثلتان</numerusform>
+            <numerusform>%n ملاحظات أخرى مماثلة</numerusform>
+            <numerusform>%n ملاحظة أخرى مماثلة</numerusform>
+            <numerusform>%n ملاحظة أخرى مماثلة</numerusform>
         </translation>
     </message>
 </context>
@@ -552,24 +599,24 @@
     <name>TTimeAtForm</name>
     <message>
         <source>Show Time At</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار وقت محدد</translation>
     </message>
     <message>
         <source>Time at %1:</source>
         <comment>Time at New York:</comment>
-        <translation type="unfinished"></translation>
+        <translation>الوقت في %1:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>%1 did not happen at %2 on %3: the clocks were set forward. The bar shows %4, the first time after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يكن للوقت %1 وجود في %2 يوم %3: فقد قُدِّمت الساعات. يعرض الشريط %4، أول وقت بعده.</translation>
     </message>
 </context>
 </TS>

@@ -6,80 +6,127 @@
     <message>
         <source>%1 h %2 min</source>
         <comment>hours and minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 h</source>
         <comment>hours</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 min</source>
         <comment>minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>same time</source>
         <comment>as this computer&apos;s clock</comment>
-        <translation type="unfinished"></translation>
+        <translation>misma hora</translation>
     </message>
     <message>
         <source>%1 ahead</source>
         <comment>of this computer&apos;s clock: 5 h 30 min</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 por delante</translation>
     </message>
     <message>
         <source>%1 behind</source>
         <comment>this computer&apos;s clock: 9 h</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 por detrás</translation>
     </message>
     <message>
         <source>Polar night</source>
-        <translation type="unfinished"></translation>
+        <translation>Noche polar</translation>
     </message>
     <message>
         <source>Midnight sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol de medianoche</translation>
     </message>
     <message>
         <source>Sunrise %1, sunset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida del sol %1, puesta del sol %2</translation>
     </message>
     <message>
         <source>%1 d</source>
         <comment>days, on the menu button: +1 d 2:15</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 d</translation>
     </message>
     <message>
         <source>Times shown %1 before now; click to return to now</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestran las horas de hace %1; haga clic para volver a la hora actual</translation>
     </message>
     <message>
         <source>Times shown %1 from now; click to return to now</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestran las horas dentro de %1; haga clic para volver a la hora actual</translation>
     </message>
     <message>
         <source>Clocks go forward %1 on %2 at %3</source>
         <comment>1 h, Sunday, March 28, 2027, 1:00 AM</comment>
-        <translation type="unfinished"></translation>
+        <translation>Los relojes se adelantan %1 el %2 a las %3</translation>
     </message>
     <message>
         <source>Clocks go back %1 on %2 at %3</source>
         <comment>1 h, Sunday, October 31, 2027, 2:00 AM</comment>
-        <translation type="unfinished"></translation>
+        <translation>Los relojes se atrasan %1 el %2 a las %3</translation>
     </message>
     <message>
         <source>%1 (the time zone %2 is not known on this computer)</source>
         <comment>UTC+14, Mars/Olympus</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (este equipo no conoce la zona horaria %2)</translation>
     </message>
     <message>
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force, as now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigue el horario de verano de este equipo: una hora más mientras está en vigor, como ahora</translation>
     </message>
     <message>
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigue el horario de verano de este equipo: una hora más mientras esté en vigor</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>klemora: cannot connect to the X display (DISPLAY=%1)</source>
+        <translation>klemora: no se puede conectar con la pantalla X (DISPLAY=%1)</translation>
+    </message>
+    <message>
+        <source>klemora: %1; klemora --help tells what it takes</source>
+        <translation>klemora: %1; klemora --help indica lo que admite</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: klemora [option]
+A world-clock bar for the desktop: one clock a button, in a strip
+across the top of the screen, with a menu to add and arrange them.
+
+Options:
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+
+The clocks and display options are kept in
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
+SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
+More in klemora(1).</source>
+        <translation>Uso: klemora [opción]
+Una barra de relojes mundiales para el escritorio: un reloj por botón, en una
+franja en lo alto de la pantalla, con un menú para añadirlos y ordenarlos.
+
+Opciones:
+  -h, --help     mostrar esta ayuda y terminar
+  -v, --version  mostrar la versión y terminar
+
+Los relojes y las opciones de visualización se guardan en
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf si XDG_CONFIG_HOME no está definida).
+SIGTERM, SIGINT y SIGHUP lo cierran como Salir, guardando los relojes.
+Más información en klemora(1).</translation>
     </message>
 </context>
 <context>
@@ -87,76 +134,76 @@
     <message>
         <source>%1.</source>
         <comment>a message, then a full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Invalid argument to date encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento no válido para codificar una fecha</translation>
     </message>
     <message>
         <source>Invalid argument to time encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento no válido para codificar una hora</translation>
     </message>
     <message>
         <source>Format result longer than 4096 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado del formato supera los 4096 caracteres</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es un valor de coma flotante válido</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de datos no válido para &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la clave %1</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron establecer los datos de &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>a named pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>una tubería con nombre, no un archivo</translation>
     </message>
     <message>
         <source>a character device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo de caracteres, no un archivo</translation>
     </message>
     <message>
         <source>a block device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo de bloques, no un archivo</translation>
     </message>
     <message>
         <source>a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket, no un archivo</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo</translation>
     </message>
     <message>
         <source>it is %1 MB, more than the %2 MB a settings file can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa %1 MB, más de los %2 MB que puede contener un archivo de configuración</translation>
     </message>
     <message>
         <source>another program kept it locked</source>
-        <translation type="unfinished"></translation>
+        <translation>otro programa lo mantenía bloqueado</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Klemora is already running on this display</source>
-        <translation type="unfinished"></translation>
+        <translation>Klemora ya se está ejecutando en esta pantalla</translation>
     </message>
 </context>
 <context>
@@ -164,179 +211,179 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2</translation>
     </message>
     <message>
         <source>a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>un carácter NUL</translation>
     </message>
     <message>
         <source>text that is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>texto que no es UTF-8</translation>
     </message>
     <message>
         <source>a section name without its closing ]</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de sección sin su ] de cierre</translation>
     </message>
     <message>
         <source>the section [%1] is there a second time</source>
-        <translation type="unfinished"></translation>
+        <translation>la sección [%1] aparece por segunda vez</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no setting (name=value)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un ajuste (name=value)</translation>
     </message>
     <message>
         <source>a quoted value without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>un valor entre comillas sin las comillas de cierre</translation>
     </message>
     <message>
         <source>%1 is there a second time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aparece por segunda vez</translation>
     </message>
     <message>
         <source>The settings file %1 is a link to %2, which does not exist. Klemora starts without stored settings and creates %2 when it saves</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración %1 es un enlace a %2, que no existe. Klemora se inicia sin configuración guardada y crea %2 al guardar</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2. Klemora starts without the settings kept there and leaves the file as it is; until it is mended or moved aside, what Klemora saves goes to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de configuración %1: %2. Klemora se inicia sin la configuración guardada en él y deja el archivo tal como está; hasta que se repare o se aparte, lo que Klemora guarde irá a %3</translation>
     </message>
     <message>
         <source>%1: %2. %3</source>
         <comment>what failed: why. where the rest is kept</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. %3</translation>
     </message>
     <message>
         <source>%1 (linked to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (enlazado a %2)</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be reached (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede acceder al archivo de configuración %1 (%2)</translation>
     </message>
     <message>
         <source>the folder %1 could not be made (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear la carpeta %1 (%2)</translation>
     </message>
     <message>
         <source>another program kept the settings file %1 locked</source>
-        <translation type="unfinished"></translation>
+        <translation>otro programa mantenía bloqueado el archivo de configuración %1</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la carpeta %1 (%2)</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be read (%2), so it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el archivo de configuración %1 (%2), así que se ha dejado tal como está</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir el archivo de configuración %1 (%2)</translation>
     </message>
     <message>
         <source>the settings file %1 holds text that could not be read (%2), and no whole copy of it could be kept (%3), so it was left as it is. Make room on the disk, or move the file aside</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de configuración %1 contiene texto que no se pudo leer (%2) y no se pudo guardar una copia completa de él (%3), así que se ha dejado tal como está. Libere espacio en el disco o aparte el archivo</translation>
     </message>
     <message>
         <source>The settings file %1 was changed by another program while Klemora ran; that version was kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa modificó el archivo de configuración %1 mientras Klemora se ejecutaba; esa versión se ha guardado como %2</translation>
     </message>
     <message>
         <source>the settings file %1 could not be replaced (%2); it holds what it held before</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo reemplazar el archivo de configuración %1 (%2); conserva lo que contenía antes</translation>
     </message>
     <message>
         <source>the settings file %1 was replaced, but may not have reached the disk (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>se reemplazó el archivo de configuración %1, pero puede que no haya llegado al disco (%2)</translation>
     </message>
     <message>
         <source>Nothing is lost: what was to be saved is kept whole in %1. Once the cause is mended, put that file in place of the settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha perdido nada: lo que se iba a guardar se conserva completo en %1. Cuando se haya resuelto la causa, ponga ese archivo en lugar del archivo de configuración</translation>
     </message>
     <message>
         <source>What was to be saved could not be kept anywhere else either (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que se iba a guardar tampoco se pudo conservar en ningún otro sitio (%1)</translation>
     </message>
     <message>
         <source>the settings file %1 was changed by another program while Klemora ran, and no copy of that version could be kept (%2), so it was left as it is. Make room on the disk, or move the file aside</source>
-        <translation type="unfinished"></translation>
+        <translation>otro programa modificó el archivo de configuración %1 mientras Klemora se ejecutaba y no se pudo guardar una copia de esa versión (%2), así que se ha dejado tal como está. Libere espacio en el disco o aparte el archivo</translation>
     </message>
     <message>
         <source>the copy did not read back the same</source>
-        <translation type="unfinished"></translation>
+        <translation>la copia releída no coincide con el original</translation>
     </message>
     <message>
         <source>The settings file %1 holds text that could not be read (%2); a copy of it was kept as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración %1 contiene texto que no se pudo leer (%2); se ha guardado una copia como %3</translation>
     </message>
     <message>
         <source>The settings file %1 holds text that could not be read (%2), and no copy of it could be kept (%3); it will not be replaced until one can be</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración %1 contiene texto que no se pudo leer (%2) y no se pudo guardar una copia de él (%3); no se reemplazará hasta que se pueda guardar una</translation>
     </message>
     <message>
         <source>clock %1</source>
         <comment>the second clock stored: clock 2</comment>
-        <translation type="unfinished"></translation>
+        <translation>reloj %1</translation>
     </message>
     <message>
         <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until it is given a city again</source>
-        <translation type="unfinished"></translation>
+        <translation>latitude=&quot;%1&quot; y longitude=&quot;%2&quot; de %3 en %4 no corresponden a ningún lugar de la Tierra; el reloj no indica la salida ni la puesta del sol hasta que se le vuelva a asignar una ciudad</translation>
     </message>
     <message>
         <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
-        <translation type="unfinished"></translation>
+        <translation>El formato de hora time_format=&quot;%1&quot; en %2 no es un número; los relojes muestran 14:03:22 (formato 0) hasta que se elija otro en menú, Configurar...</translation>
     </message>
     <message>
         <source>The time format time_format=%1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen in menu, Config...</source>
-        <translation type="unfinished"></translation>
+        <translation>El formato de hora time_format=%1 en %2 no es ninguno de 0 a 3; los relojes muestran la fecha y la hora completas hasta que se elija un formato en menú, Configurar...</translation>
     </message>
     <message>
         <source>read_bool=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <translation type="unfinished"></translation>
+        <translation>read_bool=&quot;%1&quot; en %2 no es 0 ni 1; se toma como 0 (no se muestra el nombre del día) y se guarda así</translation>
     </message>
     <message>
         <source>variable_size=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <translation type="unfinished"></translation>
+        <translation>variable_size=&quot;%1&quot; en %2 no es 0 ni 1; se toma como 0 (todos los relojes son tan anchos como el más ancho) y se guarda así</translation>
     </message>
     <message>
         <source>%1: the value &quot;count&quot; in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el valor &quot;count&quot; en %2</translation>
     </message>
     <message>
         <source>The number of clocks in %1, count=&quot;%2&quot;, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de relojes en %1, count=&quot;%2&quot;, no es un número entero igual o mayor que 0. Los relojes guardados allí no se muestran esta vez y permanecen en el archivo; Klemora los cuenta al guardar, para que se muestren en el próximo inicio</translation>
     </message>
     <message>
         <source>%1: the value &quot;%2&quot; of %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el valor &quot;%2&quot; de %3 en %4. Ese reloj y los siguientes no se muestran y permanecen en el archivo tal como están: corrija allí el valor y vuelva a iniciar Klemora</translation>
     </message>
     <message>
         <source>clock %1 (&quot;%2&quot;)</source>
         <comment>clock 2 (&quot;New York&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>reloj %1 (&quot;%2&quot;)</translation>
     </message>
     <message>
         <source>usedst=&quot;%1&quot; of %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <translation type="unfinished"></translation>
+        <translation>usedst=&quot;%1&quot; de %2 en %3 no es 0 ni 1; se considera que el reloj no sigue el horario de verano de este equipo, y se guarda así</translation>
     </message>
     <message>
         <source>%1: %2 in %3. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 en %3. Los relojes siguientes permanecen en el archivo tal como están y se mostrarán en el próximo inicio; edite o elimine este</translation>
     </message>
     <message numerus="yes">
         <source>The settings hold %n clocks; only the first %1 were loaded. The others stay in %2 as they are</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La configuración contiene %n reloj; solo se cargaron los primeros %1. Los demás permanecen en %2 tal como están</numerusform>
+            <numerusform>La configuración contiene %n relojes; solo se cargaron los primeros %1. Los demás permanecen en %2 tal como están</numerusform>
         </translation>
     </message>
 </context>
@@ -344,61 +391,61 @@
     <name>TAboutForm</name>
     <message>
         <source>World clocks for your desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Relojes mundiales para su escritorio</translation>
     </message>
     <message>
         <source>%1 (build %2)</source>
         <comment>Version 1.2 (build 1023)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (compilación %2)</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
 </context>
 <context>
     <name>TClockForm</name>
     <message>
         <source>Use daylight savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar horario de verano</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta:</translation>
     </message>
     <message>
         <source>GMT Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase GMT:</translation>
     </message>
     <message>
         <source>Time zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona horaria:</translation>
     </message>
     <message>
         <source>Cut to %1 characters: no place has a longer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortado a %1 caracteres: ningún lugar tiene un nombre más largo</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a time zone this computer knows. Choose one from the list (typing a few letters of a city, a country or a zone shows the places that hold them), or &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es una zona horaria que conozca este equipo. Elija una de la lista (al escribir unas letras de una ciudad, un país o una zona se muestran los lugares que las contienen), o &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>None (fixed offset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna (desfase fijo)</translation>
     </message>
     <message numerus="yes">
         <source>The label is %n characters long; a clock can show at most %1. Shorten it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La etiqueta tiene %n carácter; un reloj puede mostrar como máximo %1. Acórtela.</numerusform>
+            <numerusform>La etiqueta tiene %n caracteres; un reloj puede mostrar como máximo %1. Acórtela.</numerusform>
         </translation>
     </message>
 </context>
@@ -407,47 +454,47 @@
     <message>
         <source>ConfigForm</source>
         <comment>the title of the options dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de hora</translation>
     </message>
     <message>
         <source>hh:mm:ss</source>
         <comment>24-hour time with seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm:ss</translation>
     </message>
     <message>
         <source>hh:mm</source>
         <comment>24-hour time</comment>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm</translation>
     </message>
     <message>
         <source>h:mm:ss pm</source>
         <comment>12-hour time with seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>h:mm:ss pm</translation>
     </message>
     <message>
         <source>h:mm pm</source>
         <comment>12-hour time</comment>
-        <translation type="unfinished"></translation>
+        <translation>h:mm pm</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Show day name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar nombre del día</translation>
     </message>
     <message>
         <source>Variable size clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Relojes de tamaño variable</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -455,80 +502,80 @@
     <message>
         <source>menu</source>
         <comment>the menu button</comment>
-        <translation type="unfinished"></translation>
+        <translation>menú</translation>
     </message>
     <message>
         <source>Add a clock: click here, then Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada un reloj: haga clic aquí y luego en Añadir...</translation>
     </message>
     <message>
         <source>The clock &quot;%1&quot; follows the time zone &quot;%2&quot;, which this computer&apos;s time-zone database does not hold (is the tzdata package installed?); it shows its stored offset instead. Edit the clock to choose another zone</source>
-        <translation type="unfinished"></translation>
+        <translation>El reloj &quot;%1&quot; sigue la zona horaria &quot;%2&quot;, que no está en la base de datos de zonas horarias de este equipo (¿está instalado el paquete tzdata?); en su lugar muestra el desfase guardado. Edite el reloj para elegir otra zona</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir...</translation>
     </message>
     <message>
         <source>&amp;Config...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurar...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;liminar</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subir</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bajar</translation>
     </message>
     <message>
         <source>Show Time &amp;At...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar hora en...</translation>
     </message>
     <message>
         <source>&amp;Copy Times</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar horas</translation>
     </message>
     <message>
         <source>Add Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir reloj</translation>
     </message>
     <message>
         <source>Edit Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar reloj</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this clock?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar este reloj?</translation>
     </message>
     <message numerus="yes">
         <source>The label of clock %1 in %2 is %n characters long, more than the %3 a clock can show; it is shown cut short. Edit the clock to shorten it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La etiqueta del reloj %1 en %2 tiene %n carácter, más de los %3 que puede mostrar un reloj; se muestra recortada. Edite el reloj para acortarla</numerusform>
+            <numerusform>La etiqueta del reloj %1 en %2 tiene %n caracteres, más de los %3 que puede mostrar un reloj; se muestra recortada. Edite el reloj para acortarla</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more like these</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n más del mismo tipo</numerusform>
+            <numerusform>%n más del mismo tipo</numerusform>
         </translation>
     </message>
 </context>
@@ -536,24 +583,24 @@
     <name>TTimeAtForm</name>
     <message>
         <source>Show Time At</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar hora en</translation>
     </message>
     <message>
         <source>Time at %1:</source>
         <comment>Time at New York:</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hora en %1:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>%1 did not happen at %2 on %3: the clocks were set forward. The bar shows %4, the first time after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hora %1 no existió en %2 el %3: los relojes se adelantaron. La barra muestra %4, la primera hora posterior.</translation>
     </message>
 </context>
 </TS>

@@ -6,80 +6,127 @@
     <message>
         <source>%1 h %2 min</source>
         <comment>hours and minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ש׳ %2 דק׳</translation>
     </message>
     <message>
         <source>%1 h</source>
         <comment>hours</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ש׳</translation>
     </message>
     <message>
         <source>%1 min</source>
         <comment>minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 דק׳</translation>
     </message>
     <message>
         <source>same time</source>
         <comment>as this computer&apos;s clock</comment>
-        <translation type="unfinished"></translation>
+        <translation>אותה שעה</translation>
     </message>
     <message>
         <source>%1 ahead</source>
         <comment>of this computer&apos;s clock: 5 h 30 min</comment>
-        <translation type="unfinished"></translation>
+        <translation>מקדים ב־%1</translation>
     </message>
     <message>
         <source>%1 behind</source>
         <comment>this computer&apos;s clock: 9 h</comment>
-        <translation type="unfinished"></translation>
+        <translation>מאחר ב־%1</translation>
     </message>
     <message>
         <source>Polar night</source>
-        <translation type="unfinished"></translation>
+        <translation>לילה קוטבי</translation>
     </message>
     <message>
         <source>Midnight sun</source>
-        <translation type="unfinished"></translation>
+        <translation>שמש חצות</translation>
     </message>
     <message>
         <source>Sunrise %1, sunset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>זריחה %1, שקיעה %2</translation>
     </message>
     <message>
         <source>%1 d</source>
         <comment>days, on the menu button: +1 d 2:15</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 י׳</translation>
     </message>
     <message>
         <source>Times shown %1 before now; click to return to now</source>
-        <translation type="unfinished"></translation>
+        <translation>השעות המוצגות הן %1 לפני עכשיו; יש ללחוץ כדי לחזור לשעה הנוכחית</translation>
     </message>
     <message>
         <source>Times shown %1 from now; click to return to now</source>
-        <translation type="unfinished"></translation>
+        <translation>השעות המוצגות הן %1 אחרי עכשיו; יש ללחוץ כדי לחזור לשעה הנוכחית</translation>
     </message>
     <message>
         <source>Clocks go forward %1 on %2 at %3</source>
         <comment>1 h, Sunday, March 28, 2027, 1:00 AM</comment>
-        <translation type="unfinished"></translation>
+        <translation>השעונים יוזזו קדימה ב־%1 בתאריך %2 בשעה %3</translation>
     </message>
     <message>
         <source>Clocks go back %1 on %2 at %3</source>
         <comment>1 h, Sunday, October 31, 2027, 2:00 AM</comment>
-        <translation type="unfinished"></translation>
+        <translation>השעונים יוזזו אחורה ב־%1 בתאריך %2 בשעה %3</translation>
     </message>
     <message>
         <source>%1 (the time zone %2 is not known on this computer)</source>
         <comment>UTC+14, Mars/Olympus</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (אזור הזמן %2 אינו מוכר במחשב זה)</translation>
     </message>
     <message>
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force, as now</source>
-        <translation type="unfinished"></translation>
+        <translation>עוקב אחר שעון הקיץ של מחשב זה: שעה אחת נוספת כל עוד הוא בתוקף, כמו עכשיו</translation>
     </message>
     <message>
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force</source>
-        <translation type="unfinished"></translation>
+        <translation>עוקב אחר שעון הקיץ של מחשב זה: שעה אחת נוספת כל עוד הוא בתוקף</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>klemora: cannot connect to the X display (DISPLAY=%1)</source>
+        <translation>klemora: לא ניתן להתחבר לתצוגת X (DISPLAY=%1)</translation>
+    </message>
+    <message>
+        <source>klemora: %1; klemora --help tells what it takes</source>
+        <translation>klemora: %1; האפשרויות מפורטות בפלט של klemora --help</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>אפשרות לא מוכרת &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>ארגומנט לא צפוי &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: klemora [option]
+A world-clock bar for the desktop: one clock a button, in a strip
+across the top of the screen, with a menu to add and arrange them.
+
+Options:
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+
+The clocks and display options are kept in
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
+SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
+More in klemora(1).</source>
+        <translation>שימוש: klemora [אפשרות]
+סרגל שעוני עולם לשולחן העבודה: שעון אחד בכל כפתור, ברצועה לאורך
+החלק העליון של המסך, עם תפריט להוספת השעונים ולסידורם.
+
+אפשרויות:
+  -h, --help     הצגת עזרה זו וסיום
+  -v, --version  הצגת הגרסה וסיום
+
+השעונים ואפשרויות התצוגה נשמרים בקובץ
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf כאשר XDG_CONFIG_HOME אינו מוגדר).
+SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יציאה&quot;, תוך שמירת השעונים.
+פרטים נוספים ב־klemora(1).</translation>
     </message>
 </context>
 <context>
@@ -87,76 +134,76 @@
     <message>
         <source>%1.</source>
         <comment>a message, then a full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Invalid argument to date encode</source>
-        <translation type="unfinished"></translation>
+        <translation>ארגומנט שגוי לקידוד תאריך</translation>
     </message>
     <message>
         <source>Invalid argument to time encode</source>
-        <translation type="unfinished"></translation>
+        <translation>ארגומנט שגוי לקידוד שעה</translation>
     </message>
     <message>
         <source>Format result longer than 4096 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>תוצאת העיצוב ארוכה מ־4096 תווים</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; אינו ערך נקודה צפה תקין</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג נתונים שגוי עבור &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>יצירת המפתח %1 נכשלה</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>הגדרת הנתונים עבור &apos;%1&apos; נכשלה</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>a named pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>צינור בעל שם, לא קובץ</translation>
     </message>
     <message>
         <source>a character device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>התקן תווים, לא קובץ</translation>
     </message>
     <message>
         <source>a block device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>התקן בלוקים, לא קובץ</translation>
     </message>
     <message>
         <source>a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>שקע, לא קובץ</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>לא קובץ</translation>
     </message>
     <message>
         <source>it is %1 MB, more than the %2 MB a settings file can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>גודלו %1 מ״ב, יותר מ־%2 מ״ב שקובץ הגדרות יכול להכיל</translation>
     </message>
     <message>
         <source>another program kept it locked</source>
-        <translation type="unfinished"></translation>
+        <translation>תוכנה אחרת השאירה אותו נעול</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Klemora is already running on this display</source>
-        <translation type="unfinished"></translation>
+        <translation>Klemora כבר פועל בתצוגה זו</translation>
     </message>
 </context>
 <context>
@@ -164,179 +211,179 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>שורה %1: %2</translation>
     </message>
     <message>
         <source>a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>תו NUL</translation>
     </message>
     <message>
         <source>text that is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>טקסט שאינו UTF-8</translation>
     </message>
     <message>
         <source>a section name without its closing ]</source>
-        <translation type="unfinished"></translation>
+        <translation>שם מקטע ללא ה־] הסוגר</translation>
     </message>
     <message>
         <source>the section [%1] is there a second time</source>
-        <translation type="unfinished"></translation>
+        <translation>המקטע [%1] מופיע פעם שנייה</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no setting (name=value)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; אינו הגדרה (name=value)</translation>
     </message>
     <message>
         <source>a quoted value without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>ערך במירכאות ללא המירכאות הסוגרות</translation>
     </message>
     <message>
         <source>%1 is there a second time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 מופיע פעם שנייה</translation>
     </message>
     <message>
         <source>The settings file %1 is a link to %2, which does not exist. Klemora starts without stored settings and creates %2 when it saves</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ ההגדרות %1 הוא קישור אל %2, שאינו קיים. Klemora מתחיל ללא הגדרות שמורות ויוצר את %2 בעת השמירה</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2. Klemora starts without the settings kept there and leaves the file as it is; until it is mended or moved aside, what Klemora saves goes to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לקרוא את קובץ ההגדרות %1: %2. Klemora מתחיל ללא ההגדרות השמורות בו ומשאיר את הקובץ כפי שהוא; עד שהקובץ יתוקן או יועבר הצידה, מה ש־Klemora שומר נשמר ב־%3</translation>
     </message>
     <message>
         <source>%1: %2. %3</source>
         <comment>what failed: why. where the rest is kept</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. %3</translation>
     </message>
     <message>
         <source>%1 (linked to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (מקושר אל %2)</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be reached (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>אין גישה לקובץ ההגדרות %1 (%2)</translation>
     </message>
     <message>
         <source>the folder %1 could not be made (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה ליצור את התיקייה %1 (%2)</translation>
     </message>
     <message>
         <source>another program kept the settings file %1 locked</source>
-        <translation type="unfinished"></translation>
+        <translation>תוכנה אחרת השאירה את קובץ ההגדרות %1 נעול</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לכתוב לתיקייה %1 (%2)</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be read (%2), so it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לקרוא את קובץ ההגדרות %1 (%2), ולכן הוא הושאר כפי שהוא</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לכתוב לקובץ ההגדרות %1 (%2)</translation>
     </message>
     <message>
         <source>the settings file %1 holds text that could not be read (%2), and no whole copy of it could be kept (%3), so it was left as it is. Make room on the disk, or move the file aside</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ ההגדרות %1 מכיל טקסט שלא ניתן היה לקרוא (%2), ולא ניתן היה לשמור עותק שלם שלו (%3), ולכן הוא הושאר כפי שהוא. יש לפנות מקום בכונן, או להעביר את הקובץ הצידה</translation>
     </message>
     <message>
         <source>The settings file %1 was changed by another program while Klemora ran; that version was kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ ההגדרות %1 שונה על ידי תוכנה אחרת בזמן ש־Klemora רץ; גרסה זו נשמרה בשם %2</translation>
     </message>
     <message>
         <source>the settings file %1 could not be replaced (%2); it holds what it held before</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה להחליף את קובץ ההגדרות %1 (%2); הוא מכיל את מה שהכיל קודם</translation>
     </message>
     <message>
         <source>the settings file %1 was replaced, but may not have reached the disk (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ ההגדרות %1 הוחלף, אך ייתכן שלא הגיע לכונן (%2)</translation>
     </message>
     <message>
         <source>Nothing is lost: what was to be saved is kept whole in %1. Once the cause is mended, put that file in place of the settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>דבר לא אבד: מה שהיה אמור להישמר שמור במלואו ב־%1. לאחר שהגורם יתוקן, יש לשים את הקובץ הזה במקום קובץ ההגדרות</translation>
     </message>
     <message>
         <source>What was to be saved could not be kept anywhere else either (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>גם במקום אחר לא ניתן היה לשמור את מה שהיה אמור להישמר (%1)</translation>
     </message>
     <message>
         <source>the settings file %1 was changed by another program while Klemora ran, and no copy of that version could be kept (%2), so it was left as it is. Make room on the disk, or move the file aside</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ ההגדרות %1 שונה על ידי תוכנה אחרת בזמן ש־Klemora רץ, ולא ניתן היה לשמור עותק של אותה גרסה (%2), ולכן הוא הושאר כפי שהוא. יש לפנות מקום בכונן, או להעביר את הקובץ הצידה</translation>
     </message>
     <message>
         <source>the copy did not read back the same</source>
-        <translation type="unfinished"></translation>
+        <translation>העותק לא נקרא בחזרה זהה למקור</translation>
     </message>
     <message>
         <source>The settings file %1 holds text that could not be read (%2); a copy of it was kept as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ ההגדרות %1 מכיל טקסט שלא ניתן היה לקרוא (%2); עותק שלו נשמר בשם %3</translation>
     </message>
     <message>
         <source>The settings file %1 holds text that could not be read (%2), and no copy of it could be kept (%3); it will not be replaced until one can be</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ ההגדרות %1 מכיל טקסט שלא ניתן היה לקרוא (%2), ולא ניתן היה לשמור עותק שלו (%3); הוא לא יוחלף עד שיהיה אפשר לשמור עותק</translation>
     </message>
     <message>
         <source>clock %1</source>
         <comment>the second clock stored: clock 2</comment>
-        <translation type="unfinished"></translation>
+        <translation>שעון %1</translation>
     </message>
     <message>
         <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until it is given a city again</source>
-        <translation type="unfinished"></translation>
+        <translation>latitude=&quot;%1&quot; ו־longitude=&quot;%2&quot; של %3 ב־%4 אינם מקום על פני כדור הארץ; השעון לא יציג זריחה ושקיעה עד שתוגדר לו עיר שוב</translation>
     </message>
     <message>
         <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
-        <translation type="unfinished"></translation>
+        <translation>תבנית השעה time_format=&quot;%1&quot; ב־%2 אינה מספר; השעונים מציגים 14:03:22 (תבנית 0) עד שתיבחר תבנית אחרת בתפריט, אפשרויות...</translation>
     </message>
     <message>
         <source>The time format time_format=%1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen in menu, Config...</source>
-        <translation type="unfinished"></translation>
+        <translation>תבנית השעה time_format=%1 ב־%2 אינה אחת מ־0 עד 3; השעונים מציגים את התאריך והשעה במלואם עד שתיבחר תבנית בתפריט, אפשרויות...</translation>
     </message>
     <message>
         <source>read_bool=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <translation type="unfinished"></translation>
+        <translation>read_bool=&quot;%1&quot; ב־%2 אינו 0 או 1; הוא נחשב כ־0 (שם היום אינו מוצג), ונשמר כך</translation>
     </message>
     <message>
         <source>variable_size=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <translation type="unfinished"></translation>
+        <translation>variable_size=&quot;%1&quot; ב־%2 אינו 0 או 1; הוא נחשב כ־0 (כל שעון רחב כמו הרחב ביותר), ונשמר כך</translation>
     </message>
     <message>
         <source>%1: the value &quot;count&quot; in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: הערך &quot;count&quot; ב־%2</translation>
     </message>
     <message>
         <source>The number of clocks in %1, count=&quot;%2&quot;, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר השעונים ב־%1, count=&quot;%2&quot;, אינו מספר שלם מ־0 ומעלה. השעונים השמורים שם אינם מוצגים הפעם ונשארים בקובץ; Klemora סופר אותם בעת השמירה, כדי שיוצגו בהפעלה הבאה שלו</translation>
     </message>
     <message>
         <source>%1: the value &quot;%2&quot; of %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: הערך &quot;%2&quot; של %3 ב־%4. שעון זה והשעונים שאחריו אינם מוצגים ונשארים בקובץ כפי שהם: יש לתקן שם את הערך, ואז להפעיל את Klemora מחדש</translation>
     </message>
     <message>
         <source>clock %1 (&quot;%2&quot;)</source>
         <comment>clock 2 (&quot;New York&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>שעון %1 (&quot;%2&quot;)</translation>
     </message>
     <message>
         <source>usedst=&quot;%1&quot; of %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <translation type="unfinished"></translation>
+        <translation>usedst=&quot;%1&quot; של %2 ב־%3 אינו 0 או 1; השעון נחשב כלא עוקב אחר שעון הקיץ של מחשב זה, ונשמר כך</translation>
     </message>
     <message>
         <source>%1: %2 in %3. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ב־%3. השעונים שאחריו נשארים בקובץ כפי שהם ויוצגו בהפעלה הבאה; יש לערוך או למחוק שעון זה</translation>
     </message>
     <message numerus="yes">
         <source>The settings hold %n clocks; only the first %1 were loaded. The others stay in %2 as they are</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ההגדרות מכילות %n שעון; רק %1 הראשונים נטענו. האחרים נשארים ב־%2 כפי שהם</numerusform>
+            <numerusform>ההגדרות מכילות %n שעונים; רק %1 הראשונים נטענו. האחרים נשארים ב־%2 כפי שהם</numerusform>
         </translation>
     </message>
 </context>
@@ -344,61 +391,61 @@
     <name>TAboutForm</name>
     <message>
         <source>World clocks for your desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>שעונים עולמיים לשולחן העבודה שלך</translation>
     </message>
     <message>
         <source>%1 (build %2)</source>
         <comment>Version 1.2 (build 1023)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (בנייה %2)</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>גרסה %1</translation>
     </message>
 </context>
 <context>
     <name>TClockForm</name>
     <message>
         <source>Use daylight savings</source>
-        <translation type="unfinished"></translation>
+        <translation>שימוש בשעון קיץ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>תווית:</translation>
     </message>
     <message>
         <source>GMT Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>הפרש מ־GMT:</translation>
     </message>
     <message>
         <source>Time zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>אזור זמן:</translation>
     </message>
     <message>
         <source>Cut to %1 characters: no place has a longer name</source>
-        <translation type="unfinished"></translation>
+        <translation>קוצר ל־%1 תווים: לאף מקום אין שם ארוך יותר</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a time zone this computer knows. Choose one from the list (typing a few letters of a city, a country or a zone shows the places that hold them), or &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; אינו אזור זמן שמחשב זה מכיר. יש לבחור אחד מהרשימה (הקלדת כמה אותיות של עיר, מדינה או אזור מציגה את המקומות שמכילים אותן), או &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>None (fixed offset)</source>
-        <translation type="unfinished"></translation>
+        <translation>ללא (הפרש קבוע)</translation>
     </message>
     <message numerus="yes">
         <source>The label is %n characters long; a clock can show at most %1. Shorten it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>אורך התווית הוא %n תו; שעון יכול להציג לכל היותר %1. יש לקצר אותה.</numerusform>
+            <numerusform>אורך התווית הוא %n תווים; שעון יכול להציג לכל היותר %1. יש לקצר אותה.</numerusform>
         </translation>
     </message>
 </context>
@@ -407,47 +454,47 @@
     <message>
         <source>ConfigForm</source>
         <comment>the title of the options dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>אפשרויות</translation>
     </message>
     <message>
         <source>Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>תבנית שעה</translation>
     </message>
     <message>
         <source>hh:mm:ss</source>
         <comment>24-hour time with seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm:ss</translation>
     </message>
     <message>
         <source>hh:mm</source>
         <comment>24-hour time</comment>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm</translation>
     </message>
     <message>
         <source>h:mm:ss pm</source>
         <comment>12-hour time with seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>h:mm:ss pm</translation>
     </message>
     <message>
         <source>h:mm pm</source>
         <comment>12-hour time</comment>
-        <translation type="unfinished"></translation>
+        <translation>h:mm pm</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>תוספות</translation>
     </message>
     <message>
         <source>Show day name</source>
-        <translation type="unfinished"></translation>
+        <translation>הצגת שם היום</translation>
     </message>
     <message>
         <source>Variable size clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>שעונים בגודל משתנה</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>סגירה</translation>
     </message>
 </context>
 <context>
@@ -455,80 +502,80 @@
     <message>
         <source>menu</source>
         <comment>the menu button</comment>
-        <translation type="unfinished"></translation>
+        <translation>תפריט</translation>
     </message>
     <message>
         <source>Add a clock: click here, then Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>הוספת שעון: יש ללחוץ כאן, ואז על הוספה...</translation>
     </message>
     <message>
         <source>The clock &quot;%1&quot; follows the time zone &quot;%2&quot;, which this computer&apos;s time-zone database does not hold (is the tzdata package installed?); it shows its stored offset instead. Edit the clock to choose another zone</source>
-        <translation type="unfinished"></translation>
+        <translation>השעון &quot;%1&quot; עוקב אחר אזור הזמן &quot;%2&quot;, שמסד הנתונים של אזורי הזמן במחשב זה אינו מכיל (האם החבילה tzdata מותקנת?); במקום זאת הוא מציג את ההפרש השמור שלו. יש לערוך את השעון כדי לבחור אזור אחר</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;הוספה...</translation>
     </message>
     <message>
         <source>&amp;Config...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;אפשרויות...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>על אודות...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;יציאה</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;עריכה...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;מחיקה</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>העברה למע&amp;לה</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>העברה למ&amp;טה</translation>
     </message>
     <message>
         <source>Show Time &amp;At...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;הצגת שעה מסוימת...</translation>
     </message>
     <message>
         <source>&amp;Copy Times</source>
-        <translation type="unfinished"></translation>
+        <translation>העתקת ה&amp;שעות</translation>
     </message>
     <message>
         <source>Add Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>הוספת שעון</translation>
     </message>
     <message>
         <source>Edit Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>עריכת שעון</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this clock?</source>
-        <translation type="unfinished"></translation>
+        <translation>האם אכן למחוק את השעון הזה?</translation>
     </message>
     <message numerus="yes">
         <source>The label of clock %1 in %2 is %n characters long, more than the %3 a clock can show; it is shown cut short. Edit the clock to shorten it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>אורך התווית של שעון %1 ב־%2 הוא %n תו, יותר מ־%3 ששעון יכול להציג; היא מוצגת מקוצרת. יש לערוך את השעון כדי לקצר אותה</numerusform>
+            <numerusform>אורך התווית של שעון %1 ב־%2 הוא %n תווים, יותר מ־%3 ששעון יכול להציג; היא מוצגת מקוצרת. יש לערוך את השעון כדי לקצר אותה</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more like these</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>עוד %n הודעה כזו</numerusform>
+            <numerusform>עוד %n הודעות כאלה</numerusform>
         </translation>
     </message>
 </context>
@@ -536,24 +583,24 @@
     <name>TTimeAtForm</name>
     <message>
         <source>Show Time At</source>
-        <translation type="unfinished"></translation>
+        <translation>הצגת שעה מסוימת</translation>
     </message>
     <message>
         <source>Time at %1:</source>
         <comment>Time at New York:</comment>
-        <translation type="unfinished"></translation>
+        <translation>השעה ב־%1:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול</translation>
     </message>
     <message>
         <source>%1 did not happen at %2 on %3: the clocks were set forward. The bar shows %4, the first time after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>השעה %1 לא התקיימה ב־%2 בתאריך %3: השעונים הוזזו קדימה. הסרגל מציג את %4, השעה הראשונה שאחריה.</translation>
     </message>
 </context>
 </TS>

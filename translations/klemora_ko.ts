@@ -6,80 +6,127 @@
     <message>
         <source>%1 h %2 min</source>
         <comment>hours and minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1시간 %2분</translation>
     </message>
     <message>
         <source>%1 h</source>
         <comment>hours</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1시간</translation>
     </message>
     <message>
         <source>%1 min</source>
         <comment>minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1분</translation>
     </message>
     <message>
         <source>same time</source>
         <comment>as this computer&apos;s clock</comment>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터와 같은 시각</translation>
     </message>
     <message>
         <source>%1 ahead</source>
         <comment>of this computer&apos;s clock: 5 h 30 min</comment>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터보다 %1 빠름</translation>
     </message>
     <message>
         <source>%1 behind</source>
         <comment>this computer&apos;s clock: 9 h</comment>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터보다 %1 느림</translation>
     </message>
     <message>
         <source>Polar night</source>
-        <translation type="unfinished"></translation>
+        <translation>극야</translation>
     </message>
     <message>
         <source>Midnight sun</source>
-        <translation type="unfinished"></translation>
+        <translation>백야</translation>
     </message>
     <message>
         <source>Sunrise %1, sunset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>일출 %1, 일몰 %2</translation>
     </message>
     <message>
         <source>%1 d</source>
         <comment>days, on the menu button: +1 d 2:15</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1일</translation>
     </message>
     <message>
         <source>Times shown %1 before now; click to return to now</source>
-        <translation type="unfinished"></translation>
+        <translation>현재보다 %1 이전의 시각을 표시하는 중입니다. 클릭하면 현재 시각으로 돌아갑니다</translation>
     </message>
     <message>
         <source>Times shown %1 from now; click to return to now</source>
-        <translation type="unfinished"></translation>
+        <translation>현재보다 %1 이후의 시각을 표시하는 중입니다. 클릭하면 현재 시각으로 돌아갑니다</translation>
     </message>
     <message>
         <source>Clocks go forward %1 on %2 at %3</source>
         <comment>1 h, Sunday, March 28, 2027, 1:00 AM</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %3에 시계가 %1 앞당겨집니다</translation>
     </message>
     <message>
         <source>Clocks go back %1 on %2 at %3</source>
         <comment>1 h, Sunday, October 31, 2027, 2:00 AM</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %3에 시계가 %1 늦춰집니다</translation>
     </message>
     <message>
         <source>%1 (the time zone %2 is not known on this computer)</source>
         <comment>UTC+14, Mars/Olympus</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (이 컴퓨터에 없는 시간대: %2)</translation>
     </message>
     <message>
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force, as now</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터의 일광 절약 시간을 따릅니다: 적용 기간에는 한 시간을 더하며, 지금이 적용 기간입니다</translation>
     </message>
     <message>
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터의 일광 절약 시간을 따릅니다: 적용 기간에는 한 시간을 더합니다</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>klemora: cannot connect to the X display (DISPLAY=%1)</source>
+        <translation>klemora: X 디스플레이에 연결할 수 없습니다 (DISPLAY=%1)</translation>
+    </message>
+    <message>
+        <source>klemora: %1; klemora --help tells what it takes</source>
+        <translation>klemora: %1; 사용할 수 있는 옵션은 klemora --help로 확인하십시오</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>알 수 없는 옵션 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>예상하지 못한 인수 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: klemora [option]
+A world-clock bar for the desktop: one clock a button, in a strip
+across the top of the screen, with a menu to add and arrange them.
+
+Options:
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+
+The clocks and display options are kept in
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
+SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
+More in klemora(1).</source>
+        <translation>사용법: klemora [옵션]
+데스크톱용 세계 시계 표시줄: 버튼 하나에 시계 하나씩, 화면 위쪽을 가로지르는
+띠에 늘어놓으며, 메뉴에서 시계를 추가하고 정렬할 수 있습니다.
+
+옵션:
+  -h, --help     이 도움말을 표시하고 끝냅니다
+  -v, --version  버전을 표시하고 끝냅니다
+
+시계와 표시 옵션은 다음 파일에 저장됩니다:
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(XDG_CONFIG_HOME이 설정되지 않았으면 ~/.config/dorvani software/klemora.conf)
+SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로그램을 끝냅니다.
+자세한 내용은 klemora(1)을 참고하십시오.</translation>
     </message>
 </context>
 <context>
@@ -87,76 +134,76 @@
     <message>
         <source>%1.</source>
         <comment>a message, then a full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Invalid argument to date encode</source>
-        <translation type="unfinished"></translation>
+        <translation>날짜 인코딩에 잘못된 인수</translation>
     </message>
     <message>
         <source>Invalid argument to time encode</source>
-        <translation type="unfinished"></translation>
+        <translation>시간 인코딩에 잘못된 인수</translation>
     </message>
     <message>
         <source>Format result longer than 4096 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>서식 지정 결과가 4096자보다 깁니다</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;은(는) 올바른 부동 소수점 값이 아닙니다</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;의 데이터 형식이 잘못되었습니다</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>키 %1을(를) 만들 수 없습니다</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;의 데이터를 설정할 수 없습니다</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>a named pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 아닌 명명된 파이프</translation>
     </message>
     <message>
         <source>a character device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 아닌 문자 장치</translation>
     </message>
     <message>
         <source>a block device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 아닌 블록 장치</translation>
     </message>
     <message>
         <source>a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 아닌 소켓</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 아님</translation>
     </message>
     <message>
         <source>it is %1 MB, more than the %2 MB a settings file can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>크기가 %1 MB로, 설정 파일이 담을 수 있는 %2 MB보다 큼</translation>
     </message>
     <message>
         <source>another program kept it locked</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 프로그램이 잠그고 있음</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Klemora is already running on this display</source>
-        <translation type="unfinished"></translation>
+        <translation>Klemora가 이 디스플레이에서 이미 실행 중입니다</translation>
     </message>
 </context>
 <context>
@@ -164,178 +211,178 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1행: %2</translation>
     </message>
     <message>
         <source>a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>NUL 문자</translation>
     </message>
     <message>
         <source>text that is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8이 아닌 텍스트</translation>
     </message>
     <message>
         <source>a section name without its closing ]</source>
-        <translation type="unfinished"></translation>
+        <translation>닫는 ]가 없는 섹션 이름</translation>
     </message>
     <message>
         <source>the section [%1] is there a second time</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] 섹션이 두 번 나옴</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no setting (name=value)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;은(는) 설정(name=value)이 아님</translation>
     </message>
     <message>
         <source>a quoted value without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>닫는 따옴표가 없는 따옴표 값</translation>
     </message>
     <message>
         <source>%1 is there a second time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 두 번 나옴</translation>
     </message>
     <message>
         <source>The settings file %1 is a link to %2, which does not exist. Klemora starts without stored settings and creates %2 when it saves</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 파일 %1은(는) %2에 대한 링크인데, 링크 대상이 없습니다. Klemora는 저장된 설정 없이 시작하며, 저장할 때 %2을(를) 만듭니다</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2. Klemora starts without the settings kept there and leaves the file as it is; until it is mended or moved aside, what Klemora saves goes to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 파일 %1을(를) 읽을 수 없습니다: %2. Klemora는 그 파일에 저장된 설정 없이 시작하며 파일은 그대로 둡니다. 파일을 고치거나 다른 곳으로 옮기기 전까지 Klemora가 저장하는 내용은 %3에 기록됩니다</translation>
     </message>
     <message>
         <source>%1: %2. %3</source>
         <comment>what failed: why. where the rest is kept</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. %3</translation>
     </message>
     <message>
         <source>%1 (linked to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2에 링크됨)</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be reached (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 파일 %1에 접근할 수 없음 (%2)</translation>
     </message>
     <message>
         <source>the folder %1 could not be made (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 %1을(를) 만들 수 없음 (%2)</translation>
     </message>
     <message>
         <source>another program kept the settings file %1 locked</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 프로그램이 설정 파일 %1을(를) 잠그고 있음</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 %1에 쓸 수 없음 (%2)</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be read (%2), so it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 파일 %1을(를) 읽을 수 없어(%2) 파일을 그대로 두었음</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 파일 %1에 쓸 수 없음 (%2)</translation>
     </message>
     <message>
         <source>the settings file %1 holds text that could not be read (%2), and no whole copy of it could be kept (%3), so it was left as it is. Make room on the disk, or move the file aside</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 파일 %1에 읽을 수 없는 텍스트가 있고(%2) 파일 전체의 사본도 보관할 수 없어(%3) 파일을 그대로 두었습니다. 디스크 공간을 확보하거나 파일을 다른 곳으로 옮기십시오</translation>
     </message>
     <message>
         <source>The settings file %1 was changed by another program while Klemora ran; that version was kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Klemora가 실행되는 동안 다른 프로그램이 설정 파일 %1을(를) 변경했습니다. 그 버전은 %2(으)로 보관했습니다</translation>
     </message>
     <message>
         <source>the settings file %1 could not be replaced (%2); it holds what it held before</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 파일 %1을(를) 교체할 수 없었음 (%2). 파일 내용은 이전 그대로임</translation>
     </message>
     <message>
         <source>the settings file %1 was replaced, but may not have reached the disk (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 파일 %1을(를) 교체했지만 디스크에 기록되지 않았을 수 있음 (%2)</translation>
     </message>
     <message>
         <source>Nothing is lost: what was to be saved is kept whole in %1. Once the cause is mended, put that file in place of the settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>잃은 내용은 없습니다. 저장하려던 내용은 %1에 온전히 보관되어 있습니다. 원인을 해결한 뒤 그 파일로 설정 파일을 대체하십시오</translation>
     </message>
     <message>
         <source>What was to be saved could not be kept anywhere else either (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>저장하려던 내용을 다른 곳에도 보관할 수 없었습니다 (%1)</translation>
     </message>
     <message>
         <source>the settings file %1 was changed by another program while Klemora ran, and no copy of that version could be kept (%2), so it was left as it is. Make room on the disk, or move the file aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Klemora가 실행되는 동안 다른 프로그램이 설정 파일 %1을(를) 변경했고, 그 버전의 사본을 보관할 수 없어(%2) 파일을 그대로 두었습니다. 디스크 공간을 확보하거나 파일을 다른 곳으로 옮기십시오</translation>
     </message>
     <message>
         <source>the copy did not read back the same</source>
-        <translation type="unfinished"></translation>
+        <translation>사본을 다시 읽은 내용이 원래 내용과 다름</translation>
     </message>
     <message>
         <source>The settings file %1 holds text that could not be read (%2); a copy of it was kept as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 파일 %1에 읽을 수 없는 텍스트가 있습니다(%2). 파일의 사본을 %3(으)로 보관했습니다</translation>
     </message>
     <message>
         <source>The settings file %1 holds text that could not be read (%2), and no copy of it could be kept (%3); it will not be replaced until one can be</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 파일 %1에 읽을 수 없는 텍스트가 있고(%2) 파일의 사본을 보관할 수 없었습니다(%3). 사본을 보관할 수 있을 때까지 이 파일은 교체하지 않습니다</translation>
     </message>
     <message>
         <source>clock %1</source>
         <comment>the second clock stored: clock 2</comment>
-        <translation type="unfinished"></translation>
+        <translation>시계 %1</translation>
     </message>
     <message>
         <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until it is given a city again</source>
-        <translation type="unfinished"></translation>
+        <translation>%4에 있는 %3의 latitude=&quot;%1&quot;, longitude=&quot;%2&quot;은(는) 지구상의 위치가 아닙니다. 도시를 다시 지정할 때까지 이 시계는 일출과 일몰 시각을 알려 주지 않습니다</translation>
     </message>
     <message>
         <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
-        <translation type="unfinished"></translation>
+        <translation>%2의 시간 형식 time_format=&quot;%1&quot;이(가) 숫자가 아닙니다. 메뉴의 &quot;설정...&quot;에서 다른 형식을 고를 때까지 시계는 14:03:22(형식 0)처럼 표시됩니다</translation>
     </message>
     <message>
         <source>The time format time_format=%1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen in menu, Config...</source>
-        <translation type="unfinished"></translation>
+        <translation>%2의 시간 형식 time_format=%1이(가) 0에서 3 사이의 값이 아닙니다. 메뉴의 &quot;설정...&quot;에서 형식을 고를 때까지 시계는 날짜와 시각을 모두 표시합니다</translation>
     </message>
     <message>
         <source>read_bool=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <translation type="unfinished"></translation>
+        <translation>%2의 read_bool=&quot;%1&quot;이(가) 0 또는 1이 아닙니다. 0(요일을 표시하지 않음)으로 간주하고 그렇게 저장합니다</translation>
     </message>
     <message>
         <source>variable_size=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <translation type="unfinished"></translation>
+        <translation>%2의 variable_size=&quot;%1&quot;이(가) 0 또는 1이 아닙니다. 0(모든 시계를 가장 넓은 시계와 같은 너비로 표시)으로 간주하고 그렇게 저장합니다</translation>
     </message>
     <message>
         <source>%1: the value &quot;count&quot; in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2의 값 &quot;count&quot;</translation>
     </message>
     <message>
         <source>The number of clocks in %1, count=&quot;%2&quot;, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 시계 개수 count=&quot;%2&quot;이(가) 0 이상의 정수가 아닙니다. 그곳에 저장된 시계는 이번에는 표시되지 않고 파일에 그대로 남습니다. Klemora가 저장할 때 시계 개수를 다시 세므로 다음에 시작할 때는 표시됩니다</translation>
     </message>
     <message>
         <source>%1: the value &quot;%2&quot; of %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %4에 있는 %3의 값 &quot;%2&quot;. 이 시계와 그 뒤의 시계는 표시되지 않으며 파일에 그대로 남습니다. 파일에서 값을 고친 뒤 Klemora를 다시 시작하십시오</translation>
     </message>
     <message>
         <source>clock %1 (&quot;%2&quot;)</source>
         <comment>clock 2 (&quot;New York&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>시계 %1 (&quot;%2&quot;)</translation>
     </message>
     <message>
         <source>usedst=&quot;%1&quot; of %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <translation type="unfinished"></translation>
+        <translation>%3에 있는 %2의 usedst=&quot;%1&quot;이(가) 0 또는 1이 아닙니다. 이 시계는 이 컴퓨터의 일광 절약 시간을 따르지 않는 것으로 간주하고 그렇게 저장합니다</translation>
     </message>
     <message>
         <source>%1: %2 in %3. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %3의 %2. 그 뒤의 시계는 파일에 그대로 남아 다음에 시작할 때 표시됩니다. 이 시계를 편집하거나 삭제하십시오</translation>
     </message>
     <message numerus="yes">
         <source>The settings hold %n clocks; only the first %1 were loaded. The others stay in %2 as they are</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>설정에 시계가 %n개 있지만 처음 %1개만 불러왔습니다. 나머지는 %2에 그대로 남아 있습니다</numerusform>
         </translation>
     </message>
 </context>
@@ -343,60 +390,60 @@
     <name>TAboutForm</name>
     <message>
         <source>World clocks for your desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱용 세계 시계</translation>
     </message>
     <message>
         <source>%1 (build %2)</source>
         <comment>Version 1.2 (build 1023)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (빌드 %2)</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>버전 %1</translation>
     </message>
 </context>
 <context>
     <name>TClockForm</name>
     <message>
         <source>Use daylight savings</source>
-        <translation type="unfinished"></translation>
+        <translation>일광 절약 시간 사용</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>레이블:</translation>
     </message>
     <message>
         <source>GMT Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT 오프셋:</translation>
     </message>
     <message>
         <source>Time zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>시간대:</translation>
     </message>
     <message>
         <source>Cut to %1 characters: no place has a longer name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1자로 잘랐습니다. 이보다 긴 이름을 가진 곳은 없습니다</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a time zone this computer knows. Choose one from the list (typing a few letters of a city, a country or a zone shows the places that hold them), or &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;은(는) 이 컴퓨터가 알고 있는 시간대가 아닙니다. 목록에서 하나를 고르거나(도시, 국가 또는 시간대 이름을 몇 글자 입력하면 그 글자가 들어간 곳이 표시됩니다) &quot;%2&quot;을(를) 고르십시오.</translation>
     </message>
     <message>
         <source>None (fixed offset)</source>
-        <translation type="unfinished"></translation>
+        <translation>없음 (고정 오프셋)</translation>
     </message>
     <message numerus="yes">
         <source>The label is %n characters long; a clock can show at most %1. Shorten it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>레이블이 %n자입니다. 시계에는 최대 %1자까지 표시할 수 있습니다. 레이블을 줄이십시오.</numerusform>
         </translation>
     </message>
 </context>
@@ -405,47 +452,47 @@
     <message>
         <source>ConfigForm</source>
         <comment>the title of the options dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>시간 형식</translation>
     </message>
     <message>
         <source>hh:mm:ss</source>
         <comment>24-hour time with seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm:ss</translation>
     </message>
     <message>
         <source>hh:mm</source>
         <comment>24-hour time</comment>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm</translation>
     </message>
     <message>
         <source>h:mm:ss pm</source>
         <comment>12-hour time with seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>h:mm:ss pm</translation>
     </message>
     <message>
         <source>h:mm pm</source>
         <comment>12-hour time</comment>
-        <translation type="unfinished"></translation>
+        <translation>h:mm pm</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>기타</translation>
     </message>
     <message>
         <source>Show day name</source>
-        <translation type="unfinished"></translation>
+        <translation>요일 표시</translation>
     </message>
     <message>
         <source>Variable size clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>시계 크기 가변</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -453,78 +500,78 @@
     <message>
         <source>menu</source>
         <comment>the menu button</comment>
-        <translation type="unfinished"></translation>
+        <translation>메뉴</translation>
     </message>
     <message>
         <source>Add a clock: click here, then Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>시계 추가: 여기를 클릭한 다음 &quot;추가...&quot;를 선택하십시오</translation>
     </message>
     <message>
         <source>The clock &quot;%1&quot; follows the time zone &quot;%2&quot;, which this computer&apos;s time-zone database does not hold (is the tzdata package installed?); it shows its stored offset instead. Edit the clock to choose another zone</source>
-        <translation type="unfinished"></translation>
+        <translation>시계 &quot;%1&quot;은(는) 시간대 &quot;%2&quot;을(를) 따르지만 이 컴퓨터의 시간대 데이터베이스에 그 시간대가 없습니다(tzdata 패키지가 설치되어 있습니까?). 대신 저장된 오프셋으로 표시합니다. 다른 시간대를 고르려면 시계를 편집하십시오</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>추가(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Config...</source>
-        <translation type="unfinished"></translation>
+        <translation>설정(&amp;C)...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>정보...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>끝내기(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>편집(&amp;E)...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제(&amp;D)</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>위로 이동(&amp;U)</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>아래로 이동(&amp;W)</translation>
     </message>
     <message>
         <source>Show Time &amp;At...</source>
-        <translation type="unfinished"></translation>
+        <translation>특정 시각 보기(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Copy Times</source>
-        <translation type="unfinished"></translation>
+        <translation>시각 복사(&amp;C)</translation>
     </message>
     <message>
         <source>Add Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>시계 추가</translation>
     </message>
     <message>
         <source>Edit Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>시계 편집</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this clock?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 시계를 삭제하시겠습니까?</translation>
     </message>
     <message numerus="yes">
         <source>The label of clock %1 in %2 is %n characters long, more than the %3 a clock can show; it is shown cut short. Edit the clock to shorten it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%2에 있는 시계 %1의 레이블이 %n자로, 시계가 표시할 수 있는 %3자보다 깁니다. 잘린 채로 표시됩니다. 시계를 편집하여 레이블을 줄이십시오</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more like these</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>비슷한 메시지 %n개 더</numerusform>
         </translation>
     </message>
 </context>
@@ -532,24 +579,24 @@
     <name>TTimeAtForm</name>
     <message>
         <source>Show Time At</source>
-        <translation type="unfinished"></translation>
+        <translation>특정 시각 보기</translation>
     </message>
     <message>
         <source>Time at %1:</source>
         <comment>Time at New York:</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1의 시각:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>%1 did not happen at %2 on %3: the clocks were set forward. The bar shows %4, the first time after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 %2에는 %1 시각이 없었습니다: 시계가 앞당겨졌습니다. 표시줄에는 그 뒤 첫 시각인 %4이(가) 표시됩니다.</translation>
     </message>
 </context>
 </TS>

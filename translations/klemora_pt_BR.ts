@@ -6,80 +6,127 @@
     <message>
         <source>%1 h %2 min</source>
         <comment>hours and minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 h</source>
         <comment>hours</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 min</source>
         <comment>minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>same time</source>
         <comment>as this computer&apos;s clock</comment>
-        <translation type="unfinished"></translation>
+        <translation>mesmo horário</translation>
     </message>
     <message>
         <source>%1 ahead</source>
         <comment>of this computer&apos;s clock: 5 h 30 min</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 à frente</translation>
     </message>
     <message>
         <source>%1 behind</source>
         <comment>this computer&apos;s clock: 9 h</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 atrás</translation>
     </message>
     <message>
         <source>Polar night</source>
-        <translation type="unfinished"></translation>
+        <translation>Noite polar</translation>
     </message>
     <message>
         <source>Midnight sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol da meia-noite</translation>
     </message>
     <message>
         <source>Sunrise %1, sunset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascer do sol %1, pôr do sol %2</translation>
     </message>
     <message>
         <source>%1 d</source>
         <comment>days, on the menu button: +1 d 2:15</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 d</translation>
     </message>
     <message>
         <source>Times shown %1 before now; click to return to now</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibindo os horários de %1 atrás; clique para voltar ao horário atual</translation>
     </message>
     <message>
         <source>Times shown %1 from now; click to return to now</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibindo os horários daqui a %1; clique para voltar ao horário atual</translation>
     </message>
     <message>
         <source>Clocks go forward %1 on %2 at %3</source>
         <comment>1 h, Sunday, March 28, 2027, 1:00 AM</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os relógios avançam %1 em %2, às %3</translation>
     </message>
     <message>
         <source>Clocks go back %1 on %2 at %3</source>
         <comment>1 h, Sunday, October 31, 2027, 2:00 AM</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os relógios atrasam %1 em %2, às %3</translation>
     </message>
     <message>
         <source>%1 (the time zone %2 is not known on this computer)</source>
         <comment>UTC+14, Mars/Olympus</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (o fuso horário %2 não é conhecido neste computador)</translation>
     </message>
     <message>
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force, as now</source>
-        <translation type="unfinished"></translation>
+        <translation>Segue o horário de verão deste computador: uma hora a mais enquanto estiver em vigor, como agora</translation>
     </message>
     <message>
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force</source>
-        <translation type="unfinished"></translation>
+        <translation>Segue o horário de verão deste computador: uma hora a mais enquanto estiver em vigor</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>klemora: cannot connect to the X display (DISPLAY=%1)</source>
+        <translation>klemora: não é possível conectar ao display X (DISPLAY=%1)</translation>
+    </message>
+    <message>
+        <source>klemora: %1; klemora --help tells what it takes</source>
+        <translation>klemora: %1; klemora --help mostra o que é aceito</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: klemora [option]
+A world-clock bar for the desktop: one clock a button, in a strip
+across the top of the screen, with a menu to add and arrange them.
+
+Options:
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+
+The clocks and display options are kept in
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
+SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
+More in klemora(1).</source>
+        <translation>Uso: klemora [opção]
+Uma barra de relógios mundiais para a área de trabalho: um relógio por botão,
+em uma faixa no topo da tela, com um menu para adicioná-los e organizá-los.
+
+Opções:
+  -h, --help     mostra esta ajuda e encerra
+  -v, --version  mostra a versão e encerra
+
+Os relógios e as opções de exibição são armazenados em
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf se XDG_CONFIG_HOME não for definida).
+SIGTERM, SIGINT e SIGHUP o encerram como Sair, salvando os relógios.
+Mais informações em klemora(1).</translation>
     </message>
 </context>
 <context>
@@ -87,76 +134,76 @@
     <message>
         <source>%1.</source>
         <comment>a message, then a full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Invalid argument to date encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inválido para codificação de data</translation>
     </message>
     <message>
         <source>Invalid argument to time encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inválido para codificação de hora</translation>
     </message>
     <message>
         <source>Format result longer than 4096 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado da formatação maior que 4096 caracteres</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é um valor de ponto flutuante válido</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dado inválido para &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar a chave %1</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao definir os dados de &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>a named pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>um pipe nomeado, não um arquivo</translation>
     </message>
     <message>
         <source>a character device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>um dispositivo de caractere, não um arquivo</translation>
     </message>
     <message>
         <source>a block device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>um dispositivo de bloco, não um arquivo</translation>
     </message>
     <message>
         <source>a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>um socket, não um arquivo</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo</translation>
     </message>
     <message>
         <source>it is %1 MB, more than the %2 MB a settings file can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>tem %1 MB, mais que os %2 MB que um arquivo de configurações pode conter</translation>
     </message>
     <message>
         <source>another program kept it locked</source>
-        <translation type="unfinished"></translation>
+        <translation>outro programa o manteve bloqueado</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Klemora is already running on this display</source>
-        <translation type="unfinished"></translation>
+        <translation>O Klemora já está em execução nesta tela</translation>
     </message>
 </context>
 <context>
@@ -164,179 +211,179 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1: %2</translation>
     </message>
     <message>
         <source>a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>um caractere NUL</translation>
     </message>
     <message>
         <source>text that is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>texto que não é UTF-8</translation>
     </message>
     <message>
         <source>a section name without its closing ]</source>
-        <translation type="unfinished"></translation>
+        <translation>um nome de seção sem o ] de fechamento</translation>
     </message>
     <message>
         <source>the section [%1] is there a second time</source>
-        <translation type="unfinished"></translation>
+        <translation>a seção [%1] aparece uma segunda vez</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no setting (name=value)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é uma configuração (name=value)</translation>
     </message>
     <message>
         <source>a quoted value without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>um valor entre aspas sem as aspas de fechamento</translation>
     </message>
     <message>
         <source>%1 is there a second time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aparece uma segunda vez</translation>
     </message>
     <message>
         <source>The settings file %1 is a link to %2, which does not exist. Klemora starts without stored settings and creates %2 when it saves</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações %1 é um link para %2, que não existe. O Klemora inicia sem configurações armazenadas e cria %2 ao salvar</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2. Klemora starts without the settings kept there and leaves the file as it is; until it is mended or moved aside, what Klemora saves goes to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo de configurações %1: %2. O Klemora inicia sem as configurações guardadas nele e deixa o arquivo como está; até que ele seja corrigido ou movido para outro lugar, o que o Klemora salvar irá para %3</translation>
     </message>
     <message>
         <source>%1: %2. %3</source>
         <comment>what failed: why. where the rest is kept</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. %3</translation>
     </message>
     <message>
         <source>%1 (linked to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (link para %2)</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be reached (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível acessar o arquivo de configurações %1 (%2)</translation>
     </message>
     <message>
         <source>the folder %1 could not be made (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível criar a pasta %1 (%2)</translation>
     </message>
     <message>
         <source>another program kept the settings file %1 locked</source>
-        <translation type="unfinished"></translation>
+        <translation>outro programa manteve o arquivo de configurações %1 bloqueado</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar na pasta %1 (%2)</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be read (%2), so it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler o arquivo de configurações %1 (%2), por isso ele foi deixado como está</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar o arquivo de configurações %1 (%2)</translation>
     </message>
     <message>
         <source>the settings file %1 holds text that could not be read (%2), and no whole copy of it could be kept (%3), so it was left as it is. Make room on the disk, or move the file aside</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de configurações %1 contém texto que não pôde ser lido (%2), e não foi possível guardar uma cópia completa dele (%3), por isso ele foi deixado como está. Libere espaço no disco ou mova o arquivo para outro lugar</translation>
     </message>
     <message>
         <source>The settings file %1 was changed by another program while Klemora ran; that version was kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações %1 foi alterado por outro programa enquanto o Klemora estava em execução; essa versão foi guardada como %2</translation>
     </message>
     <message>
         <source>the settings file %1 could not be replaced (%2); it holds what it held before</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível substituir o arquivo de configurações %1 (%2); ele mantém o conteúdo anterior</translation>
     </message>
     <message>
         <source>the settings file %1 was replaced, but may not have reached the disk (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de configurações %1 foi substituído, mas pode não ter chegado ao disco (%2)</translation>
     </message>
     <message>
         <source>Nothing is lost: what was to be saved is kept whole in %1. Once the cause is mended, put that file in place of the settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi perdido: o que seria salvo está guardado por inteiro em %1. Depois de corrigir a causa, coloque esse arquivo no lugar do arquivo de configurações</translation>
     </message>
     <message>
         <source>What was to be saved could not be kept anywhere else either (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Também não foi possível guardar em nenhum outro lugar o que seria salvo (%1)</translation>
     </message>
     <message>
         <source>the settings file %1 was changed by another program while Klemora ran, and no copy of that version could be kept (%2), so it was left as it is. Make room on the disk, or move the file aside</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de configurações %1 foi alterado por outro programa enquanto o Klemora estava em execução, e não foi possível guardar uma cópia dessa versão (%2), por isso ele foi deixado como está. Libere espaço no disco ou mova o arquivo para outro lugar</translation>
     </message>
     <message>
         <source>the copy did not read back the same</source>
-        <translation type="unfinished"></translation>
+        <translation>a cópia relida não corresponde ao original</translation>
     </message>
     <message>
         <source>The settings file %1 holds text that could not be read (%2); a copy of it was kept as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações %1 contém texto que não pôde ser lido (%2); uma cópia dele foi guardada como %3</translation>
     </message>
     <message>
         <source>The settings file %1 holds text that could not be read (%2), and no copy of it could be kept (%3); it will not be replaced until one can be</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações %1 contém texto que não pôde ser lido (%2), e não foi possível guardar uma cópia dele (%3); ele não será substituído até que isso seja possível</translation>
     </message>
     <message>
         <source>clock %1</source>
         <comment>the second clock stored: clock 2</comment>
-        <translation type="unfinished"></translation>
+        <translation>relógio %1</translation>
     </message>
     <message>
         <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until it is given a city again</source>
-        <translation type="unfinished"></translation>
+        <translation>latitude=&quot;%1&quot; e longitude=&quot;%2&quot; de %3 em %4 não correspondem a nenhum lugar da Terra; o relógio não informa o nascer nem o pôr do sol até que receba novamente uma cidade</translation>
     </message>
     <message>
         <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
-        <translation type="unfinished"></translation>
+        <translation>O formato de hora time_format=&quot;%1&quot; em %2 não é um número; os relógios mostram 14:03:22 (formato 0) até que outro seja escolhido em menu, Configurar...</translation>
     </message>
     <message>
         <source>The time format time_format=%1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen in menu, Config...</source>
-        <translation type="unfinished"></translation>
+        <translation>O formato de hora time_format=%1 em %2 não é nenhum de 0 a 3; os relógios mostram a data e a hora completas até que um formato seja escolhido em menu, Configurar...</translation>
     </message>
     <message>
         <source>read_bool=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <translation type="unfinished"></translation>
+        <translation>read_bool=&quot;%1&quot; em %2 não é 0 nem 1; é considerado 0 (o nome do dia não é mostrado) e salvo assim</translation>
     </message>
     <message>
         <source>variable_size=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <translation type="unfinished"></translation>
+        <translation>variable_size=&quot;%1&quot; em %2 não é 0 nem 1; é considerado 0 (todos os relógios têm a largura do mais largo) e salvo assim</translation>
     </message>
     <message>
         <source>%1: the value &quot;count&quot; in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o valor &quot;count&quot; em %2</translation>
     </message>
     <message>
         <source>The number of clocks in %1, count=&quot;%2&quot;, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
-        <translation type="unfinished"></translation>
+        <translation>O número de relógios em %1, count=&quot;%2&quot;, não é um número inteiro a partir de 0. Os relógios armazenados ali não são mostrados desta vez e permanecem no arquivo; o Klemora os conta ao salvar, para que apareçam na próxima inicialização</translation>
     </message>
     <message>
         <source>%1: the value &quot;%2&quot; of %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o valor &quot;%2&quot; de %3 em %4. Esse relógio e os seguintes não são mostrados e permanecem no arquivo como estão: corrija o valor lá e inicie o Klemora novamente</translation>
     </message>
     <message>
         <source>clock %1 (&quot;%2&quot;)</source>
         <comment>clock 2 (&quot;New York&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>relógio %1 (&quot;%2&quot;)</translation>
     </message>
     <message>
         <source>usedst=&quot;%1&quot; of %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <translation type="unfinished"></translation>
+        <translation>usedst=&quot;%1&quot; de %2 em %3 não é 0 nem 1; considera-se que o relógio não segue o horário de verão deste computador, e isso é salvo assim</translation>
     </message>
     <message>
         <source>%1: %2 in %3. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 em %3. Os relógios seguintes permanecem no arquivo como estão e aparecerão na próxima inicialização; edite ou exclua este</translation>
     </message>
     <message numerus="yes">
         <source>The settings hold %n clocks; only the first %1 were loaded. The others stay in %2 as they are</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>As configurações contêm %n relógio; somente os primeiros %1 foram carregados. Os demais permanecem em %2 como estão</numerusform>
+            <numerusform>As configurações contêm %n relógios; somente os primeiros %1 foram carregados. Os demais permanecem em %2 como estão</numerusform>
         </translation>
     </message>
 </context>
@@ -344,61 +391,61 @@
     <name>TAboutForm</name>
     <message>
         <source>World clocks for your desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Relógios mundiais para a sua área de trabalho</translation>
     </message>
     <message>
         <source>%1 (build %2)</source>
         <comment>Version 1.2 (build 1023)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (compilação %2)</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
 </context>
 <context>
     <name>TClockForm</name>
     <message>
         <source>Use daylight savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar horário de verão</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulo:</translation>
     </message>
     <message>
         <source>GMT Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença GMT:</translation>
     </message>
     <message>
         <source>Time zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso horário:</translation>
     </message>
     <message>
         <source>Cut to %1 characters: no place has a longer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortado para %1 caracteres: nenhum lugar tem um nome mais longo</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a time zone this computer knows. Choose one from the list (typing a few letters of a city, a country or a zone shows the places that hold them), or &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um fuso horário conhecido por este computador. Escolha um da lista (digitar algumas letras de uma cidade, um país ou um fuso mostra os lugares que as contêm) ou &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>None (fixed offset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum (diferença fixa)</translation>
     </message>
     <message numerus="yes">
         <source>The label is %n characters long; a clock can show at most %1. Shorten it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O rótulo tem %n caractere; um relógio pode mostrar no máximo %1. Encurte-o.</numerusform>
+            <numerusform>O rótulo tem %n caracteres; um relógio pode mostrar no máximo %1. Encurte-o.</numerusform>
         </translation>
     </message>
 </context>
@@ -407,47 +454,47 @@
     <message>
         <source>ConfigForm</source>
         <comment>the title of the options dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de hora</translation>
     </message>
     <message>
         <source>hh:mm:ss</source>
         <comment>24-hour time with seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm:ss</translation>
     </message>
     <message>
         <source>hh:mm</source>
         <comment>24-hour time</comment>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm</translation>
     </message>
     <message>
         <source>h:mm:ss pm</source>
         <comment>12-hour time with seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>h:mm:ss pm</translation>
     </message>
     <message>
         <source>h:mm pm</source>
         <comment>12-hour time</comment>
-        <translation type="unfinished"></translation>
+        <translation>h:mm pm</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Show day name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar nome do dia</translation>
     </message>
     <message>
         <source>Variable size clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Relógios de tamanho variável</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -455,80 +502,80 @@
     <message>
         <source>menu</source>
         <comment>the menu button</comment>
-        <translation type="unfinished"></translation>
+        <translation>menu</translation>
     </message>
     <message>
         <source>Add a clock: click here, then Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione um relógio: clique aqui e depois em Adicionar...</translation>
     </message>
     <message>
         <source>The clock &quot;%1&quot; follows the time zone &quot;%2&quot;, which this computer&apos;s time-zone database does not hold (is the tzdata package installed?); it shows its stored offset instead. Edit the clock to choose another zone</source>
-        <translation type="unfinished"></translation>
+        <translation>O relógio &quot;%1&quot; segue o fuso horário &quot;%2&quot;, que não consta no banco de dados de fusos horários deste computador (o pacote tzdata está instalado?); em vez disso, mostra a diferença armazenada. Edite o relógio para escolher outro fuso</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar...</translation>
     </message>
     <message>
         <source>&amp;Config...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurar...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xcluir</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para &amp;cima</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para &amp;baixo</translation>
     </message>
     <message>
         <source>Show Time &amp;At...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar hora em...</translation>
     </message>
     <message>
         <source>&amp;Copy Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;piar horários</translation>
     </message>
     <message>
         <source>Add Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar relógio</translation>
     </message>
     <message>
         <source>Edit Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar relógio</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this clock?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir este relógio?</translation>
     </message>
     <message numerus="yes">
         <source>The label of clock %1 in %2 is %n characters long, more than the %3 a clock can show; it is shown cut short. Edit the clock to shorten it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O rótulo do relógio %1 em %2 tem %n caractere, mais que os %3 que um relógio pode mostrar; ele é mostrado cortado. Edite o relógio para encurtá-lo</numerusform>
+            <numerusform>O rótulo do relógio %1 em %2 tem %n caracteres, mais que os %3 que um relógio pode mostrar; ele é mostrado cortado. Edite o relógio para encurtá-lo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more like these</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>mais %n do mesmo tipo</numerusform>
+            <numerusform>mais %n do mesmo tipo</numerusform>
         </translation>
     </message>
 </context>
@@ -536,24 +583,24 @@
     <name>TTimeAtForm</name>
     <message>
         <source>Show Time At</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar hora em</translation>
     </message>
     <message>
         <source>Time at %1:</source>
         <comment>Time at New York:</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hora em %1:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>%1 did not happen at %2 on %3: the clocks were set forward. The bar shows %4, the first time after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O horário %1 não existiu em %2 no dia %3: os relógios foram adiantados. A barra mostra %4, o primeiro horário seguinte.</translation>
     </message>
 </context>
 </TS>

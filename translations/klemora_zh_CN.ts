@@ -6,80 +6,127 @@
     <message>
         <source>%1 h %2 min</source>
         <comment>hours and minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1小时%2分钟</translation>
     </message>
     <message>
         <source>%1 h</source>
         <comment>hours</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1小时</translation>
     </message>
     <message>
         <source>%1 min</source>
         <comment>minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1分钟</translation>
     </message>
     <message>
         <source>same time</source>
         <comment>as this computer&apos;s clock</comment>
-        <translation type="unfinished"></translation>
+        <translation>与本机时间相同</translation>
     </message>
     <message>
         <source>%1 ahead</source>
         <comment>of this computer&apos;s clock: 5 h 30 min</comment>
-        <translation type="unfinished"></translation>
+        <translation>比本机快%1</translation>
     </message>
     <message>
         <source>%1 behind</source>
         <comment>this computer&apos;s clock: 9 h</comment>
-        <translation type="unfinished"></translation>
+        <translation>比本机慢%1</translation>
     </message>
     <message>
         <source>Polar night</source>
-        <translation type="unfinished"></translation>
+        <translation>极夜</translation>
     </message>
     <message>
         <source>Midnight sun</source>
-        <translation type="unfinished"></translation>
+        <translation>极昼</translation>
     </message>
     <message>
         <source>Sunrise %1, sunset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>日出 %1，日落 %2</translation>
     </message>
     <message>
         <source>%1 d</source>
         <comment>days, on the menu button: +1 d 2:15</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1天</translation>
     </message>
     <message>
         <source>Times shown %1 before now; click to return to now</source>
-        <translation type="unfinished"></translation>
+        <translation>显示的是%1之前的时间；点击可返回当前时间</translation>
     </message>
     <message>
         <source>Times shown %1 from now; click to return to now</source>
-        <translation type="unfinished"></translation>
+        <translation>显示的是%1之后的时间；点击可返回当前时间</translation>
     </message>
     <message>
         <source>Clocks go forward %1 on %2 at %3</source>
         <comment>1 h, Sunday, March 28, 2027, 1:00 AM</comment>
-        <translation type="unfinished"></translation>
+        <translation>时钟将于 %2 %3 拨快%1</translation>
     </message>
     <message>
         <source>Clocks go back %1 on %2 at %3</source>
         <comment>1 h, Sunday, October 31, 2027, 2:00 AM</comment>
-        <translation type="unfinished"></translation>
+        <translation>时钟将于 %2 %3 拨慢%1</translation>
     </message>
     <message>
         <source>%1 (the time zone %2 is not known on this computer)</source>
         <comment>UTC+14, Mars/Olympus</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1（本机无法识别时区 %2）</translation>
     </message>
     <message>
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force, as now</source>
-        <translation type="unfinished"></translation>
+        <translation>跟随本机的夏令时：夏令时生效期间加一小时，目前正在生效</translation>
     </message>
     <message>
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force</source>
-        <translation type="unfinished"></translation>
+        <translation>跟随本机的夏令时：夏令时生效期间加一小时</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>klemora: cannot connect to the X display (DISPLAY=%1)</source>
+        <translation>klemora: 无法连接到 X 显示服务器 (DISPLAY=%1)</translation>
+    </message>
+    <message>
+        <source>klemora: %1; klemora --help tells what it takes</source>
+        <translation>klemora: %1；运行 klemora --help 可查看可用的选项</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>未知选项 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>意外的参数 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: klemora [option]
+A world-clock bar for the desktop: one clock a button, in a strip
+across the top of the screen, with a menu to add and arrange them.
+
+Options:
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+
+The clocks and display options are kept in
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
+SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
+More in klemora(1).</source>
+        <translation>用法: klemora [选项]
+桌面世界时钟栏：每个按钮显示一个时钟，排列在横贯屏幕顶部的长条中，
+可通过菜单添加和排列时钟。
+
+选项:
+  -h, --help     显示此帮助并退出
+  -v, --version  显示版本信息并退出
+
+时钟和显示选项保存在
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(未设置 XDG_CONFIG_HOME 时为 ~/.config/dorvani software/klemora.conf)。
+SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时钟。
+详见 klemora(1)。</translation>
     </message>
 </context>
 <context>
@@ -87,76 +134,76 @@
     <message>
         <source>%1.</source>
         <comment>a message, then a full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Invalid argument to date encode</source>
-        <translation type="unfinished"></translation>
+        <translation>日期编码的参数无效</translation>
     </message>
     <message>
         <source>Invalid argument to time encode</source>
-        <translation type="unfinished"></translation>
+        <translation>时间编码的参数无效</translation>
     </message>
     <message>
         <source>Format result longer than 4096 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>格式化结果超过 4096 个字符</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; 不是有效的浮点数值</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; 的数据类型无效</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建键 %1</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法为 &apos;%1&apos; 设置数据</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>a named pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>是命名管道，不是文件</translation>
     </message>
     <message>
         <source>a character device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>是字符设备，不是文件</translation>
     </message>
     <message>
         <source>a block device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>是块设备，不是文件</translation>
     </message>
     <message>
         <source>a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>是套接字，不是文件</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>不是文件</translation>
     </message>
     <message>
         <source>it is %1 MB, more than the %2 MB a settings file can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>文件大小为 %1 MB，超过了设置文件 %2 MB 的上限</translation>
     </message>
     <message>
         <source>another program kept it locked</source>
-        <translation type="unfinished"></translation>
+        <translation>被另一个程序锁定</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Klemora is already running on this display</source>
-        <translation type="unfinished"></translation>
+        <translation>Klemora 已在此显示器上运行</translation>
     </message>
 </context>
 <context>
@@ -164,178 +211,178 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行：%2</translation>
     </message>
     <message>
         <source>a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>NUL 字符</translation>
     </message>
     <message>
         <source>text that is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>非 UTF-8 文本</translation>
     </message>
     <message>
         <source>a section name without its closing ]</source>
-        <translation type="unfinished"></translation>
+        <translation>节名称缺少结尾的 ]</translation>
     </message>
     <message>
         <source>the section [%1] is there a second time</source>
-        <translation type="unfinished"></translation>
+        <translation>节 [%1] 重复出现</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no setting (name=value)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; 不是设置项（name=value）</translation>
     </message>
     <message>
         <source>a quoted value without its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>带引号的值缺少结尾的引号</translation>
     </message>
     <message>
         <source>%1 is there a second time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 重复出现</translation>
     </message>
     <message>
         <source>The settings file %1 is a link to %2, which does not exist. Klemora starts without stored settings and creates %2 when it saves</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文件 %1 是指向 %2 的链接，但链接目标不存在。Klemora 将在没有已存储设置的情况下启动，并在保存时创建 %2</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2. Klemora starts without the settings kept there and leaves the file as it is; until it is mended or moved aside, what Klemora saves goes to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取设置文件 %1：%2。Klemora 将不使用其中保存的设置启动，并保持该文件原样；在修复该文件或将其移走之前，Klemora 保存的内容将写入 %3</translation>
     </message>
     <message>
         <source>%1: %2. %3</source>
         <comment>what failed: why. where the rest is kept</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2。%3</translation>
     </message>
     <message>
         <source>%1 (linked to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（链接到 %2）</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be reached (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法访问设置文件 %1（%2）</translation>
     </message>
     <message>
         <source>the folder %1 could not be made (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1（%2）</translation>
     </message>
     <message>
         <source>another program kept the settings file %1 locked</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个程序锁定了设置文件 %1</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件夹 %1（%2）</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be read (%2), so it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取设置文件 %1（%2），因此未改动该文件</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入设置文件 %1（%2）</translation>
     </message>
     <message>
         <source>the settings file %1 holds text that could not be read (%2), and no whole copy of it could be kept (%3), so it was left as it is. Make room on the disk, or move the file aside</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文件 %1 中有无法读取的文本（%2），且无法保存该文件的完整副本（%3），因此未改动该文件。请腾出磁盘空间，或将该文件移走</translation>
     </message>
     <message>
         <source>The settings file %1 was changed by another program while Klemora ran; that version was kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Klemora 运行期间，设置文件 %1 被另一个程序修改；该版本已另存为 %2</translation>
     </message>
     <message>
         <source>the settings file %1 could not be replaced (%2); it holds what it held before</source>
-        <translation type="unfinished"></translation>
+        <translation>无法替换设置文件 %1（%2）；其内容保持不变</translation>
     </message>
     <message>
         <source>the settings file %1 was replaced, but may not have reached the disk (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文件 %1 已替换，但可能尚未写入磁盘（%2）</translation>
     </message>
     <message>
         <source>Nothing is lost: what was to be saved is kept whole in %1. Once the cause is mended, put that file in place of the settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>没有丢失任何内容：要保存的内容已完整保存在 %1 中。排除问题原因后，请用该文件替换设置文件</translation>
     </message>
     <message>
         <source>What was to be saved could not be kept anywhere else either (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>要保存的内容也无法保存到其他任何位置（%1）</translation>
     </message>
     <message>
         <source>the settings file %1 was changed by another program while Klemora ran, and no copy of that version could be kept (%2), so it was left as it is. Make room on the disk, or move the file aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Klemora 运行期间，设置文件 %1 被另一个程序修改，且无法保存该版本的副本（%2），因此未改动该文件。请腾出磁盘空间，或将该文件移走</translation>
     </message>
     <message>
         <source>the copy did not read back the same</source>
-        <translation type="unfinished"></translation>
+        <translation>副本读回的内容与原内容不一致</translation>
     </message>
     <message>
         <source>The settings file %1 holds text that could not be read (%2); a copy of it was kept as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文件 %1 中有无法读取的文本（%2）；已将该文件的副本保存为 %3</translation>
     </message>
     <message>
         <source>The settings file %1 holds text that could not be read (%2), and no copy of it could be kept (%3); it will not be replaced until one can be</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文件 %1 中有无法读取的文本（%2），且无法保存该文件的副本（%3）；在能够保存副本之前，不会替换该文件</translation>
     </message>
     <message>
         <source>clock %1</source>
         <comment>the second clock stored: clock 2</comment>
-        <translation type="unfinished"></translation>
+        <translation>时钟 %1</translation>
     </message>
     <message>
         <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until it is given a city again</source>
-        <translation type="unfinished"></translation>
+        <translation>%4 中 %3 的 latitude=&quot;%1&quot; 和 longitude=&quot;%2&quot; 不是地球上的位置；在重新为该时钟指定城市之前，它不会显示日出和日落时间</translation>
     </message>
     <message>
         <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 中的时间格式 time_format=&quot;%1&quot; 不是数字；在“菜单”中的“选项...”里选择其他格式之前，时钟将显示为 14:03:22（格式 0）</translation>
     </message>
     <message>
         <source>The time format time_format=%1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen in menu, Config...</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 中的时间格式 time_format=%1 不是 0 到 3 之间的值；在“菜单”中的“选项...”里选择格式之前，时钟将显示完整的日期和时间</translation>
     </message>
     <message>
         <source>read_bool=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 中的 read_bool=&quot;%1&quot; 不是 0 或 1；将按 0 处理（不显示星期名称），并按此保存</translation>
     </message>
     <message>
         <source>variable_size=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 中的 variable_size=&quot;%1&quot; 不是 0 或 1；将按 0 处理（所有时钟都与最宽的时钟同宽），并按此保存</translation>
     </message>
     <message>
         <source>%1: the value &quot;count&quot; in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 中的值 &quot;count&quot;</translation>
     </message>
     <message>
         <source>The number of clocks in %1, count=&quot;%2&quot;, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中的时钟数量 count=&quot;%2&quot; 不是大于或等于 0 的整数。其中存储的时钟本次不显示，但仍保留在文件中；Klemora 会在保存时重新计数，以便下次启动时显示这些时钟</translation>
     </message>
     <message>
         <source>%1: the value &quot;%2&quot; of %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%4 中 %3 的值 &quot;%2&quot;。该时钟及其后的时钟不会显示，并按原样保留在文件中：请在文件中修正该值，然后重新启动 Klemora</translation>
     </message>
     <message>
         <source>clock %1 (&quot;%2&quot;)</source>
         <comment>clock 2 (&quot;New York&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>时钟 %1（&quot;%2&quot;）</translation>
     </message>
     <message>
         <source>usedst=&quot;%1&quot; of %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 中 %2 的 usedst=&quot;%1&quot; 不是 0 或 1；将视为该时钟不跟随本机的夏令时，并按此保存</translation>
     </message>
     <message>
         <source>%1: %2 in %3. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%3 中的 %2。其后的时钟按原样保留在文件中，并将在下次启动时显示；请编辑或删除此时钟</translation>
     </message>
     <message numerus="yes">
         <source>The settings hold %n clocks; only the first %1 were loaded. The others stay in %2 as they are</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>设置中有 %n 个时钟；只加载了前 %1 个。其余时钟按原样保留在 %2 中</numerusform>
         </translation>
     </message>
 </context>
@@ -343,60 +390,60 @@
     <name>TAboutForm</name>
     <message>
         <source>World clocks for your desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>适用于桌面的世界时钟</translation>
     </message>
     <message>
         <source>%1 (build %2)</source>
         <comment>Version 1.2 (build 1023)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1（构建 %2）</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1</translation>
     </message>
 </context>
 <context>
     <name>TClockForm</name>
     <message>
         <source>Use daylight savings</source>
-        <translation type="unfinished"></translation>
+        <translation>使用夏令时</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>标签：</translation>
     </message>
     <message>
         <source>GMT Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT 偏移：</translation>
     </message>
     <message>
         <source>Time zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>时区：</translation>
     </message>
     <message>
         <source>Cut to %1 characters: no place has a longer name</source>
-        <translation type="unfinished"></translation>
+        <translation>已截断为 %1 个字符：没有哪个地名比这更长</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a time zone this computer knows. Choose one from the list (typing a few letters of a city, a country or a zone shows the places that hold them), or &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; 不是本机已知的时区。请从列表中选择一个（输入城市、国家或时区名称中的几个字母，即可显示包含这些字母的地点），或选择 &quot;%2&quot;。</translation>
     </message>
     <message>
         <source>None (fixed offset)</source>
-        <translation type="unfinished"></translation>
+        <translation>无（固定偏移）</translation>
     </message>
     <message numerus="yes">
         <source>The label is %n characters long; a clock can show at most %1. Shorten it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>标签长度为 %n 个字符；时钟最多只能显示 %1 个字符。请缩短标签。</numerusform>
         </translation>
     </message>
 </context>
@@ -405,47 +452,47 @@
     <message>
         <source>ConfigForm</source>
         <comment>the title of the options dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
     <message>
         <source>Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>时间格式</translation>
     </message>
     <message>
         <source>hh:mm:ss</source>
         <comment>24-hour time with seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm:ss</translation>
     </message>
     <message>
         <source>hh:mm</source>
         <comment>24-hour time</comment>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm</translation>
     </message>
     <message>
         <source>h:mm:ss pm</source>
         <comment>12-hour time with seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>h:mm:ss pm</translation>
     </message>
     <message>
         <source>h:mm pm</source>
         <comment>12-hour time</comment>
-        <translation type="unfinished"></translation>
+        <translation>h:mm pm</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Show day name</source>
-        <translation type="unfinished"></translation>
+        <translation>显示星期</translation>
     </message>
     <message>
         <source>Variable size clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>时钟宽度可变</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -453,78 +500,78 @@
     <message>
         <source>menu</source>
         <comment>the menu button</comment>
-        <translation type="unfinished"></translation>
+        <translation>菜单</translation>
     </message>
     <message>
         <source>Add a clock: click here, then Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>添加时钟：点击此处，然后选择“添加...”</translation>
     </message>
     <message>
         <source>The clock &quot;%1&quot; follows the time zone &quot;%2&quot;, which this computer&apos;s time-zone database does not hold (is the tzdata package installed?); it shows its stored offset instead. Edit the clock to choose another zone</source>
-        <translation type="unfinished"></translation>
+        <translation>时钟 &quot;%1&quot; 使用时区 &quot;%2&quot;，但本机的时区数据库中没有该时区（是否已安装 tzdata 软件包？）；因此改为按其存储的偏移显示。请编辑该时钟以选择其他时区</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>添加(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Config...</source>
-        <translation type="unfinished"></translation>
+        <translation>选项(&amp;C)...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>关于...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑(&amp;E)...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除(&amp;D)</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移(&amp;U)</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移(&amp;W)</translation>
     </message>
     <message>
         <source>Show Time &amp;At...</source>
-        <translation type="unfinished"></translation>
+        <translation>查看指定时刻(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Copy Times</source>
-        <translation type="unfinished"></translation>
+        <translation>复制时间(&amp;C)</translation>
     </message>
     <message>
         <source>Add Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>添加时钟</translation>
     </message>
     <message>
         <source>Edit Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑时钟</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this clock?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除此时钟吗？</translation>
     </message>
     <message numerus="yes">
         <source>The label of clock %1 in %2 is %n characters long, more than the %3 a clock can show; it is shown cut short. Edit the clock to shorten it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%2 中时钟 %1 的标签长度为 %n 个字符，超过了时钟能显示的 %3 个字符；显示时将被截断。请编辑该时钟以缩短标签</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more like these</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>另有 %n 条类似消息</numerusform>
         </translation>
     </message>
 </context>
@@ -532,24 +579,24 @@
     <name>TTimeAtForm</name>
     <message>
         <source>Show Time At</source>
-        <translation type="unfinished"></translation>
+        <translation>查看指定时刻</translation>
     </message>
     <message>
         <source>Time at %1:</source>
         <comment>Time at New York:</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 的时间：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>%1 did not happen at %2 on %3: the clocks were set forward. The bar shows %4, the first time after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 在 %3 没有 %1 这一时刻：时钟已拨快。时钟栏改为显示其后的第一个时刻 %4。</translation>
     </message>
 </context>
 </TS>
