@@ -7,6 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession"
 TEST_NAME=$(basename "$0" .sh)
 # Typed numbers use "." as the decimal separator: the C locale, whatever the machine's.
 export LC_ALL=C.UTF-8
+unset LANGUAGE # and English: the texts the tests look for
 WORK=$(mktemp -d)
 export XDG_CONFIG_HOME="$WORK/config"
 export XDG_STATE_HOME="$WORK/state"
