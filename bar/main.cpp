@@ -79,7 +79,7 @@ TMainForm::TMainForm(QWidget* parent)
     MenuButton = new TSpeedButton(this);
     MenuButton->setObjectName(QStringLiteral("MenuButton"));
     MenuButton->setGeometry(128, 0, MenuButtonWidth, BarHeight);
-    MenuButton->SetCaption(tr("menu", "the menu button"));
+    ShowShiftOnMenuButton();
     // Says how far the times shown are from now; an empty bar, how to begin.
     MenuButton->Describe = [this] {
         if (FShiftMs != 0)
@@ -265,9 +265,9 @@ void TMainForm::ReportLoadNotes(LoadNotes notes)
                          .arg(MaxLabelLength);
         if (!clock.Zone.isEmpty() && !FollowsZone(clock))
             notes << tr("The clock \"%1\" follows the time zone \"%2\", which this "
-                                    "computer's time-zone database does not hold (is the tzdata "
-                                    "package installed?); it shows its stored offset instead. "
-                                    "Edit the clock to choose another zone")
+                        "computer's time-zone database does not hold (is the tzdata "
+                        "package installed?); it shows its stored offset instead. "
+                        "Edit the clock to choose another zone")
                          .arg(QuotedInMessage(clock.Caption), QuotedInMessage(clock.Zone));
     }
     if (notes.isEmpty())
@@ -350,7 +350,7 @@ void TMainForm::ShowTime(TTimeButton& entry, const QString& pattern)
 {
     // Each clock reads the system clock for itself; while the bar shows another moment, it is
     // read that far ahead or behind.
-    const double t = FShiftMs == 0 ? CurrentTime(entry) : TimeAt(entry, ShownMs());
+    const double t = TimeAt(entry, ShownMs());
     const QString time = FormatDateTime(pattern, t, Services().Locale->Settings());
     entry.Button->SetCaption(ShownCaption(entry.Caption, time));
 }
@@ -430,15 +430,21 @@ void TMainForm::SetShift(std::int64_t shiftMs)
     FQuietSinceMs = Services().Clock->UtcMsecsSinceEpoch();
     if (shiftMs == 0)
         FWheelRest = 0;
+    ShowShiftOnMenuButton();
+    PlaceMenuButton();
     // One refresh of the captions for the change, however many clocks and notches.
-    MenuButton->SetCaption(shiftMs == 0 ? tr("menu", "the menu button") : ShiftText(shiftMs));
+    RunCommand(&TMainForm::UpdateCaptions);
+}
+
+void TMainForm::ShowShiftOnMenuButton()
+{
+    // "menu", or how far the times shown are from now; wider than the usual button if need be.
+    MenuButton->SetCaption(FShiftMs == 0 ? tr("menu", "the menu button") : ShiftText(FShiftMs));
     MenuButton->resize(
         std::max(MenuButtonWidth,
                  QFontMetrics(MenuButton->font()).horizontalAdvance(MenuButton->Caption()) +
                      2 * ButtonPadding),
         MenuButton->height());
-    PlaceMenuButton();
-    RunCommand(&TMainForm::UpdateCaptions);
 }
 
 void TMainForm::wheelEvent(QWheelEvent* event)
@@ -543,13 +549,11 @@ void TMainForm::CreateMenus()
     Delete1 = AddItem(ButtonPopup, "Delete1", tr("&Delete"), &TMainForm::Delete1Click);
     N2 = AddItem(ButtonPopup, "N2", QStringLiteral("-"), nullptr);
     MoveUp1 = AddItem(ButtonPopup, "MoveUp1", tr("Move &Up"), &TMainForm::MoveUp1Click);
-    MoveDown1 =
-        AddItem(ButtonPopup, "MoveDown1", tr("Move &Down"), &TMainForm::MoveDown1Click);
+    MoveDown1 = AddItem(ButtonPopup, "MoveDown1", tr("Move &Down"), &TMainForm::MoveDown1Click);
     N4 = AddItem(ButtonPopup, "N4", QStringLiteral("-"), nullptr);
-    ShowTimeAt1 = AddItem(ButtonPopup, "ShowTimeAt1", tr("Show Time &At..."),
-                          &TMainForm::ShowTimeAt1Click);
-    CopyTimes1 = AddItem(ButtonPopup, "CopyTimes1", tr("&Copy Times"),
-                         &TMainForm::CopyTimes1Click);
+    ShowTimeAt1 =
+        AddItem(ButtonPopup, "ShowTimeAt1", tr("Show Time &At..."), &TMainForm::ShowTimeAt1Click);
+    CopyTimes1 = AddItem(ButtonPopup, "CopyTimes1", tr("&Copy Times"), &TMainForm::CopyTimes1Click);
 }
 
 void TMainForm::PopupUnder(QMenu* menu, const QWidget* button)

@@ -117,6 +117,7 @@ private:
     void StartTimer();
     void PlaceButtons();
     void PlaceMenuButton();
+    void ShowShiftOnMenuButton();
     void ReportFailure(const std::exception& error);
     void RunCommand(void (TMainForm::*command)());
     void Changed() { ++FChangeCount; }

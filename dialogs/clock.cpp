@@ -91,8 +91,8 @@ TClockForm::TClockForm(QWidget* owner) : TForm(owner, ToolWindow, 209, 137)
     setWindowTitle(QStringLiteral("ClockForm"));
     // Created in tab order: the label field, the check box, Cancel, OK.
     LabelEdit = Place(new QLineEdit(this), "LabelEdit", 80, 8, 121, 21);
-    DSTCheckbox = Place(new QCheckBox(tr("Use daylight savings"), this), "DSTCheckbox",
-                        80, 56, 121, 17);
+    DSTCheckbox =
+        Place(new QCheckBox(tr("Use daylight savings"), this), "DSTCheckbox", 80, 56, 121, 17);
     Button2 = Place(new QPushButton(tr("Cancel"), this), "Button2", 128, 104, 75, 25);
     Button1 = Place(new QPushButton(tr("OK"), this), "Button1", 48, 104, 75, 25);
     Button1->setDefault(true);
@@ -117,10 +117,9 @@ TClockForm::TClockForm(QWidget* owner) : TForm(owner, ToolWindow, 209, 137)
     ZoneCombo->view()->setMinimumWidth(240); // names are longer than the field
     ZoneCombo->setValidator(new PlaceTextValidator(this, [this] {
         // Seen where the text was cut, even when the text was pasted.
-        QToolTip::showText(ZoneCombo->mapToGlobal(QPoint(0, ZoneCombo->height())),
-                           tr("Cut to %1 characters: no place has a longer name")
-                               .arg(MostPlaceText),
-                           ZoneCombo);
+        QToolTip::showText(
+            ZoneCombo->mapToGlobal(QPoint(0, ZoneCombo->height())),
+            tr("Cut to %1 characters: no place has a longer name").arg(MostPlaceText), ZoneCombo);
     }));
     FPlaceList = new PlaceList(this);
     ShowPlaces(QString());
@@ -276,9 +275,9 @@ void TClockForm::Button1Click()
     if (!Zone()) {
         QMessageBox box(QMessageBox::Warning, windowTitle(),
                         tr("\"%1\" is not a time zone this computer knows. Choose "
-                                       "one from the list (typing a few letters of a city, a "
-                                       "country or a zone shows the places that hold them), "
-                                       "or \"%2\".")
+                           "one from the list (typing a few letters of a city, a "
+                           "country or a zone shows the places that hold them), "
+                           "or \"%2\".")
                             .arg(QuotedInMessage(ZoneCombo->currentText()), NoZoneText()),
                         QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);

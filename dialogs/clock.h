@@ -59,8 +59,8 @@ private:
 
     PlaceList* FPlaceList = nullptr;
     std::shared_ptr<const PlaceIndex> FPlaces; // read at the first search
-    std::optional<PlaceEntry> FPicked;          // from the list, while the field shows it
-    QString FPickedLabel;                       // the label a pick put there
+    std::optional<PlaceEntry> FPicked;         // from the list, while the field shows it
+    QString FPickedLabel;                      // the label a pick put there
     QString FStoredZone;
     std::optional<GeoPoint> FStoredPlace;
     // The offset and flag typed before a zone was chosen, given back when it is unchosen.

@@ -10,22 +10,20 @@ TConfigForm::TConfigForm(QWidget* owner) : TForm(owner, ToolWindow, 265, 145)
 {
     setObjectName(QStringLiteral("ConfigForm"));
     setWindowTitle(tr("ConfigForm", "the title of the options dialog"));
-    GroupBox1 =
-        Place(new QGroupBox(tr("Time Format"), this), "GroupBox1", 8, 8, 105, 129);
+    GroupBox1 = Place(new QGroupBox(tr("Time Format"), this), "GroupBox1", 8, 8, 105, 129);
     // One parent, so one group: checking one unchecks the others.
-    RadioButton1 = Place(new QRadioButton(tr("hh:mm:ss", "24-hour time with seconds"), GroupBox1), "RadioButton1", 8,
-                         24, 89, 17);
-    RadioButton2 =
-        Place(new QRadioButton(tr("hh:mm", "24-hour time"), GroupBox1), "RadioButton2", 8, 48, 89, 17);
-    RadioButton3 = Place(new QRadioButton(tr("h:mm:ss pm", "12-hour time with seconds"), GroupBox1), "RadioButton3",
-                         8, 72, 89, 17);
-    RadioButton4 = Place(new QRadioButton(tr("h:mm pm", "12-hour time"), GroupBox1), "RadioButton4", 8,
-                         96, 89, 17);
+    RadioButton1 = Place(new QRadioButton(tr("hh:mm:ss", "24-hour time with seconds"), GroupBox1),
+                         "RadioButton1", 8, 24, 89, 17);
+    RadioButton2 = Place(new QRadioButton(tr("hh:mm", "24-hour time"), GroupBox1), "RadioButton2",
+                         8, 48, 89, 17);
+    RadioButton3 = Place(new QRadioButton(tr("h:mm:ss pm", "12-hour time with seconds"), GroupBox1),
+                         "RadioButton3", 8, 72, 89, 17);
+    RadioButton4 = Place(new QRadioButton(tr("h:mm pm", "12-hour time"), GroupBox1), "RadioButton4",
+                         8, 96, 89, 17);
     GroupBox2 = Place(new QGroupBox(tr("Extra"), this), "GroupBox2", 120, 8, 137, 81);
-    CheckBox1 = Place(new QCheckBox(tr("Show day name"), GroupBox2), "CheckBox1", 8, 24,
-                      121, 17);
-    CheckBox2 = Place(new QCheckBox(tr("Variable size clocks"), GroupBox2), "CheckBox2",
-                      8, 48, 121, 17);
+    CheckBox1 = Place(new QCheckBox(tr("Show day name"), GroupBox2), "CheckBox1", 8, 24, 121, 17);
+    CheckBox2 =
+        Place(new QCheckBox(tr("Variable size clocks"), GroupBox2), "CheckBox2", 8, 48, 121, 17);
     Button1 = Place(new QPushButton(tr("Close"), this), "Button1", 180, 112, 75, 25);
     Button1->setAutoDefault(false); // never the dialog's default button
     connect(Button1, &QPushButton::clicked, this, &TConfigForm::Button1Click);

@@ -44,7 +44,8 @@ TTimeAtForm::TTimeAtForm(QWidget* owner, const TTimeButton& clock, std::int64_t 
     setObjectName(QStringLiteral("TimeAtForm"));
     setWindowTitle(tr("Show Time At"));
     Label1 = Place(
-        new QLabel(tr("Time at %1:", "Time at New York:").arg(QuotedInMessage(clock.Caption, 30)), this),
+        new QLabel(tr("Time at %1:", "Time at New York:").arg(QuotedInMessage(clock.Caption, 30)),
+                   this),
         "Label1", 8, 8, 193, 15);
     Label1->setTextFormat(Qt::PlainText);
     // In the clock's own time, in the locale's formats.
@@ -96,7 +97,7 @@ void TTimeAtForm::Button1Click()
             const double typed = DateTimeFromUnixMsecs(local.toMSecsSinceEpoch());
             QMessageBox box(QMessageBox::Information, windowTitle(),
                             tr("%1 did not happen at %2 on %3: the clocks were set "
-                                           "forward. The bar shows %4, the first time after it.")
+                               "forward. The bar shows %4, the first time after it.")
                                 .arg(FormatDateTime(settings.ShortTimeFormat, typed, settings),
                                      QuotedInMessage(FClock.Caption),
                                      FormatDateTime(settings.LongDateFormat, typed, settings),

@@ -135,8 +135,9 @@ QString ShiftDescription(std::int64_t shiftMs)
 {
     const std::int64_t minutes = std::abs(shiftMs) / 60000;
     const std::int64_t days = minutes / 1440;
-    QString span = days != 0 ? ClockInfo::tr("%1 d", "days, on the menu button: +1 d 2:15").arg(days)
-                             : QString();
+    QString span = days != 0
+                       ? ClockInfo::tr("%1 d", "days, on the menu button: +1 d 2:15").arg(days)
+                       : QString();
     if (minutes % 1440 != 0)
         span += (span.isEmpty() ? QString() : QStringLiteral(" ")) +
                 DurationText(static_cast<int>(minutes % 1440) * 60);
@@ -185,7 +186,7 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
                        .arg(name, QuotedInMessage(entry.Zone));
         lines << name;
         if (entry.UseDst)
-            lines << (Services().Daylight->IsDaylightAt(now)
+            lines << (LocalDstActive(now)
                           ? ClockInfo::tr("Follows this computer's daylight saving time: one "
                                           "hour more while it is in force, as now")
                           : ClockInfo::tr("Follows this computer's daylight saving time: one "

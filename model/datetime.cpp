@@ -3,17 +3,6 @@
 #include "errors.h"
 
 #include <cmath>
-#include <QCoreApplication>
-
-namespace {
-
-// The messages of errors, in the user's language.
-class Errors
-{
-    Q_DECLARE_TR_FUNCTIONS(Errors)
-};
-
-} // namespace
 
 namespace {
 
@@ -53,7 +42,7 @@ double EncodeDate(int year, int month, int day)
 {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
         day > DaysInMonth[IsLeapYear(year)][month - 1])
-        throw EConvertError(Errors::tr("Invalid argument to date encode"));
+        throw EConvertError(ErrorTexts::tr("Invalid argument to date encode"));
     int dayOfYear = day;
     for (int m = 1; m < month; ++m)
         dayOfYear += DaysInMonth[IsLeapYear(year)][m - 1];
@@ -65,7 +54,7 @@ double EncodeTime(int hour, int minute, int second, int msec)
 {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 ||
         msec < 0 || msec > 999)
-        throw EConvertError(Errors::tr("Invalid argument to time encode"));
+        throw EConvertError(ErrorTexts::tr("Invalid argument to time encode"));
     return (hour * 3600000.0 + minute * 60000.0 + second * 1000.0 + msec) / MSecsPerDay;
 }
 

@@ -6,26 +6,15 @@
 #include "timezones.h"
 
 #include <cmath>
-#include <QCoreApplication>
-
-namespace {
-
-// The messages of errors, in the user's language.
-class Errors
-{
-    Q_DECLARE_TR_FUNCTIONS(Errors)
-};
-
-} // namespace
 
 double UtcNow()
 {
     return DateTimeFromUnixMsecs(Services().Clock->UtcMsecsSinceEpoch());
 }
 
-bool LocalDstActive()
+bool LocalDstActive(std::int64_t utcMs)
 {
-    return Services().Daylight->IsDaylightNow();
+    return Services().Daylight->IsDaylightAt(utcMs);
 }
 
 bool FollowsZone(const TTimeButton& entry)
@@ -73,54 +62,32 @@ std::optional<int> ZoneOffsetAt(const TTimeButton& entry, std::int64_t utcMs)
 
 double CurrentTime(const TTimeButton& entry)
 {
-    if (!entry.Zone.isEmpty()) {
-        const std::int64_t now = Services().Clock->UtcMsecsSinceEpoch();
-        if (const std::optional<int> offset = ZoneOffsetAt(entry, now))
-            return DateTimeFromUnixMsecs(now + std::int64_t(*offset) * 1000);
-    }
-    const float o = AdjustedOffset(entry);
-    const OffsetSpan span = SplitOffset(o);
-    const double utc = UtcNow();
-    return o > 0 ? utc + span.Value : utc - span.Value;
+    return TimeAt(entry, Services().Clock->UtcMsecsSinceEpoch());
 }
 
 double TimeAt(const TTimeButton& entry, std::int64_t utcMs)
 {
     if (const std::optional<int> offset = ZoneOffsetAt(entry, utcMs))
         return DateTimeFromUnixMsecs(utcMs + std::int64_t(*offset) * 1000);
-    const float o = AdjustedOffsetAt(entry, utcMs);
+    const float o = AdjustedOffset(entry, utcMs);
     const OffsetSpan span = SplitOffset(o);
     const double utc = DateTimeFromUnixMsecs(utcMs);
     return o > 0 ? utc + span.Value : utc - span.Value;
 }
 
-namespace {
-
-float WithDaylightHour(const TTimeButton& entry, bool daylight)
+float AdjustedOffset(const TTimeButton& entry, std::int64_t utcMs)
 {
     float o = entry.Offset;
-    if (entry.UseDst && daylight)
+    if (entry.UseDst && LocalDstActive(utcMs))
         o = o + 1.0f; // rounded to 32 bits, as the offset itself is
     return o;
-}
-
-} // namespace
-
-float AdjustedOffset(const TTimeButton& entry)
-{
-    return WithDaylightHour(entry, entry.UseDst && LocalDstActive());
-}
-
-float AdjustedOffsetAt(const TTimeButton& entry, std::int64_t utcMs)
-{
-    return WithDaylightHour(entry, entry.UseDst && Services().Daylight->IsDaylightAt(utcMs));
 }
 
 int ClockOffsetAt(const TTimeButton& entry, std::int64_t utcMs)
 {
     if (const std::optional<int> zone = ZoneOffsetAt(entry, utcMs))
         return *zone;
-    const float o = AdjustedOffsetAt(entry, utcMs);
+    const float o = AdjustedOffset(entry, utcMs);
     const OffsetSpan span = SplitOffset(o);
     return (o > 0 ? 1 : -1) * (span.Hours * 3600 + span.Minutes * 60);
 }
@@ -158,7 +125,7 @@ OffsetSpan SplitOffset(float o)
     const float wholeHours = std::floor(a);
     // Beyond 23 hours (or not a number at all) there is no time of day to encode.
     if (!(wholeHours <= 23.0f))
-        throw EConvertError(Errors::tr("Invalid argument to time encode"));
+        throw EConvertError(ErrorTexts::tr("Invalid argument to time encode"));
     OffsetSpan span;
     span.Hours = static_cast<int>(wholeHours);
     // A float times 60 is exact in a double; nearbyint rounds ties to even.

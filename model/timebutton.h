@@ -38,8 +38,9 @@ public:
 // The current UTC date-time, to the millisecond.
 double UtcNow();
 
-// Whether the local machine is in daylight saving time now; asked afresh on every call.
-bool LocalDstActive();
+// Whether the local machine is in daylight saving time at an instant (milliseconds since
+// 1970-01-01 UTC); asked afresh on every call.
+bool LocalDstActive(std::int64_t utcMs);
 
 // The current date-time at the clock. Throws EConvertError when its offset cannot be
 // turned into a time of day.
@@ -50,9 +51,8 @@ double CurrentTime(const TTimeButton& entry);
 double TimeAt(const TTimeButton& entry, std::int64_t utcMs);
 
 // The offset in hours with the daylight hour added where the clock asks for it and the local
-// machine observes daylight saving time now (or at an instant).
-float AdjustedOffset(const TTimeButton& entry);
-float AdjustedOffsetAt(const TTimeButton& entry, std::int64_t utcMs);
+// machine observes daylight saving time at the instant.
+float AdjustedOffset(const TTimeButton& entry, std::int64_t utcMs);
 
 // How far the clock is ahead of UTC at an instant, in seconds: its zone's offset, or its fixed
 // offset in whole minutes with the daylight hour where it asks for it. Throws as CurrentTime.

@@ -3,17 +3,6 @@
 #include "datetime.h"
 #include "errors.h"
 #include "services.h"
-#include <QCoreApplication>
-
-namespace {
-
-// The messages of errors, in the user's language.
-class Errors
-{
-    Q_DECLARE_TR_FUNCTIONS(Errors)
-};
-
-} // namespace
 
 namespace {
 
@@ -216,6 +205,6 @@ QString ShownCaption(const QString& label, const QString& timeText)
 QString FormatCaption(const QString& label, const QString& timeText)
 {
     if (label.size() + 3 + timeText.size() > MaxCaption)
-        throw EConvertError(Errors::tr("Format result longer than 4096 characters"));
+        throw EConvertError(ErrorTexts::tr("Format result longer than 4096 characters"));
     return label + QStringLiteral(" : ") + timeText;
 }

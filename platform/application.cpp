@@ -43,10 +43,11 @@ class MessageBoxReport final : public ErrorReport
 public:
     void Show(const QString& message) override
     {
-        QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
-                        QCoreApplication::translate("ErrorReport", "%1.", "a message, then a full stop")
-                            .arg(message),
-                        QMessageBox::Ok);
+        QMessageBox box(
+            QMessageBox::Critical, ApplicationTitle(),
+            QCoreApplication::translate("ErrorReport", "%1.", "a message, then a full stop")
+                .arg(message),
+            QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
         // Messages name files and folders: they can be selected and copied.
         box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <stdexcept>
+
+// The messages of errors, in the user's language.
+class ErrorTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Errors)
+};
 
 // Errors carry the message the user sees; the standard error report adds the full stop.
 class Exception : public std::runtime_error

@@ -17,19 +17,13 @@ public:
     virtual std::int64_t UtcMsecsSinceEpoch() const = 0;
 };
 
-// Whether the local time zone observes daylight saving time right now; false when unknown.
+// Whether the local time zone observes daylight saving time at a moment (milliseconds since
+// 1970-01-01 UTC): now, or a time the bar shows ahead of or behind now; false when unknown.
 class DaylightState
 {
 public:
     virtual ~DaylightState() = default;
-    virtual bool IsDaylightNow() const = 0;
-    // The same at another moment (milliseconds since 1970-01-01 UTC), for times the bar shows
-    // ahead of or behind now.
-    virtual bool IsDaylightAt(std::int64_t utcMs) const
-    {
-        (void)utcMs;
-        return IsDaylightNow();
-    }
+    virtual bool IsDaylightAt(std::int64_t utcMs) const = 0;
 };
 
 // The locale values the program uses. Formats are in the program's own pattern language

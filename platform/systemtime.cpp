@@ -18,11 +18,6 @@ public:
 class RealDaylight final : public DaylightState
 {
 public:
-    bool IsDaylightNow() const override
-    {
-        const std::time_t now = std::time(nullptr);
-        return now != static_cast<std::time_t>(-1) && ::IsDaylightAt(now);
-    }
     bool IsDaylightAt(std::int64_t utcMs) const override
     {
         return ::IsDaylightAt(static_cast<std::time_t>(utcMs / 1000));

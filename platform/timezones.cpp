@@ -84,7 +84,7 @@ public:
 
     unsigned Generation() const override { return FGeneration; }
 
-    std::vector<TableEntry> Table() const override
+    const std::vector<TableEntry>& Table() const override
     {
         if (!FTable)
             FTable = ReadTable();
@@ -132,8 +132,6 @@ private:
         return sorted;
     }
 
-    // The zone's rules, read from its file the first time it is wanted; null where the database
-    // holds no zone of that name.
     // zone.tab: one line a zone, each with one country; zone1970.tab where it is missing.
     static std::vector<TableEntry> ReadTable()
     {
@@ -190,6 +188,8 @@ private:
         return GeoPoint{*latitude, *longitude};
     }
 
+    // The zone's rules, read from its file the first time it is wanted; null where the database
+    // holds no zone of that name.
     const ZoneRules* Rules(const QString& id) const
     {
         const auto known = FLoaded.constFind(id);

@@ -35,8 +35,8 @@ public:
         // The offset holds from the instant asked until this one (the zone's next transition),
         // or for ever.
         std::int64_t UntilMs = std::numeric_limits<std::int64_t>::max();
-        QString Abbreviation; // "EST", "CEST", "+0530"; may be empty
-        bool Daylight = false;   // summer time
+        QString Abbreviation;  // "EST", "CEST", "+0530"; may be empty
+        bool Daylight = false; // summer time
     };
     // For a known zone.
     virtual Offset OffsetAt(const QString& id, std::int64_t utcMs) const = 0;
@@ -57,7 +57,8 @@ public:
     virtual unsigned Generation() const { return 0; }
 
     // The database's table of zones by country (zone.tab): each zone with the country it is
-    // in, its main place, and what part of the country it covers where there are several.
+    // in, its main place, and what part of the country it covers where there are several. The
+    // reference holds until the event loop next runs: a tzdata update is noticed there.
     struct TableEntry
     {
         QString Country; // ISO 3166 code: "AU"
@@ -65,7 +66,11 @@ public:
         GeoPoint Place;
         QString Comment; // "New South Wales (most areas)"; empty for a country's only zone
     };
-    virtual std::vector<TableEntry> Table() const { return {}; }
+    virtual const std::vector<TableEntry>& Table() const
+    {
+        static const std::vector<TableEntry> none;
+        return none;
+    }
 
     // The main place of a known zone (an older name counts as the zone it names now).
     virtual std::optional<GeoPoint> MainPlace(const QString& id) const

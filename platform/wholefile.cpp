@@ -1,5 +1,6 @@
 #include "wholefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -12,7 +13,6 @@
 #include <thread>
 #include <unistd.h>
 #include <utility>
-#include <QCoreApplication>
 
 namespace {
 
@@ -21,10 +21,6 @@ class Texts
 {
     Q_DECLARE_TR_FUNCTIONS(Files)
 };
-
-} // namespace
-
-namespace {
 
 // A path as the system calls take it.
 QByteArray PathBytes(const QString& path)

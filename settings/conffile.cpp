@@ -6,17 +6,6 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <QCoreApplication>
-
-namespace {
-
-// Its texts, in the user's language.
-class Texts
-{
-    Q_DECLARE_TR_FUNCTIONS(Settings)
-};
-
-} // namespace
 
 namespace {
 
@@ -97,7 +86,7 @@ ParsedConf ParseConf(const QByteArray& bytes)
     ParsedConf parsed;
     const auto damaged = [&parsed](qsizetype line, const QString& what) {
         if (!parsed.Damaged)
-            parsed.Problem = Texts::tr("line %1: %2").arg(line).arg(what);
+            parsed.Problem = SettingsTexts::tr("line %1: %2").arg(line).arg(what);
         parsed.Damaged = true;
     };
     // Stateless: a character cut off at the end is an error too, not something to wait for.
@@ -112,8 +101,8 @@ ParsedConf ParseConf(const QByteArray& bytes)
             ++line;
         }
         damaged(line, bytes.contains('\0') && !decoder.hasError()
-                          ? Texts::tr("a NUL character")
-                          : Texts::tr("text that is not UTF-8"));
+                          ? SettingsTexts::tr("a NUL character")
+                          : SettingsTexts::tr("text that is not UTF-8"));
     }
     QString group;
     QSet<QString> groups; // named by a section line
@@ -125,7 +114,7 @@ ParsedConf ParseConf(const QByteArray& bytes)
             continue;
         if (line.startsWith(u'[')) {
             if (!line.endsWith(u']')) {
-                damaged(number, Texts::tr("a section name without its closing ]"));
+                damaged(number, SettingsTexts::tr("a section name without its closing ]"));
                 continue;
             }
             const QString name = line.mid(1, line.size() - 2).trimmed().toString();
@@ -133,14 +122,14 @@ ParsedConf ParseConf(const QByteArray& bytes)
                     : name == QStringLiteral("%General") ? GeneralGroup
                                                          : name;
             if (groups.contains(group))
-                damaged(number, Texts::tr("the section [%1] is there a second time")
+                damaged(number, SettingsTexts::tr("the section [%1] is there a second time")
                                     .arg(QuotedInMessage(name)));
             groups.insert(group);
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
         if (eq <= 0) {
-            damaged(number, Texts::tr("\"%1\" is no setting (name=value)")
+            damaged(number, SettingsTexts::tr("\"%1\" is no setting (name=value)")
                                 .arg(QuotedInMessage(line.toString())));
             continue;
         }
@@ -149,7 +138,7 @@ ParsedConf ParseConf(const QByteArray& bytes)
         StoredValue value;
         if (raw.startsWith(u'"')) {
             if (!Unquote(raw, value.Text)) {
-                damaged(number, Texts::tr("a quoted value without its closing quote"));
+                damaged(number, SettingsTexts::tr("a quoted value without its closing quote"));
                 continue;
             }
         } else if (raw.startsWith(u"@@")) {
@@ -160,7 +149,8 @@ ParsedConf ParseConf(const QByteArray& bytes)
         }
         const QString full = group.isEmpty() ? key : group + u'/' + key;
         if (parsed.Values.contains(full))
-            damaged(number, Texts::tr("%1 is there a second time").arg(QuotedInMessage(key)));
+            damaged(number,
+                    SettingsTexts::tr("%1 is there a second time").arg(QuotedInMessage(key)));
         parsed.Values.insert(full, value);
     }
     return parsed;

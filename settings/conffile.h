@@ -1,12 +1,19 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 
 // The settings file's format: INI as people write it by hand, UTF-8. Values are texts as
 // written (commas and all), or quoted with C escapes; [General] is the top level, so a value
 // there is keyed by its name alone and one in a section by "section/name".
+
+// The messages of the settings store, in the user's language.
+class SettingsTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Settings)
+};
 
 // A value as it stands in the file. Typed values (written by other programs in QSettings'
 // @Variant(...) or @ByteArray(...) forms) are no texts: they are kept as written.
@@ -26,7 +33,8 @@ struct ParsedConf
     // a value): what could be read is in Values, and the file must be kept aside before it is
     // replaced.
     bool Damaged = false;
-    QString Problem; // the first such thing, and its line: "line 7: [button1] is there twice"
+    QString Problem; // the first such thing, and its line: "line 7: the section [button1] is there
+                     // a second time"
 };
 
 ParsedConf ParseConf(const QByteArray& bytes);

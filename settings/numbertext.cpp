@@ -9,17 +9,6 @@
 #include <limits>
 #include <locale.h>
 #include <string>
-#include <QCoreApplication>
-
-namespace {
-
-// The messages of errors, in the user's language.
-class Errors
-{
-    Q_DECLARE_TR_FUNCTIONS(Errors)
-};
-
-} // namespace
 
 // The text form is defined on the x87 extended format: 64-bit significand, 15-bit exponent.
 static_assert(std::numeric_limits<long double>::digits == 64,
@@ -160,7 +149,7 @@ long double StrToFloat(const QString& text, QChar sep)
 {
     long double value = 0;
     if (!TryStrToFloat(text, sep, value))
-        throw EConvertError(Errors::tr("'%1' is not a valid floating point value").arg(text));
+        throw EConvertError(ErrorTexts::tr("'%1' is not a valid floating point value").arg(text));
     return value;
 }
 

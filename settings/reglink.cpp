@@ -4,7 +4,6 @@
 #include "services.h"
 #include "wholefile.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -16,16 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The messages of the settings store and of errors, in the user's language.
-class Texts
-{
-    Q_DECLARE_TR_FUNCTIONS(Settings)
-};
-class Errors
-{
-    Q_DECLARE_TR_FUNCTIONS(Errors)
-};
 
 bool IsAsciiDigit(QChar c)
 {
@@ -156,9 +145,9 @@ const ParsedConf& TRegLink::Current()
         if (target.ThroughLink && target.Error.isEmpty() &&
             !FReadProblemsSeen.contains(target.Path)) {
             FReadProblemsSeen.insert(target.Path);
-            FReadReport = Texts::tr("The settings file %1 is a link to %2, which does not "
-                                         "exist. Klemora starts without stored settings and "
-                                         "creates %2 when it saves")
+            FReadReport = SettingsTexts::tr("The settings file %1 is a link to %2, which does not "
+                                            "exist. Klemora starts without stored settings and "
+                                            "creates %2 when it saves")
                               .arg(Shown(file), Shown(target.Path));
         }
     }
@@ -191,10 +180,11 @@ void TRegLink::NoteUnreadable(const QString& error)
     if (FReadProblemsSeen.contains(error))
         return;
     FReadProblemsSeen.insert(error);
-    FReadReport = Texts::tr("The settings file %1 cannot be read: %2. Klemora starts without "
-                                 "the settings kept there and leaves the file as it is; until "
-                                 "it is mended or moved aside, what Klemora saves goes to %3")
-                      .arg(Shown(FileName()), error, Shown(WouldBeFileName()));
+    FReadReport =
+        SettingsTexts::tr("The settings file %1 cannot be read: %2. Klemora starts without "
+                          "the settings kept there and leaves the file as it is; until "
+                          "it is mended or moved aside, what Klemora saves goes to %3")
+            .arg(Shown(FileName()), error, Shown(WouldBeFileName()));
 }
 
 void TRegLink::RemoveStaleLeftovers()
@@ -244,7 +234,7 @@ std::optional<QString> TRegLink::ReadText(const QString& section, const QString&
     if (!value)
         return std::nullopt;
     if (value->Typed)
-        throw ERegistryException(Errors::tr("Invalid data type for '%1'").arg(name));
+        throw ERegistryException(ErrorTexts::tr("Invalid data type for '%1'").arg(name));
     return value->Text;
 }
 
@@ -307,10 +297,11 @@ void TRegLink::CommitPending()
         }
         FUnsaved = values;
         const QString lead =
-            failure.KeyLevel ? Errors::tr("Failed to create key %1").arg(pending.FirstKeyPath)
-                             : Errors::tr("Failed to set data for '%1'").arg(pending.FirstName);
-        throw ERegistryException(Texts::tr("%1: %2. %3", "what failed: why. where the rest is kept")
-                                     .arg(lead, failure.Detail, KeepWouldBe(content)));
+            failure.KeyLevel ? ErrorTexts::tr("Failed to create key %1").arg(pending.FirstKeyPath)
+                             : ErrorTexts::tr("Failed to set data for '%1'").arg(pending.FirstName);
+        throw ERegistryException(
+            SettingsTexts::tr("%1: %2. %3", "what failed: why. where the rest is kept")
+                .arg(lead, failure.Detail, KeepWouldBe(content)));
     }
 }
 
@@ -319,7 +310,7 @@ QString TRegLink::Where(const QString& real) const
     const QString file = FileName();
     return real == file || real.isEmpty()
                ? Shown(file)
-               : Texts::tr("%1 (linked to %2)").arg(Shown(file), Shown(real));
+               : SettingsTexts::tr("%1 (linked to %2)").arg(Shown(file), Shown(real));
 }
 
 void TRegLink::Save(const Pending& pending, QByteArray& content)
@@ -327,31 +318,34 @@ void TRegLink::Save(const Pending& pending, QByteArray& content)
     const QString file = FileName();
     LinkTarget target = FollowLinks(file);
     if (!target.Error.isEmpty())
-        throw SaveFailure{true, Texts::tr("the settings file %1 cannot be reached (%2)")
+        throw SaveFailure{true, SettingsTexts::tr("the settings file %1 cannot be reached (%2)")
                                     .arg(Shown(file), target.Error)};
     const QString folder = QFileInfo(target.Path).path();
     if (const QString error = MakeFolders(folder); !error.isEmpty())
         throw SaveFailure{
-            true, Texts::tr("the folder %1 could not be made (%2)").arg(Shown(folder), error)};
+            true,
+            SettingsTexts::tr("the folder %1 could not be made (%2)").arg(Shown(folder), error)};
     if (!target.Exists)
         target = FollowLinks(file); // the folder as the kernel finds it, now that it exists
     const QString real = target.Path;
     const FileLock lock(real + QStringLiteral(".lock"));
     if (!lock.Held())
         throw SaveFailure{
-            true, lock.Busy() ? Texts::tr("another program kept the settings file %1 locked")
-                                    .arg(Where(real))
-                              : Texts::tr("the folder %1 cannot be written (%2)")
-                                    .arg(Shown(QFileInfo(real).path()), lock.Error())};
+            true, lock.Busy()
+                      ? SettingsTexts::tr("another program kept the settings file %1 locked")
+                            .arg(Where(real))
+                      : SettingsTexts::tr("the folder %1 cannot be written (%2)")
+                            .arg(Shown(QFileInfo(real).path()), lock.Error())};
     Version current;
     QString error;
     if (!ReadWholeFile(real, current.Bytes, current.Exists, error))
-        throw SaveFailure{false, Texts::tr("the settings file %1 cannot be read (%2), so it "
-                                                "was left as it is")
-                                     .arg(Where(real), error)};
+        throw SaveFailure{false,
+                          SettingsTexts::tr("the settings file %1 cannot be read (%2), so it "
+                                            "was left as it is")
+                              .arg(Where(real), error)};
     RemoveLeftovers(real);
     if (current.Exists && ::access(QFile::encodeName(real).constData(), W_OK) != 0)
-        throw SaveFailure{true, Texts::tr("the settings file %1 cannot be written (%2)")
+        throw SaveFailure{true, SettingsTexts::tr("the settings file %1 cannot be written (%2)")
                                     .arg(Where(real), SystemReason(errno))};
     const ParsedConf parsed = ParseConf(current.Bytes);
     const ConfValues values = Merged(parsed.Values, pending.Values, pending.Clears);
@@ -366,10 +360,10 @@ void TRegLink::Save(const Pending& pending, QByteArray& content)
         NoteDamage(real, current.Bytes, parsed.Problem, error);
         if (!error.isEmpty())
             throw SaveFailure{false,
-                              Texts::tr("the settings file %1 holds text that could not be "
-                                             "read (%2), and no whole copy of it could be kept "
-                                             "(%3), so it was left as it is. Make room on the "
-                                             "disk, or move the file aside")
+                              SettingsTexts::tr("the settings file %1 holds text that could not be "
+                                                "read (%2), and no whole copy of it could be kept "
+                                                "(%3), so it was left as it is. Make room on the "
+                                                "disk, or move the file aside")
                                   .arg(Where(real), parsed.Problem, error)};
     }
 
@@ -378,22 +372,22 @@ void TRegLink::Save(const Pending& pending, QByteArray& content)
     if (changed && current.Bytes != content) {
         const QString kept =
             damagedCopy.isEmpty() ? KeepChangedVersion(real, current.Bytes, mode) : damagedCopy;
-        FChangeReport = Texts::tr("The settings file %1 was changed by another program "
-                                       "while Klemora ran; that version was kept as %2")
+        FChangeReport = SettingsTexts::tr("The settings file %1 was changed by another program "
+                                          "while Klemora ran; that version was kept as %2")
                             .arg(Where(real), Shown(kept));
     }
 
     if (!current.Exists || current.Bytes != content) {
         const ReplaceResult replaced = ReplaceFileWhole(real, content);
         if (!replaced.Replaced)
-            throw SaveFailure{false, Texts::tr("the settings file %1 could not be replaced "
-                                                    "(%2); it holds what it held before")
+            throw SaveFailure{false, SettingsTexts::tr("the settings file %1 could not be replaced "
+                                                       "(%2); it holds what it held before")
                                          .arg(Where(real), replaced.Error)};
         if (!replaced.Error.isEmpty()) {
             FKnown = Version{true, content};
             FSnapshot.Valid = false;
-            throw SaveFailure{false, Texts::tr("the settings file %1 was replaced, but may "
-                                                    "not have reached the disk (%2)")
+            throw SaveFailure{false, SettingsTexts::tr("the settings file %1 was replaced, but may "
+                                                       "not have reached the disk (%2)")
                                          .arg(Where(real), replaced.Error)};
         }
     }
@@ -419,15 +413,15 @@ QString TRegLink::KeepWouldBe(const QByteArray& content) const
         if (error.isEmpty()) {
             const ReplaceResult kept = ReplaceFileWhole(place, content, mode_t(0600));
             if (kept.Replaced)
-                return Texts::tr("Nothing is lost: what was to be saved is kept whole in "
-                                      "%1. Once the cause is mended, put that file in place of "
-                                      "the settings file")
+                return SettingsTexts::tr("Nothing is lost: what was to be saved is kept whole in "
+                                         "%1. Once the cause is mended, put that file in place of "
+                                         "the settings file")
                     .arg(Shown(place));
             error = kept.Error;
         }
         reasons << QStringLiteral("%1: %2").arg(Shown(place), error);
     }
-    return Texts::tr("What was to be saved could not be kept anywhere else either (%1)")
+    return SettingsTexts::tr("What was to be saved could not be kept anywhere else either (%1)")
         .arg(reasons.join(QStringLiteral("; ")));
 }
 
@@ -452,11 +446,11 @@ QString TRegLink::KeepChangedVersion(const QString& real, const QByteArray& cont
         copy = stem + u'-' + QString::number(n);
     const QString error = KeepCopy(copy, content, mode);
     if (!error.isEmpty())
-        throw SaveFailure{false, Texts::tr("the settings file %1 was changed by another "
-                                                "program while Klemora ran, and no copy of that "
-                                                "version could be kept (%2), so it was left as "
-                                                "it is. Make room on the disk, or move the file "
-                                                "aside")
+        throw SaveFailure{false, SettingsTexts::tr("the settings file %1 was changed by another "
+                                                   "program while Klemora ran, and no copy of that "
+                                                   "version could be kept (%2), so it was left as "
+                                                   "it is. Make room on the disk, or move the file "
+                                                   "aside")
                                      .arg(Where(real), error)};
     return copy;
 }
@@ -476,7 +470,7 @@ QString TRegLink::KeepCopy(const QString& copy, const QByteArray& content,
     if (!ReadWholeFile(copy, there, exists, error))
         return error;
     if (!exists || there != content)
-        return Texts::tr("the copy did not read back the same");
+        return SettingsTexts::tr("the copy did not read back the same");
     return {};
 }
 
@@ -495,13 +489,13 @@ void TRegLink::NoteDamage(const QString& real, const QByteArray& content, const 
         return;
     FDamageSeen.insert(hash);
     if (copyError.isEmpty())
-        FDamageReport = Texts::tr("The settings file %1 holds text that could not be read "
-                                       "(%2); a copy of it was kept as %3")
+        FDamageReport = SettingsTexts::tr("The settings file %1 holds text that could not be read "
+                                          "(%2); a copy of it was kept as %3")
                             .arg(Where(real), problem, Shown(DamagedCopyName(real, content)));
     else
-        FDamageReport = Texts::tr("The settings file %1 holds text that could not be read "
-                                       "(%2), and no copy of it could be kept (%3); it will not "
-                                       "be replaced until one can be")
+        FDamageReport = SettingsTexts::tr("The settings file %1 holds text that could not be read "
+                                          "(%2), and no copy of it could be kept (%3); it will not "
+                                          "be replaced until one can be")
                             .arg(Where(real), problem, copyError);
 }
 

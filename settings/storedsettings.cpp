@@ -4,22 +4,11 @@
 #include "numbertext.h"
 #include "reglink.h"
 
-#include <QCoreApplication>
 #include <QSet>
 #include <array>
 #include <cmath>
 
 namespace {
-
-// What a load tells of the values it met, in the user's language.
-class Texts
-{
-    Q_DECLARE_TR_FUNCTIONS(Settings)
-};
-class Errors
-{
-    Q_DECLARE_TR_FUNCTIONS(Errors)
-};
 
 const QString ProgramKey; // the program's key itself: the empty section
 
@@ -54,7 +43,7 @@ void WriteOptional(TRegLink& store, const QString& section, const QString& name,
 // "clock 2", as the messages name a stored clock.
 QString ClockName(int n)
 {
-    return Texts::tr("clock %1", "the second clock stored: clock 2").arg(n);
+    return SettingsTexts::tr("clock %1", "the second clock stored: clock 2").arg(n);
 }
 
 // Where a clock is: both values there, numbers, on the earth. Anything else is told, and the
@@ -71,9 +60,10 @@ std::optional<GeoPoint> ReadPlace(TRegLink& store, const QString& section, int c
     if (TryStrToFloat(latitude, separator, lat) && TryStrToFloat(longitude, separator, lon) &&
         std::fabs(lat) <= 90 && std::fabs(lon) <= 180)
         return GeoPoint{static_cast<double>(lat), static_cast<double>(lon)};
-    notes << Texts::tr("latitude=\"%1\" and longitude=\"%2\" of %3 in %4 are no place on the "
-                       "earth; the clock tells no sunrise and sunset until it is given a city "
-                       "again")
+    notes << SettingsTexts::tr(
+                 "latitude=\"%1\" and longitude=\"%2\" of %3 in %4 are no place on the "
+                 "earth; the clock tells no sunrise and sunset until it is given a city "
+                 "again")
                  .arg(QuotedInMessage(latitude), QuotedInMessage(longitude), ClockName(clock),
                       store.FileName());
     return std::nullopt;
@@ -135,26 +125,30 @@ StoredOptions ReadOptions(TRegLink& store, LoadNotes* notes)
     options.TimeFormat = store.ReadInteger(ProgramKey, QStringLiteral("time_format"), 0);
     const QString format = store.ReadString(ProgramKey, QStringLiteral("time_format"), {});
     if (!format.isEmpty() && !ParseStoredInteger(format))
-        told << Texts::tr("The time format time_format=\"%1\" in %2 is not a number; the "
-                          "clocks show 14:03:22 (format 0) until another is chosen in menu, "
-                          "Config...")
+        told << SettingsTexts::tr(
+                    "The time format time_format=\"%1\" in %2 is not a number; the "
+                    "clocks show 14:03:22 (format 0) until another is chosen in menu, "
+                    "Config...")
                     .arg(QuotedInMessage(format), file);
     else if (options.TimeFormat < 0 || options.TimeFormat > 3)
-        told << Texts::tr("The time format time_format=%1 in %2 is none of 0 to 3; the clocks "
-                          "show the date and time in full until a format is chosen in menu, "
-                          "Config...")
+        told << SettingsTexts::tr(
+                    "The time format time_format=%1 in %2 is none of 0 to 3; the clocks "
+                    "show the date and time in full until a format is chosen in menu, "
+                    "Config...")
                     .arg(options.TimeFormat)
                     .arg(file);
     QString bad;
     options.ShowDayName = ReadFlag(store, ProgramKey, QStringLiteral("read_bool"), bad);
     if (!bad.isEmpty())
-        told << Texts::tr("read_bool=\"%1\" in %2 is not 0 or 1; it is taken as 0 (the day name "
-                          "is not shown), and saved so")
+        told << SettingsTexts::tr(
+                    "read_bool=\"%1\" in %2 is not 0 or 1; it is taken as 0 (the day name "
+                    "is not shown), and saved so")
                     .arg(bad, file);
     options.VariableSize = ReadFlag(store, ProgramKey, QStringLiteral("variable_size"), bad);
     if (!bad.isEmpty())
-        told << Texts::tr("variable_size=\"%1\" in %2 is not 0 or 1; it is taken as 0 (every "
-                          "clock is as wide as the widest), and saved so")
+        told << SettingsTexts::tr(
+                    "variable_size=\"%1\" in %2 is not 0 or 1; it is taken as 0 (every "
+                    "clock is as wide as the widest), and saved so")
                     .arg(bad, file);
     return options;
 }
@@ -211,17 +205,18 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
     std::function<QString(const QString&)> place;
     try {
         place = [&](const QString& error) {
-            return Texts::tr("%1: the value \"count\" in %2").arg(error, file);
+            return SettingsTexts::tr("%1: the value \"count\" in %2").arg(error, file);
         };
         const int count = store.ReadInteger(ProgramKey, QStringLiteral("count"), 0);
         const QString countText = store.ReadString(ProgramKey, QStringLiteral("count"), {});
         place = nullptr;
         if (!countText.isEmpty() && (!ParseStoredInteger(countText) || count < 0))
             throw ERegistryException(
-                Texts::tr("The number of clocks in %1, count=\"%2\", is not a whole number from "
-                          "0 up. The clocks stored there are not shown this time and stay in the "
-                          "file; Klemora counts them when it saves, so that they show at its next "
-                          "start")
+                SettingsTexts::tr(
+                    "The number of clocks in %1, count=\"%2\", is not a whole number from "
+                    "0 up. The clocks stored there are not shown this time and stay in the "
+                    "file; Klemora counts them when it saves, so that they show at its next "
+                    "start")
                     .arg(file, QuotedInMessage(countText)));
         const int bounded = std::min(count, MaxStoredClocks);
         for (; next <= bounded;) {
@@ -230,16 +225,17 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
             QString named = ClockName(next); // with its label, once that is read
             const auto reading = [&](const char* name) {
                 place = [&file, name, named](const QString& error) {
-                    return Texts::tr("%1: the value \"%2\" of %3 in %4. That clock and the ones "
-                                     "after it are not shown and stay in the file as they are: "
-                                     "mend the value there, then start Klemora again")
+                    return SettingsTexts::tr(
+                               "%1: the value \"%2\" of %3 in %4. That clock and the ones "
+                               "after it are not shown and stay in the file as they are: "
+                               "mend the value there, then start Klemora again")
                         .arg(error, QLatin1String(name), named, file);
                 };
             };
             reading("caption");
             clock.Caption =
                 store.ReadString(section, QStringLiteral("caption"), QStringLiteral("ERROR"));
-            named = Texts::tr("clock %1 (\"%2\")", "clock 2 (\"New York\")")
+            named = SettingsTexts::tr("clock %1 (\"%2\")", "clock 2 (\"New York\")")
                         .arg(next)
                         .arg(QuotedInMessage(clock.Caption));
             reading("offset");
@@ -250,17 +246,19 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
             QString bad;
             clock.UseDst = ReadFlag(store, section, QStringLiteral("usedst"), bad);
             if (!bad.isEmpty())
-                load.Notes << Texts::tr("usedst=\"%1\" of %2 in %3 is not 0 or 1; the clock is "
-                                        "taken as not following this computer's daylight saving "
-                                        "time, and saved so")
+                load.Notes << SettingsTexts::tr(
+                                  "usedst=\"%1\" of %2 in %3 is not 0 or 1; the clock is "
+                                  "taken as not following this computer's daylight saving "
+                                  "time, and saved so")
                                   .arg(bad, ClockName(next), file);
             reading("zone");
             clock.Zone = store.ReadString(section, QStringLiteral("zone"), QString());
             reading("latitude");
             clock.Place = ReadPlace(store, section, next, load.Notes);
             place = [&file, named](const QString& error) {
-                return Texts::tr("%1: %2 in %3. The clocks after it stay in the file as they are "
-                                 "and show at the next start; edit or delete this one")
+                return SettingsTexts::tr(
+                           "%1: %2 in %3. The clocks after it stay in the file as they are "
+                           "and show at the next start; edit or delete this one")
                     .arg(error, named, file);
             };
             // The clock joins the list before anything in addClock can fail.
@@ -269,11 +267,12 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
             place = nullptr;
         }
         if (count > MaxStoredClocks)
-            throw ERegistryException(Texts::tr("The settings hold %n clocks; only the first %1 "
-                                               "were loaded. The others stay in %2 as they are",
-                                               nullptr, count)
-                                         .arg(MaxStoredClocks)
-                                         .arg(file));
+            throw ERegistryException(
+                SettingsTexts::tr("The settings hold %n clocks; only the first %1 "
+                                  "were loaded. The others stay in %2 as they are",
+                                  nullptr, count)
+                    .arg(MaxStoredClocks)
+                    .arg(file));
     } catch (const Exception&) {
         KeepUnreadClocks(store, next, load);
         if (!place)

@@ -548,8 +548,12 @@ void SettingsStoreTest::places_data()
     QTest::addColumn<QString>("separator"); // decimal separator in force
     QTest::addColumn<QString>("latitude");
     QTest::addColumn<QString>("longitude");
-    QTest::newRow("point") << "." << "47.60621" << "-122.33207";
-    QTest::newRow("comma") << "," << "47,60621" << "-122,33207";
+    QTest::newRow("point") << "."
+                           << "47.60621"
+                           << "-122.33207";
+    QTest::newRow("comma") << ","
+                           << "47,60621"
+                           << "-122,33207";
 }
 
 void SettingsStoreTest::places()
@@ -563,9 +567,10 @@ void SettingsStoreTest::places()
     seattle.Place = GeoPoint{47.60621, -122.33207};
     WriteClocks(*Store, {seattle, Clock(QStringLiteral("Fixed"), 2, false)}, {});
     // In the clock's section, in the settings' number form; none for a clock without a place.
-    QVERIFY2(Raw().contains(QStringLiteral("[button1]\ncaption=Seattle\nlatitude=%1\nlongitude=%2\n")
-                                .arg(latitude, longitude)),
-             qPrintable(Raw()));
+    QVERIFY2(
+        Raw().contains(QStringLiteral("[button1]\ncaption=Seattle\nlatitude=%1\nlongitude=%2\n")
+                           .arg(latitude, longitude)),
+        qPrintable(Raw()));
     QVERIFY(Raw().endsWith(QStringLiteral("[button2]\ncaption=Fixed\noffset=2\nusedst=0\n")));
     std::vector<StoredClock> list;
     ClockLoad load;
@@ -577,7 +582,8 @@ void SettingsStoreTest::places()
     // Moved down: the place goes with its clock.
     std::swap(list[0], list[1]);
     WriteClocks(*Store, list, load);
-    QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("latitude"), {}), QString());
+    QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("latitude"), {}),
+             QString());
     QCOMPARE(Store->ReadString(QStringLiteral("button2"), QStringLiteral("longitude"), {}),
              longitude);
     // A place that is none on the earth is told, and the clock loads without one.
@@ -587,8 +593,9 @@ void SettingsStoreTest::places()
         *Store, [&](const StoredClock& c) { list.push_back(c); }, load);
     QVERIFY(!list[0].Place);
     QCOMPARE(load.Notes.size(), 1);
-    QVERIFY2(load.Notes[0].contains(QStringLiteral("latitude=\"95\" and longitude=\"x\" of clock 1")),
-             qPrintable(load.Notes[0]));
+    QVERIFY2(
+        load.Notes[0].contains(QStringLiteral("latitude=\"95\" and longitude=\"x\" of clock 1")),
+        qPrintable(load.Notes[0]));
 }
 
 void SettingsStoreTest::readOnlyFileAndFolder()

@@ -28,11 +28,6 @@ public:
     // moments shown ahead of now.
     std::int64_t ChangesAt = std::numeric_limits<std::int64_t>::max();
     mutable int Asked = 0;
-    bool IsDaylightNow() const override
-    {
-        ++Asked;
-        return Daylight;
-    }
     bool IsDaylightAt(std::int64_t utcMs) const override
     {
         ++Asked;
