@@ -14,12 +14,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <QTimeZone>
 
 namespace {
 
 QDateTime AsUtc(std::int64_t ms)
 {
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+    return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
 }
 
 // Hours and minutes are what is set: seconds, where a locale's short format has them, go, with
@@ -85,7 +86,7 @@ void TTimeAtForm::showEvent(QShowEvent* event)
 
 void TTimeAtForm::Button1Click()
 {
-    const QDateTime local(DateEdit->date(), TimeEdit->time(), Qt::UTC);
+    const QDateTime local(DateEdit->date(), TimeEdit->time(), QTimeZone::utc());
     try {
         const ClockMoment moment = MomentOfClockTime(FClock, local.toMSecsSinceEpoch());
         FMoment = moment.UtcMs;

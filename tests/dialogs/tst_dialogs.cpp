@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimeZone>
 #include <QTimer>
 #include <QToolTip>
 #include <functional>
@@ -374,7 +375,7 @@ void DialogsTest::timeAt_data()
     QTest::addColumn<QDateTime>("moment");
     QTest::addColumn<bool>("told"); // that the time does not exist there
     const auto at = [](int y, int m, int d, int h, int n) {
-        return QDateTime(QDate(y, m, d), QTime(h, n), Qt::UTC);
+        return QDateTime(QDate(y, m, d), QTime(h, n), QTimeZone::utc());
     };
     QTest::newRow("9:00 in New York")
         << QDate(2026, 3, 7) << "09:00" << at(2026, 3, 7, 14, 0) << false;
@@ -412,7 +413,7 @@ void DialogsTest::timeAt()
         form.Button1->click();
     });
     QCOMPARE(result, TForm::mrOk);
-    QCOMPARE(QDateTime::fromMSecsSinceEpoch(form.Moment(), Qt::UTC), moment);
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(form.Moment(), QTimeZone::utc()), moment);
     QCOMPARE(said.contains(QStringLiteral("did not happen at New York")), told);
     if (told)
         QVERIFY2(said.contains(QStringLiteral("The bar shows 3:00 AM")), qPrintable(said));

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QTest>
+#include <QTimeZone>
 
 // Sunrise and sunset against published tables, and as a clock's tooltip tells them.
 class SunTest : public QObject
@@ -23,7 +24,7 @@ namespace {
 double LocalMinutes(std::int64_t utcMs, int offsetHours)
 {
     const QDateTime local =
-        QDateTime::fromMSecsSinceEpoch(utcMs + offsetHours * 3600000LL, Qt::UTC);
+        QDateTime::fromMSecsSinceEpoch(utcMs + offsetHours * 3600000LL, QTimeZone::utc());
     return local.time().msecsSinceStartOfDay() / 60000.0;
 }
 
@@ -88,7 +89,7 @@ void SunTest::publishedTimes()
     QFETCH(QString, rise);
     QFETCH(QString, set);
     const std::int64_t noon =
-        QDateTime(date, QTime(12, 0), Qt::UTC).toMSecsSinceEpoch() - offset * 3600000LL;
+        QDateTime(date, QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch() - offset * 3600000LL;
     const SunDay day = SunTimes(GeoPoint{latitude, longitude}, noon);
     QCOMPARE(day.Kind, SunDay::RisesAndSets);
     const double risen = LocalMinutes(day.RiseMs, offset), gone = LocalMinutes(day.SetMs, offset);
@@ -111,21 +112,22 @@ void SunTest::toldInTheTooltip_data()
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<QString>("line");
     QTest::newRow("Tromso in December")
-        << "Europe/Oslo" << true << QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC)
+        << "Europe/Oslo" << true << QDateTime(QDate(2026, 12, 16), QTime(12, 0), QTimeZone::utc())
         << "Polar night";
     QTest::newRow("Tromso in June")
-        << "Europe/Oslo" << true << QDateTime(QDate(2026, 6, 21), QTime(12, 0), Qt::UTC)
+        << "Europe/Oslo" << true << QDateTime(QDate(2026, 6, 21), QTime(12, 0), QTimeZone::utc())
         << "Midnight sun";
     // No coordinates: New York's, from the zone table, in the zone's own time.
     QTest::newRow("a zone clock") << "America/New_York" << false
-                                  << QDateTime(QDate(2022, 12, 21), QTime(15, 0), Qt::UTC)
+                                  << QDateTime(QDate(2022, 12, 21), QTime(15, 0), QTimeZone::utc())
                                   << "Sunrise 7:17 AM, sunset 4:32 PM";
     // The clock's own day: late evening in New York is the next day in UTC.
     QTest::newRow("the clock's own day")
-        << "America/New_York" << false << QDateTime(QDate(2022, 12, 22), QTime(4, 0), Qt::UTC)
+        << "America/New_York" << false
+        << QDateTime(QDate(2022, 12, 22), QTime(4, 0), QTimeZone::utc())
         << "Sunrise 7:17 AM, sunset 4:32 PM";
     QTest::newRow("an older name")
-        << "US/Eastern" << false << QDateTime(QDate(2022, 12, 21), QTime(15, 0), Qt::UTC)
+        << "US/Eastern" << false << QDateTime(QDate(2022, 12, 21), QTime(15, 0), QTimeZone::utc())
         << "Sunrise 7:17 AM, sunset 4:32 PM";
 }
 

@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <limits>
 
 class WorldTimeTest : public QObject
@@ -250,7 +251,8 @@ void WorldTimeTest::crossingMidnight()
 void WorldTimeTest::dateOutOfRangeFails()
 {
     FakePlatform platform;
-    platform.Clock.Now = QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    platform.Clock.Now =
+        QDateTime(QDate(10000, 1, 1), QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch();
     TTimeButton entry;
     QVERIFY_THROWS_EXCEPTION(EConvertError, CurrentTime(entry));
     try {
@@ -266,7 +268,7 @@ void WorldTimeTest::zoneTimes_data()
     QTest::addColumn<QDateTime>("utc");
     QTest::addColumn<QString>("shown");
     const auto utc = [](int y, int m, int d, int h, int n, int s = 0) {
-        return QDateTime(QDate(y, m, d), QTime(h, n, s), Qt::UTC);
+        return QDateTime(QDate(y, m, d), QTime(h, n, s), QTimeZone::utc());
     };
     QTest::newRow("Sydney in December (summer)")
         << "Australia/Sydney" << utc(2026, 12, 16, 12, 0) << "2026-12-16 23:00:00";
@@ -397,7 +399,7 @@ void WorldTimeTest::momentOfClockTime_data()
     QTest::addColumn<QDateTime>("utc");  // the instant
     QTest::addColumn<bool>("skipped");
     const auto at = [](int y, int m, int d, int h, int n) {
-        return QDateTime(QDate(y, m, d), QTime(h, n), Qt::UTC);
+        return QDateTime(QDate(y, m, d), QTime(h, n), QTimeZone::utc());
     };
     QTest::newRow("an ordinary time")
         << "America/New_York" << at(2026, 12, 16, 9, 0) << at(2026, 12, 16, 14, 0) << false;
@@ -432,13 +434,13 @@ void WorldTimeTest::momentOfClockTime()
     QFETCH(bool, skipped);
     FakePlatform platform;
     platform.Daylight.ChangesAt =
-        QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
+        QDateTime(QDate(2026, 12, 16), QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch();
     TTimeButton clock;
     clock.Zone = zone;
     clock.Offset = -5;
     clock.UseDst = zone.isEmpty();
     const ClockMoment moment = MomentOfClockTime(clock, read.toMSecsSinceEpoch());
-    QCOMPARE(QDateTime::fromMSecsSinceEpoch(moment.UtcMs, Qt::UTC), utc);
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(moment.UtcMs, QTimeZone::utc()), utc);
     QCOMPARE(moment.Skipped, skipped);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QTest>
+#include <QTimeZone>
 
 class LocaleTest : public QObject
 {
@@ -85,17 +86,17 @@ void LocaleTest::daylightFromTz_data()
     QTest::addColumn<QByteArray>("tz");
     QTest::addColumn<QDateTime>("moment");
     QTest::addColumn<bool>("daylight");
-    const QDateTime winter(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC);
-    const QDateTime summer(QDate(2026, 7, 1), QTime(12, 0), Qt::UTC);
+    const QDateTime winter(QDate(2026, 12, 16), QTime(12, 0), QTimeZone::utc());
+    const QDateTime summer(QDate(2026, 7, 1), QTime(12, 0), QTimeZone::utc());
     const QByteArray cet("CET-1CEST,M3.5.0,M10.5.0/3");
     QTest::newRow("UTC") << QByteArray("UTC0") << summer << false;
     QTest::newRow("rule string, winter") << cet << winter << false;
     QTest::newRow("rule string, summer") << cet << summer << true;
     // Last Sunday of March 2026 is the 29th, change at 01:00 UTC.
     QTest::newRow("rule string, before the change")
-        << cet << QDateTime(QDate(2026, 3, 29), QTime(0, 59), Qt::UTC) << false;
+        << cet << QDateTime(QDate(2026, 3, 29), QTime(0, 59), QTimeZone::utc()) << false;
     QTest::newRow("rule string, after the change")
-        << cet << QDateTime(QDate(2026, 3, 29), QTime(1, 0), Qt::UTC) << true;
+        << cet << QDateTime(QDate(2026, 3, 29), QTime(1, 0), QTimeZone::utc()) << true;
     QTest::newRow("southern summer") << QByteArray("NZST-12NZDT,M9.5.0,M4.1.0/3") << winter << true;
 }
 

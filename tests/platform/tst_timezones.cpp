@@ -24,7 +24,7 @@ namespace {
 
 qint64 At(int y, int m, int d, int h = 0, int n = 0)
 {
-    return QDateTime(QDate(y, m, d), QTime(h, n), Qt::UTC).toSecsSinceEpoch();
+    return QDateTime(QDate(y, m, d), QTime(h, n), QTimeZone::utc()).toSecsSinceEpoch();
 }
 
 } // namespace
@@ -42,7 +42,8 @@ void TimeZonesTest::agreesWithQtOnEveryZone()
         QVERIFY2(qt.isValid(), qPrintable(id));
         const auto check = [&](std::int64_t seconds) {
             const int ours = zones.OffsetAt(id, seconds * 1000).Seconds;
-            const int theirs = qt.offsetFromUtc(QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC));
+            const int theirs =
+                qt.offsetFromUtc(QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()));
             ++compared;
             return ours == theirs;
         };

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <QTimeZone>
 #include <limits>
 
 // A clock the test sets by hand.
@@ -16,7 +17,7 @@ public:
     std::int64_t UtcMsecsSinceEpoch() const override { return Now; }
     void Set(int y, int m, int d, int h, int n, int s, int ms = 0)
     {
-        Now = QDateTime(QDate(y, m, d), QTime(h, n, s, ms), Qt::UTC).toMSecsSinceEpoch();
+        Now = QDateTime(QDate(y, m, d), QTime(h, n, s, ms), QTimeZone::utc()).toMSecsSinceEpoch();
     }
 };
 
