@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace {
@@ -95,8 +96,11 @@ public:
         return it->second;
     }
 
-    // All ten have the same advance, and no two kern with each other.
+    // All ten have the same advance.
     bool Interchangeable() const { return FInterchangeable; }
+    // Whether two digits side by side sit where any other two would: fonts may kern a few
+    // pairs ("11" in Liberation Sans 2.1).
+    const std::array<std::array<bool, 10>, 10>& PlainPairs() const { return FPlainPairs; }
     const QList<quint32>& Glyphs() const { return FGlyphs; }
     const QList<QRectF>& Ink() const { return FInk; }
 
@@ -113,14 +117,15 @@ private:
         for (const quint32 glyph : std::as_const(FGlyphs))
             FInk.append(raw.boundingRect(glyph));
         const qreal one = LineWidth(QStringLiteral("0"), font, device);
-        const qreal two = LineWidth(QStringLiteral("00"), font, device);
+        const qreal two = 2 * one;
         // Glyph 0 is the font's "missing" box: a font without the digits draws them from another.
         FInterchangeable = FGlyphs.size() == 10 && !FGlyphs.contains(0u);
-        for (char16_t a = u'0'; a <= u'9' && FInterchangeable; ++a) {
+        for (char16_t a = u'0'; a <= u'9' && FInterchangeable; ++a)
             FInterchangeable = LineWidth(QString(QChar(a)), font, device) == one;
-            for (char16_t b = u'0'; b <= u'9' && FInterchangeable; ++b)
-                FInterchangeable = LineWidth(QString(QChar(a)) + QChar(b), font, device) == two;
-        }
+        for (char16_t a = u'0'; a <= u'9' && FInterchangeable; ++a)
+            for (char16_t b = u'0'; b <= u'9'; ++b)
+                FPlainPairs[a - u'0'][b - u'0'] =
+                    LineWidth(QString(QChar(a)) + QChar(b), font, device) == two;
     }
 
     bool Neutral(QChar c, bool before, QPaintDevice* device)
@@ -144,6 +149,7 @@ private:
 
     QFont FFont;
     bool FInterchangeable = false;
+    std::array<std::array<bool, 10>, 10> FPlainPairs{};
     QList<quint32> FGlyphs;
     QList<QRectF> FInk;
     QHash<char16_t, bool> FBefore, FAfter;
@@ -213,6 +219,7 @@ void TSpeedButton::LayOut()
         return;
     FDigitGlyphs = facts.Glyphs();
     FDigitInk = facts.Ink();
+    FPlainDigitPairs = facts.PlainPairs();
     const qsizetype size = FCaption.size();
     for (qsizetype i = 0; i < size; ++i) {
         const QChar c = FCaption[i];
@@ -262,9 +269,19 @@ bool TSpeedButton::SwapDigits(const QString& caption)
             ++slot;
         return slot != FSlots.cend() && slot->Char == i;
     };
+    // A changed digit must not kern with a digit beside it, before or after the change.
+    const auto plain = [this](QChar a, QChar b) {
+        return !IsAsciiDigit(a) || !IsAsciiDigit(b) ||
+               FPlainDigitPairs[a.unicode() - u'0'][b.unicode() - u'0'];
+    };
+    const auto plainAround = [&](const QString& text, qsizetype i) {
+        return (i == 0 || plain(text[i - 1], text[i])) &&
+               (i + 1 == text.size() || plain(text[i], text[i + 1]));
+    };
     auto slot = FSlots.cbegin();
     for (qsizetype i = 0; i < caption.size(); ++i)
-        if (caption[i] != FCaption[i] && (!slotOf(i, slot) || !IsAsciiDigit(caption[i])))
+        if (caption[i] != FCaption[i] && (!slotOf(i, slot) || !IsAsciiDigit(caption[i]) ||
+                                          !plainAround(FCaption, i) || !plainAround(caption, i)))
             return false;
     // Swapped in place; the cells inked before or after are repainted.
     QRectF changed;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QTextLayout>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,8 +16,8 @@
 //
 // It repaints every second, so a new caption that differs from the last only in digits that
 // cannot move anything (in the button's own font, all of the same advance, no kerning with
-// their neighbours, no marks on them) takes the old line's glyphs with those digits swapped
-// and repaints only their cells. Any other caption is laid out afresh.
+// their neighbours before or after the change, no marks on them) takes the old line's glyphs
+// with those digits swapped and repaints only their cells. Any other caption is laid out afresh.
 class TSpeedButton : public QAbstractButton
 {
     Q_OBJECT
@@ -67,8 +68,9 @@ private:
     std::vector<GlyphData> FGlyphData; // what FRuns draw from
     QPointF FReach; // the least glyph position in the line, for DrawnFromGlyphs()
     QList<DigitSlot> FSlots;
-    QList<quint32> FDigitGlyphs; // '0' to '9' in the button's font
-    QList<QRectF> FDigitInk;     // and where each one inks
+    QList<quint32> FDigitGlyphs;                             // '0' to '9' in the button's font
+    QList<QRectF> FDigitInk;                                 // and where each one inks
+    std::array<std::array<bool, 10>, 10> FPlainDigitPairs{}; // pairs the font does not kern
 
     QPixmap FFace;
     bool FFaceDown = false;

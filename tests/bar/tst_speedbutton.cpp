@@ -154,6 +154,13 @@ void SpeedButtonTest::newCaptionLooksAsIfGivenAfresh_data()
                            << "Paris : 10:00:00";
     QTest::newRow("narrower") << "Paris : 11:11:11"
                               << "Paris : 4:00:00";
+    // Liberation Sans 2.1 kerns "11": a digit that joins or leaves such a pair moves others.
+    QTest::newRow("into a kerned pair") << "Paris : 14:03:10"
+                                        << "Paris : 14:03:11";
+    QTest::newRow("out of a kerned pair") << "Paris : 14:11:59"
+                                          << "Paris : 14:12:00";
+    QTest::newRow("beside a kerned pair") << "Paris : 11:03:22"
+                                          << "Paris : 11:03:23";
     QTest::newRow("run goes on") << "ab1 : 1"
                                  << "abc : 1";
     QTest::newRow("run cut") << "abc : 1"
