@@ -95,15 +95,22 @@ public:
     {
         if (!Rules(id))
             return std::nullopt;
-        // An older name is a link to the zone's file: the main name is where it leads.
+        // An older name is a link to the zone's file, or named in the database's list of
+        // links: the main name is where it leads.
         const QString folder = Folder();
-        QString main = id;
-        const LinkTarget target = FollowLinks(folder + u'/' + id);
-        const QString base = QFileInfo(folder).canonicalFilePath() + u'/';
-        if (target.Error.isEmpty() && target.Path.startsWith(base))
-            main = target.Path.mid(base.size());
+        QString name = id; // as the file system has it: "us/eastern" is "US/Eastern"
+        if (!QFileInfo::exists(folder + u'/' + id))
+            name = AnyCase().value(id.toCaseFolded(), id);
+        QString main = LinkedZone(name);
+        if (main.isEmpty()) {
+            main = name;
+            const LinkTarget target = FollowLinks(folder + u'/' + name);
+            const QString base = QFileInfo(folder).canonicalFilePath() + u'/';
+            if (target.Error.isEmpty() && target.Path.startsWith(base))
+                main = target.Path.mid(base.size());
+        }
         for (const TableEntry& entry : Table())
-            if (entry.Id == main || entry.Id.compare(id, Qt::CaseInsensitive) == 0)
+            if (entry.Id.compare(main, Qt::CaseInsensitive) == 0)
                 return entry.Place;
         return std::nullopt;
     }
@@ -204,8 +211,49 @@ private:
                 if (!there.isEmpty() && there != id)
                     rules = Load(there);
             }
+            if (!rules) {
+                // An older name whose link file is not installed (Debian 13 moved them to
+                // tzdata-legacy): the database's own list of links still names its zone.
+                const QString zone = LinkedZone(id);
+                if (!zone.isEmpty())
+                    rules = Rules(zone) ? FLoaded.value(zone) : nullptr;
+            }
         }
         return FLoaded.insert(id, rules)->get();
+    }
+
+    // The zone an older name stands for, from the links of the database's source (tzdata.zi:
+    // "L Europe/Kyiv Europe/Kiev"), in any case; empty where it names none.
+    QString LinkedZone(const QString& id) const
+    {
+        if (!FLinks) {
+            FLinks.emplace();
+            QByteArray content;
+            bool exists = false;
+            QString error;
+            if (ReadWholeFile(Folder() + QStringLiteral("/tzdata.zi"), content, exists, error)) {
+                for (const QByteArray& line : content.split('\n')) {
+                    if (!line.startsWith("L "))
+                        continue;
+                    const QList<QByteArray> fields = line.simplified().split(' ');
+                    if (fields.size() != 3)
+                        continue;
+                    const QString target = QString::fromUtf8(fields[1]);
+                    const QString link = QString::fromUtf8(fields[2]);
+                    if (IsZoneName(target) && IsZoneName(link))
+                        FLinks->insert(link.toCaseFolded(), target);
+                }
+            }
+        }
+        // A link may lead to another link; a few steps are more than the database takes.
+        QString zone = id;
+        for (int step = 0; step < 8; ++step) {
+            const QString next = FLinks->value(zone.toCaseFolded());
+            if (next.isEmpty())
+                break;
+            zone = next;
+        }
+        return zone == id ? QString() : zone;
     }
 
     std::shared_ptr<const ZoneRules> Load(const QString& id) const
@@ -265,6 +313,7 @@ private:
     {
         FLoaded.clear();
         FAnyCase.reset();
+        FLinks.reset();
         FIds.reset();
         FTable.reset();
         if (FWatcher && !FWatched.isEmpty())
@@ -275,6 +324,7 @@ private:
 
     mutable QHash<QString, std::shared_ptr<const ZoneRules>> FLoaded;
     mutable std::optional<QHash<QString, QString>> FAnyCase; // case-folded name → name
+    mutable std::optional<QHash<QString, QString>> FLinks;   // case-folded older name → zone
     mutable std::optional<QStringList> FIds;
     mutable std::optional<std::vector<TableEntry>> FTable;
     mutable QPointer<QFileSystemWatcher> FWatcher;
