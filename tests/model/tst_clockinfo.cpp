@@ -120,30 +120,28 @@ void ClockInfoTest::names()
 
 void ClockInfoTest::localeTimes_data()
 {
+    // What a time looks like is the locale's business (CLDR changes it: "2:05\u202FPM" since
+    // 42): the times are compared with the locale's own rendering, and where the day period
+    // stands with what the locale does.
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("afternoon"); // 14:05
-    QTest::addColumn<QString>("change");    // how the tooltip ends for London's next change
-    QTest::newRow("English") << "en_US"
-                             << "2:05 PM"
-                             << " at 1:00 AM";
-    QTest::newRow("German") << "de_DE"
-                            << "14:05"
-                            << " at 01:00";
-    QTest::newRow("Korean: its own words, first") << "ko_KR"
-                                                  << "\uc624\ud6c4 2:05"
-                                                  << " at \uc624\uc804 1:00";
-    QTest::newRow("Traditional Chinese: the day period") << "zh_TW"
-                                                         << "\u4e0b\u53482:05"
-                                                         << " at \u4e0a\u53481:00";
+    QTest::addColumn<bool>("periodFirst"); // the afternoon's word before the hour
+    QTest::newRow("English") << "en_US" << false;
+    QTest::newRow("German") << "de_DE" << false;
+    QTest::newRow("Korean: its own words, first") << "ko_KR" << true;
+    QTest::newRow("Traditional Chinese: the day period") << "zh_TW" << true;
 }
 
 void ClockInfoTest::localeTimes()
 {
     QFETCH(QString, locale);
-    QFETCH(QString, afternoon);
-    QFETCH(QString, change);
+    QFETCH(bool, periodFirst);
+    const QLocale qt(locale);
+    const QString format = QtTimeFormat(qt, QLocale::ShortFormat);
+    const QString afternoon = qt.toString(QTime(14, 5), format);
+    if (periodFirst)
+        QVERIFY2(afternoon.startsWith(qt.pmText()), qPrintable(afternoon));
     FakePlatform platform;
-    platform.Locale.Mutable() = LocaleSettingsFrom(QLocale(locale));
+    platform.Locale.Mutable() = LocaleSettingsFrom(qt);
     const LocaleSettings& settings = platform.Locale.Settings();
     QCOMPARE(FormatDateTime(settings.ShortTimeFormat, EncodeTime(14, 5, 0, 0), settings),
              afternoon);
@@ -151,6 +149,7 @@ void ClockInfoTest::localeTimes()
     TTimeButton clock;
     clock.Zone = QStringLiteral("Europe/London");
     const QString told = ClockDescription(clock, settings);
+    const QString change = QStringLiteral(" at ") + qt.toString(QTime(1, 0), format);
     QVERIFY2(told.contains(change + u'\n'), qPrintable(told));
 }
 
