@@ -5,11 +5,15 @@
 #include "places.h"
 
 #include "services.h"
+#include "wholefile.h"
 
 #include <QHash>
-#include <QTimeZone>
+#include <QtEndian>
+#include <unicode/locid.h>
+#include <unicode/tznames.h>
 
 #include <algorithm>
+#include <cstring>
 #include <dlfcn.h>
 #include <type_traits>
 
@@ -30,6 +34,13 @@ struct Geonames
     decltype(&geonames_city_get_latitude) Latitude = nullptr;
     decltype(&geonames_city_get_longitude) Longitude = nullptr;
     decltype(&geonames_city_get_population) Population = nullptr;
+    // A city is a GLib variant of its fields: read directly, they give the ids its names are
+    // translated by. The library's own getters translate through gettext, which follows only
+    // LC_MESSAGES and ignores LANGUAGE in the C locales.
+    decltype(&g_variant_get_type_string) TypeString = nullptr;
+    decltype(&g_variant_get_child_value) Child = nullptr;
+    decltype(&g_variant_get_string) String = nullptr;
+    decltype(&g_variant_unref) Unref = nullptr;
 
     // Null where the library is not installed: the places are then countries and zones.
     static const Geonames* Load()
@@ -56,7 +67,15 @@ struct Geonames
             find(api.Latitude, "geonames_city_get_latitude");
             find(api.Longitude, "geonames_city_get_longitude");
             find(api.Population, "geonames_city_get_population");
-            return all ? std::optional<Geonames>(api) : std::nullopt;
+            if (!all)
+                return std::nullopt;
+            find(api.TypeString, "g_variant_get_type_string");
+            find(api.Child, "g_variant_get_child_value");
+            find(api.String, "g_variant_get_string");
+            find(api.Unref, "g_variant_unref");
+            if (!all)
+                api.TypeString = nullptr; // names as the getters give them
+            return api;
         }();
         return loaded ? &*loaded : nullptr;
     }
@@ -84,14 +103,16 @@ private:
     QHash<QString, QString> FKnown;
 };
 
+// A city of the list with its names in English, and the ids the city list's translations go by:
+// its GeoNames number, its country's code and its region's ("DE.02").
 struct City
 {
     QString Name, State, Country, Code, Zone;
+    QByteArray Id, StateId;
     GeoPoint Point;
     std::uint64_t Population = 0;
 };
 
-// Every city of the list, with its names as gettext gives them now.
 std::vector<City> ReadCities(Strings& strings)
 {
     std::vector<City> cities;
@@ -104,27 +125,103 @@ std::vector<City> ReadCities(Strings& strings)
         GeonamesCity* city = api->City(i);
         if (!city)
             continue;
-        cities.push_back(
-            City{FromUtf8(api->Name(city)), strings(FromUtf8(api->State(city))),
-                 strings(FromUtf8(api->Country(city))), strings(FromUtf8(api->CountryCode(city))),
-                 strings(FromUtf8(api->Zone(city))),
-                 GeoPoint{api->Latitude(city), api->Longitude(city)}, api->Population(city)});
+        City read{FromUtf8(api->Name(city)),
+                  strings(FromUtf8(api->State(city))),
+                  strings(FromUtf8(api->Country(city))),
+                  strings(FromUtf8(api->CountryCode(city))),
+                  strings(FromUtf8(api->Zone(city))),
+                  {},
+                  {},
+                  GeoPoint{api->Latitude(city), api->Longitude(city)},
+                  api->Population(city)};
+        // (id, name, region code, region, country code, country, zone, people, latitude,
+        // longitude), untranslated.
+        if (api->TypeString && qstrcmp(api->TypeString(city), "(sssssssudd)") == 0) {
+            const auto field = [&](gsize n) {
+                GVariant* child = api->Child(city, n);
+                const QByteArray text(api->String(child, nullptr));
+                api->Unref(child);
+                return text;
+            };
+            read.Id = field(0);
+            read.Name = QString::fromUtf8(field(1));
+            read.StateId = field(4) + '.' + field(2);
+            read.State = strings(QString::fromUtf8(field(3)));
+            read.Country = strings(QString::fromUtf8(field(5)));
+        }
+        cities.push_back(std::move(read));
         api->Free(city);
     }
     return cities;
 }
 
-// The same list with the names it was made with (English): the translations set aside for a
-// moment by pointing gettext at a folder without them.
-std::vector<City> ReadCitiesInEnglish(Strings& strings)
+// The city list's translations into one language (its gettext catalogue, read directly): names
+// by GeoNames number, countries by code, regions by "DE.02".
+class CityNames
 {
-    const char* bound = bindtextdomain("geonames", nullptr);
-    const QByteArray saved = bound ? QByteArray(bound) : QByteArray();
-    bindtextdomain("geonames", "/nonexistent");
-    std::vector<City> cities = ReadCities(strings);
-    bindtextdomain("geonames", saved.isEmpty() ? nullptr : saved.constData());
-    return cities;
-}
+public:
+    explicit CityNames(const QLocale& language)
+    {
+        const char* bound = bindtextdomain("geonames", nullptr);
+        const QString folder =
+            bound ? QString::fromLocal8Bit(bound) : QStringLiteral("/usr/share/locale");
+        // "pt_BR", then "pt"; "zh_CN", then "zh".
+        const QString name = language.name();
+        for (const QString& code : {name, name.section(u'_', 0, 0)}) {
+            QByteArray content;
+            bool exists = false;
+            QString error;
+            if (ReadWholeFile(folder + u'/' + code + QStringLiteral("/LC_MESSAGES/geonames.mo"),
+                              content, exists, error, 16 * 1024 * 1024) &&
+                exists && Parse(content))
+                break;
+        }
+    }
+    QString Of(const QByteArray& id, const QString& otherwise) const
+    {
+        return FNames.value(id, otherwise);
+    }
+    bool IsEmpty() const { return FNames.isEmpty(); }
+
+private:
+    // A compiled gettext catalogue: a header, then two tables of (length, offset) pairs, the
+    // original strings' and their translations', in the byte order its magic number shows.
+    bool Parse(const QByteArray& mo)
+    {
+        const auto word = [&](qsizetype at, bool swap) -> std::optional<quint32> {
+            if (at < 0 || at + 4 > mo.size())
+                return std::nullopt;
+            quint32 value = 0;
+            std::memcpy(&value, mo.constData() + at, 4);
+            return swap ? qbswap(value) : value;
+        };
+        const std::optional<quint32> magic = word(0, false);
+        if (!magic || (*magic != 0x950412de && *magic != 0xde120495))
+            return false;
+        const bool swap = *magic == 0xde120495;
+        const auto count = word(8, swap), originals = word(12, swap), translations = word(16, swap);
+        if (!count || !originals || !translations)
+            return false;
+        const auto text = [&](quint32 table, quint32 n) -> std::optional<QByteArrayView> {
+            const auto length = word(qsizetype(table) + 8 * qsizetype(n), swap);
+            const auto offset = word(qsizetype(table) + 8 * qsizetype(n) + 4, swap);
+            if (!length || !offset || qsizetype(*offset) + qsizetype(*length) > mo.size())
+                return std::nullopt;
+            return QByteArrayView(mo.constData() + *offset, *length);
+        };
+        FNames.reserve(*count);
+        for (quint32 n = 0; n < *count; ++n) {
+            const auto original = text(*originals, n), translation = text(*translations, n);
+            if (!original || !translation)
+                return !FNames.isEmpty();
+            if (!original->isEmpty() && !translation->isEmpty())
+                FNames.insert(original->toByteArray(), QString::fromUtf8(*translation));
+        }
+        return true;
+    }
+
+    QHash<QByteArray, QString> FNames;
+};
 
 bool IsEnglish(const QLocale& language)
 {
@@ -134,40 +231,47 @@ bool IsEnglish(const QLocale& language)
 }
 
 // A zone's long names and the abbreviations people use for it, in English and in the user's
-// language ("Pacific Standard Time", "Nordamerikanische Westküsten-Normalzeit", "MEZ"). Only
-// those count: "PST" is the Pacific's, the Philippines' only in their files. Found once a run:
-// they never change, and finding them is much of the cost of an index.
+// language ("Pacific Standard Time", "Nordamerikanische Westküsten-Normalzeit", "OEZ"), as ICU
+// has them from CLDR. Only those count: "PST" is the Pacific's, the Philippines' only in their
+// zone files. Found once a run: they hardly ever change, and finding them is much of the cost
+// of an index.
 struct ZoneNames
 {
     QString Long[2]; // of standard time and summer time, in the user's language where it has one
     QStringList All; // every name
 };
 
-const ZoneNames& NamesOf(const QString& id, const QLocale& language)
+const ZoneNames& NamesOf(const QString& id, const QLocale& language, std::int64_t nowMs)
 {
     static QHash<QString, ZoneNames> known; // by language and zone
     const QString key = language.name() + u' ' + id;
     const auto it = known.constFind(key);
     if (it != known.cend())
         return *it;
-    const QLocale inEnglish(QLocale::English, QLocale::UnitedStates);
-    const QList<QLocale> locales =
-        IsEnglish(language) ? QList<QLocale>{inEnglish} : QList<QLocale>{language, inEnglish};
-    const QTimeZone zone(id.toUtf8());
+    QList<QByteArray> locales{"en_US"};
+    if (!IsEnglish(language))
+        locales.prepend(language.name().toLatin1());
+    const icu::UnicodeString zone(reinterpret_cast<const UChar*>(id.utf16()),
+                                  static_cast<int32_t>(id.size()));
     ZoneNames names;
-    for (const QLocale& locale : locales) {
-        for (const auto type : {QTimeZone::StandardTime, QTimeZone::DaylightTime}) {
-            for (const auto form : {QTimeZone::LongName, QTimeZone::ShortName}) {
-                const QString name = zone.displayName(type, form, locale);
-                // Zones without names of their own are named by their offset.
-                if (name.isEmpty() || name.startsWith(QLatin1String("GMT")) ||
-                    name.startsWith(QLatin1String("UTC")) || names.All.contains(name))
-                    continue;
-                names.All << name;
-                QString& longName = names.Long[type == QTimeZone::DaylightTime ? 1 : 0];
-                if (longName.isEmpty() && form == QTimeZone::LongName)
-                    longName = name;
-            }
+    for (const QByteArray& locale : std::as_const(locales)) {
+        UErrorCode status = U_ZERO_ERROR;
+        const std::unique_ptr<icu::TimeZoneNames> icuNames(
+            icu::TimeZoneNames::createInstance(icu::Locale(locale.constData()), status));
+        if (U_FAILURE(status) || !icuNames)
+            continue;
+        for (const auto type : {UTZNM_LONG_STANDARD, UTZNM_SHORT_STANDARD, UTZNM_LONG_DAYLIGHT,
+                                UTZNM_SHORT_DAYLIGHT}) {
+            icu::UnicodeString found;
+            icuNames->getDisplayName(zone, type, static_cast<UDate>(nowMs), found);
+            const QString name(reinterpret_cast<const QChar*>(found.getBuffer()), found.length());
+            if (found.isBogus() || name.isEmpty() || names.All.contains(name))
+                continue;
+            names.All << name;
+            const bool daylight = type == UTZNM_LONG_DAYLIGHT || type == UTZNM_SHORT_DAYLIGHT;
+            QString& longName = names.Long[daylight ? 1 : 0];
+            if (longName.isEmpty() && (type == UTZNM_LONG_STANDARD || type == UTZNM_LONG_DAYLIGHT))
+                longName = name;
         }
     }
     return *known.insert(key, names);
@@ -236,9 +340,8 @@ PlaceIndex::PlaceIndex(const TimeZones& zones, std::int64_t nowMs, const QLocale
 {
     Strings strings;
     const std::vector<City> cities = ReadCities(strings);
-    const std::vector<City> english =
-        IsEnglish(language) ? std::vector<City>() : ReadCitiesInEnglish(strings);
-    const bool translated = english.size() == cities.size();
+    // The names in the user's language, where the city list has them; in English otherwise.
+    const CityNames own(IsEnglish(language) ? QLocale::c() : language);
 
     // What each zone and country is called and how many people they hold, from the cities.
     QHash<QString, std::uint64_t> zonePeople;
@@ -247,41 +350,39 @@ PlaceIndex::PlaceIndex(const TimeZones& zones, std::int64_t nowMs, const QLocale
         QString Own, English;
     };
     QHash<QString, CountryNames> countries;
-    for (std::size_t i = 0; i < cities.size(); ++i) {
-        const City& city = cities[i];
+    for (const City& city : cities) {
         zonePeople[city.Zone] += city.Population;
         if (!countries.contains(city.Code))
-            countries.insert(
-                city.Code, CountryNames{city.Country, translated ? english[i].Country : QString()});
+            countries.insert(city.Code,
+                             CountryNames{own.Of(city.Code.toLatin1(), QString()), city.Country});
     }
     // The short English names people use ("United States", not "United States of America"),
     // where the list has no name of the user's language for the country.
     const auto countryName = [&](const QString& code) {
         const CountryNames names = countries.value(code);
-        const bool own = !names.Own.isEmpty() && translated && names.Own != names.English;
-        if (own)
+        if (!names.Own.isEmpty() && names.Own != names.English)
             return names.Own;
         const QLocale::Territory territory = QLocale::codeToTerritory(code);
         return territory != QLocale::AnyTerritory ? QLocale::territoryToString(territory)
-                                                  : names.Own;
+                                                  : names.English;
     };
 
     Data& data = *FData;
     data.Places.reserve(cities.size() + 1000);
     data.Entries.reserve(cities.size() + 1000);
-    for (std::size_t i = 0; i < cities.size(); ++i) {
-        const City& city = cities[i];
-        const City* en = translated ? &english[i] : nullptr;
+    for (const City& city : cities) {
+        const QString name = own.Of(city.Id, city.Name);
+        const QString state = strings(own.Of(city.StateId, city.State));
         const QString country = countryName(city.Code);
-        QString where = city.State.isEmpty() || city.State == city.Name
-                            ? country
-                            : city.State + QStringLiteral(", ") + country;
-        const QString text =
-            city.Name + QStringLiteral(", ") + where + QStringLiteral(" \u2014 ") + city.Zone;
-        data.Add(PlaceEntry{PlaceKind::City, city.Name, text, city.Zone, city.Point},
-                 {city.Name, en ? en->Name : QString(), city.State, en ? en->State : QString(),
-                  city.Country, en ? en->Country : QString(), country},
-                 {city.Name, en ? en->Name : QString()}, city.Population);
+        QString where =
+            state.isEmpty() || state == name ? country : state + QStringLiteral(", ") + country;
+        data.Add(
+            PlaceEntry{PlaceKind::City, name,
+                       name + QStringLiteral(", ") + where + QStringLiteral(" \u2014 ") + city.Zone,
+                       city.Zone, city.Point},
+            {name, city.Name, state, city.State, countries.value(city.Code).Own, city.Country,
+             country},
+            {name, city.Name}, city.Population);
     }
     data.Cities = static_cast<int>(data.Places.size());
 
@@ -310,7 +411,7 @@ PlaceIndex::PlaceIndex(const TimeZones& zones, std::int64_t nowMs, const QLocale
     for (const QString& id : zones.Ids()) {
         const TimeZones::Offset now = zones.OffsetAt(id, nowMs);
         const QString& abbreviation = now.Abbreviation;
-        const ZoneNames& names = NamesOf(id, language);
+        const ZoneNames& names = NamesOf(id, language, nowMs);
         // Named as it is now: "British Summer Time (BST)" in summer.
         const QString& longName = names.Long[now.Daylight && !names.Long[1].isEmpty() ? 1 : 0];
         QString text = id;

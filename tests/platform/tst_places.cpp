@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QTest>
-#include <libintl.h>
+#include <QTimeZone>
 
 // Finding a clock's place from a few letters, in the user's language.
 class PlacesTest : public QObject
@@ -18,7 +18,7 @@ private slots:
 
 void PlacesTest::firstFound_data()
 {
-    QTest::addColumn<QString>("language"); // as LANGUAGE gives it
+    QTest::addColumn<QString>("language"); // the interface's
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("first"); // empty: nothing found
     QTest::newRow("a city")
@@ -78,12 +78,10 @@ void PlacesTest::firstFound()
     QFETCH(QString, language);
     QFETCH(QString, typed);
     QFETCH(QString, first);
-    // The city list's names follow gettext's language; the zones' long names the locale's.
-    qputenv("LANGUAGE", language.toUtf8());
-    textdomain(textdomain(nullptr)); // gettext looks at LANGUAGE afresh only then
+    // Whatever the C library's locale (C.UTF-8 here, where gettext would give only English).
     const QLocale locale(language);
     const std::int64_t now =
-        QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
+        QDateTime(QDate(2026, 12, 16), QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch();
     const PlaceIndex index(SystemTimeZones(), now, locale);
     QVERIFY(index.CityCount() > 20000);
     const QList<PlaceEntry> found = index.Find(typed, 40);
