@@ -7,7 +7,7 @@
 // The messages of errors, in the user's language.
 class ErrorTexts
 {
-    Q_DECLARE_TR_FUNCTIONS(Errors)
+    Q_DECLARE_TR_FUNCTIONS(ErrorTexts)
 };
 
 // Errors carry the message the user sees; the standard error report adds the full stop.

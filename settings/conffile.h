@@ -12,7 +12,7 @@
 // The messages of the settings store, in the user's language.
 class SettingsTexts
 {
-    Q_DECLARE_TR_FUNCTIONS(Settings)
+    Q_DECLARE_TR_FUNCTIONS(SettingsTexts)
 };
 
 // A value as it stands in the file. Typed values (written by other programs in QSettings'

@@ -138,7 +138,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
 </context>
 <context>
-    <name>Errors</name>
+    <name>ErrorTexts</name>
     <message>
         <source>Invalid argument to date encode</source>
         <translation>وسيط غير صالح لترميز التاريخ</translation>
@@ -215,7 +215,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
 </context>
 <context>
-    <name>Settings</name>
+    <name>SettingsTexts</name>
     <message>
         <source>line %1: %2</source>
         <translation>السطر %1: %2</translation>

@@ -138,7 +138,7 @@ Mehr dazu in klemora(1).</translation>
     </message>
 </context>
 <context>
-    <name>Errors</name>
+    <name>ErrorTexts</name>
     <message>
         <source>Invalid argument to date encode</source>
         <translation>Ungültiges Argument für die Datumskodierung</translation>
@@ -215,7 +215,7 @@ Mehr dazu in klemora(1).</translation>
     </message>
 </context>
 <context>
-    <name>Settings</name>
+    <name>SettingsTexts</name>
     <message>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>

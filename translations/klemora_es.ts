@@ -138,7 +138,7 @@ Más información en klemora(1).</translation>
     </message>
 </context>
 <context>
-    <name>Errors</name>
+    <name>ErrorTexts</name>
     <message>
         <source>Invalid argument to date encode</source>
         <translation>Argumento no válido para codificar una fecha</translation>
@@ -215,7 +215,7 @@ Más información en klemora(1).</translation>
     </message>
 </context>
 <context>
-    <name>Settings</name>
+    <name>SettingsTexts</name>
     <message>
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>

@@ -138,7 +138,7 @@ Plus de détails dans klemora(1).</translation>
     </message>
 </context>
 <context>
-    <name>Errors</name>
+    <name>ErrorTexts</name>
     <message>
         <source>Invalid argument to date encode</source>
         <translation>Argument non valide pour l&apos;encodage de la date</translation>
@@ -215,7 +215,7 @@ Plus de détails dans klemora(1).</translation>
     </message>
 </context>
 <context>
-    <name>Settings</name>
+    <name>SettingsTexts</name>
     <message>
         <source>line %1: %2</source>
         <translation>ligne %1&#xa0;: %2</translation>

@@ -138,7 +138,7 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
 </context>
 <context>
-    <name>Errors</name>
+    <name>ErrorTexts</name>
     <message>
         <source>Invalid argument to date encode</source>
         <translation>ארגומנט שגוי לקידוד תאריך</translation>
@@ -215,7 +215,7 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
 </context>
 <context>
-    <name>Settings</name>
+    <name>SettingsTexts</name>
     <message>
         <source>line %1: %2</source>
         <translation>שורה %1: %2</translation>

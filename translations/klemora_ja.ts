@@ -138,7 +138,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
 </context>
 <context>
-    <name>Errors</name>
+    <name>ErrorTexts</name>
     <message>
         <source>Invalid argument to date encode</source>
         <translation>日付のエンコードの引数が無効です</translation>
@@ -215,7 +215,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
 </context>
 <context>
-    <name>Settings</name>
+    <name>SettingsTexts</name>
     <message>
         <source>line %1: %2</source>
         <translation>%1 行目: %2</translation>

@@ -138,7 +138,7 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
     </message>
 </context>
 <context>
-    <name>Errors</name>
+    <name>ErrorTexts</name>
     <message>
         <source>Invalid argument to date encode</source>
         <translation>날짜 인코딩에 잘못된 인수</translation>
@@ -215,7 +215,7 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
     </message>
 </context>
 <context>
-    <name>Settings</name>
+    <name>SettingsTexts</name>
     <message>
         <source>line %1: %2</source>
         <translation>%1행: %2</translation>

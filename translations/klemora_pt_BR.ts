@@ -138,7 +138,7 @@ Mais informações em klemora(1).</translation>
     </message>
 </context>
 <context>
-    <name>Errors</name>
+    <name>ErrorTexts</name>
     <message>
         <source>Invalid argument to date encode</source>
         <translation>Argumento inválido para codificação de data</translation>
@@ -215,7 +215,7 @@ Mais informações em klemora(1).</translation>
     </message>
 </context>
 <context>
-    <name>Settings</name>
+    <name>SettingsTexts</name>
     <message>
         <source>line %1: %2</source>
         <translation>linha %1: %2</translation>

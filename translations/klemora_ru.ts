@@ -138,7 +138,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
 </context>
 <context>
-    <name>Errors</name>
+    <name>ErrorTexts</name>
     <message>
         <source>Invalid argument to date encode</source>
         <translation>Недопустимый аргумент при кодировании даты</translation>
@@ -215,7 +215,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
 </context>
 <context>
-    <name>Settings</name>
+    <name>SettingsTexts</name>
     <message>
         <source>line %1: %2</source>
         <translation>строка %1: %2</translation>

@@ -138,7 +138,7 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     </message>
 </context>
 <context>
-    <name>Errors</name>
+    <name>ErrorTexts</name>
     <message>
         <source>Invalid argument to date encode</source>
         <translation>日期编码的参数无效</translation>
@@ -215,7 +215,7 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     </message>
 </context>
 <context>
-    <name>Settings</name>
+    <name>SettingsTexts</name>
     <message>
         <source>line %1: %2</source>
         <translation>第 %1 行：%2</translation>
