@@ -1,6 +1,6 @@
 #include "application.h"
 #include "commandline.h"
-#include "displayclaim.h"
+#include "desktopsession.h"
 #include "main.h"
 #include "orderlyend.h"
 #include "services.h"
@@ -11,45 +11,47 @@
 
 int main(int argc, char** argv)
 {
-    ConfigurePlatform();
     // The command line is answered before anything connects to a display, in the user's
-    // language.
+    // language. Qt's own options (-platform, -display, -style…) are Qt's.
     Translations translations;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    const QtOptions options = SplitQtOptions(arguments);
     const CommandLineAnswer answer =
-        AnswerCommandLine(arguments, translations, QStringLiteral(KLEMORA_VERSION));
+        AnswerCommandLine(options.Own, translations, QStringLiteral(KLEMORA_VERSION));
     if (answer.Answered) {
         QTextStream(stdout) << answer.Out;
         QTextStream(stderr) << answer.Error;
         return answer.Status;
     }
-    // Without a display Qt would abort; this says why and ends.
-    if (QString display; !CanReachDisplay(display)) {
-        QTextStream(stderr) << translations
-                                   .Translate("CommandLine",
-                                              QT_TRANSLATE_NOOP("CommandLine",
-                                                                "klemora: cannot connect to the X "
-                                                                "display (DISPLAY=%1)"))
-                                   .arg(display)
-                            << "\n";
+    // Wayland's layer shell, XWayland or X11: a display that cannot be reached, or does not
+    // answer, is told in one line instead of an abort or a wait without end.
+    const DisplayChoice display = ChooseDisplayServer(options, translations);
+    if (!display.Error.isEmpty()) {
+        QTextStream(stderr) << display.Error << "\n";
         return 1;
     }
+    if (!display.Note.isEmpty())
+        QTextStream(stderr) << display.Note << "\n";
+    ConfigurePlatform(display.Platform);
+    EndStartFailuresPlainly(true);
     TApplication app(argc, argv);
+    EndStartFailuresPlainly(false);
     translations.Install();
     app.Title = QStringLiteral("Klemora");
     app.setWindowIcon(QIcon(QStringLiteral(":/klemora.png")));
-    // A second bar would dock below the first and overwrite its clocks at the end.
-    if (ClaimDisplay("klemora") == DisplayClaim::HeldByAnother) {
+    // A second bar would dock beside the first and overwrite its clocks at the end.
+    if (ClaimSession() == DisplayClaim::HeldByAnother) {
         QTextStream(stderr) << QCoreApplication::translate(
                                    "Main", "Klemora is already running on this display")
                             << "\n";
         return 1;
     }
-    // A signal, the session's end or a lost X server end the program in whatever state it is
-    // (a dialog or an error box open, even during start-up) and save the clocks as Exit does.
-    // Nobody may be there to answer a box, so errors then go to standard error.
+    InstallDesktopBar();
+    // A signal, the session's end or a lost display server end the program in whatever state
+    // it is (a dialog or an error box open, even during start-up) and save the clocks as Exit
+    // does. Nobody may be there to answer a box, so errors then go to standard error.
     InstallOrderlyEnd([] {
         Services().Errors = &StandardErrorReport();
         QCoreApplication::exit(0); // every event loop running ends, nested ones too

@@ -556,10 +556,13 @@ void TMainForm::CreateMenus()
     CopyTimes1 = AddItem(ButtonPopup, "CopyTimes1", tr("&Copy Times"), &TMainForm::CopyTimes1Click);
 }
 
-void TMainForm::PopupUnder(QMenu* menu, const QWidget* button)
+void TMainForm::PopupUnder(QMenu* menu, const TSpeedButton* button)
 {
     // The chosen command runs once the menu has closed and its loop has ended.
+    const bool byPointer = !static_cast<const TSpeedButton*>(button)->PressedByAssistant();
+    ActiveDesktopBar().MenuOpening(Handle(), menu, byPointer);
     QAction* chosen = menu->exec(mapToGlobal(QPoint(button->x(), button->y() + button->height())));
+    ActiveDesktopBar().MenuClosed(Handle(), menu);
     if (const auto command = FCommands.value(chosen))
         RunCommand(command);
 }

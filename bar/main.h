@@ -99,7 +99,7 @@ private:
     TTimeButton* FindCurrentClock();
     void DeleteClock(TTimeButton* Entry);
     int IndexOf(const TTimeButton* entry) const;
-    void PopupUnder(QMenu* menu, const QWidget* button);
+    void PopupUnder(QMenu* menu, const TSpeedButton* button);
     void FormCreate();
     void FormDestroy();
     void LoadOptions(LoadNotes& notes);

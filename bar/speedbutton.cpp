@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRawFont>
 #include <QStyleOptionButton>
 #include <QToolTip>
@@ -37,8 +38,10 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override
     {
+        // After the answer: a click may open a menu, whose loop would hold the answer back.
         if (name == pressAction())
-            static_cast<TSpeedButton*>(widget())->click();
+            QMetaObject::invokeMethod(static_cast<TSpeedButton*>(widget()),
+                                      &TSpeedButton::PressForAssistant, Qt::QueuedConnection);
     }
 };
 
@@ -169,6 +172,15 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent)
 }
 
 TSpeedButton::~TSpeedButton() = default;
+
+void TSpeedButton::PressForAssistant()
+{
+    FPressedByAssistant = true;
+    const QPointer<TSpeedButton> alive(this); // a click may delete the button (Delete)
+    click();
+    if (alive)
+        FPressedByAssistant = false;
+}
 
 void TSpeedButton::SetCaption(const QString& caption)
 {

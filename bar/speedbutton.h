@@ -33,6 +33,11 @@ public:
     // only when wanted.
     std::function<QString()> Describe;
 
+    // Pressed by a screen reader (through its accessible action), not by a pointer or key:
+    // while the click it gives is handled.
+    bool PressedByAssistant() const { return FPressedByAssistant; }
+    void PressForAssistant();
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -74,4 +79,5 @@ private:
 
     QPixmap FFace;
     bool FFaceDown = false;
+    bool FPressedByAssistant = false;
 };

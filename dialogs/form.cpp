@@ -1,7 +1,7 @@
 #include "form.h"
 
 #include "application.h"
-#include "x11window.h"
+#include "desktopbar.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -155,6 +155,6 @@ void TForm::showEvent(QShowEvent* event)
 {
     CentreOnScreen(this);
     winId();
-    SetSkipTaskbarAndPager(windowHandle());
+    ActiveDesktopBar().KeepOffTaskbars(windowHandle());
     QDialog::showEvent(event);
 }

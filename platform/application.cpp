@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QTextStream>
 
+#include <cstdlib>
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
@@ -90,11 +92,10 @@ QFont ProgramFont()
     return font;
 }
 
-void ConfigurePlatform()
+void ConfigurePlatform(const QString& platform)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
     // The bar repaints a few small buttons a second. Shared-memory images cost a round trip
     // to the X server (and a wake-up) on every repaint; plain image transfers do not.
     if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
@@ -103,4 +104,30 @@ void ConfigurePlatform()
     // needs GLib's main loop.
     if (qEnvironmentVariableIsEmpty("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
+}
+
+namespace {
+
+QtMessageHandler QtsOwnHandler = nullptr;
+
+void EndOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        if (QtsOwnHandler)
+            QtsOwnHandler(type, context, message);
+        return;
+    }
+    // Qt would abort (a core, status 134): one line, and the status of a bar that cannot start.
+    QTextStream(stderr) << "klemora: " << message.trimmed() << "\n";
+    std::_Exit(1);
+}
+
+} // namespace
+
+void EndStartFailuresPlainly(bool on)
+{
+    if (on)
+        QtsOwnHandler = qInstallMessageHandler(EndOnFatal);
+    else
+        qInstallMessageHandler(QtsOwnHandler);
 }

@@ -43,6 +43,10 @@ class QFont;
 // the pixel sizes of the windows hold.
 QFont ProgramFont();
 
-// Chooses how Qt talks to the display, before the application object exists: XWayland under
-// a Wayland session (only X11 lets the bar dock), no shared-memory images, Qt's own event loop.
-void ConfigurePlatform();
+// Sets how Qt talks to the display, before the application object exists: the platform chosen
+// (none: as the user set it), no shared-memory images, Qt's own event loop.
+void ConfigurePlatform(const QString& platform);
+
+// While on, a fatal error of Qt's (a platform plugin that cannot start) ends the program with
+// one line on standard error and status 1, instead of an abort. On while Qt starts.
+void EndStartFailuresPlainly(bool on);

@@ -3,7 +3,6 @@
 #include "translations.h"
 
 #include <QCommandLineParser>
-#include <xcb/xcb.h>
 
 CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translations& texts,
                                     const QString& version)
@@ -61,17 +60,4 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translat
         answer.Out = QStringLiteral("klemora %1\n").arg(version);
     }
     return answer;
-}
-
-bool CanReachDisplay(QString& display)
-{
-    display = qEnvironmentVariable("DISPLAY");
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
-        return true;
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reached = connection && xcb_connection_has_error(connection) == 0;
-    if (connection)
-        xcb_disconnect(connection);
-    return reached;
 }

@@ -16,7 +16,3 @@ struct CommandLineAnswer
 };
 CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translations& texts,
                                     const QString& version);
-
-// Whether an X display can be reached where Qt is to use one (nothing is asked where another
-// platform is chosen, as the tests' offscreen one); display is then what DISPLAY names.
-bool CanReachDisplay(QString& display);

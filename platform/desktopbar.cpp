@@ -1,7 +1,6 @@
 #include "desktopbar.h"
 
 #include "services.h"
-#include "x11window.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -58,9 +57,8 @@ DesktopBarService& ActiveDesktopBar()
 {
     PlatformServices& services = Services();
     if (!services.DesktopBar) {
-        static std::unique_ptr<DesktopBarService> service =
-            HasX11Connection() ? CreateX11DesktopBar() : std::make_unique<FallbackDesktopBar>();
-        services.DesktopBar = service.get();
+        static FallbackDesktopBar fallback;
+        services.DesktopBar = &fallback;
     }
     return *services.DesktopBar;
 }

@@ -44,19 +44,39 @@ enum : std::uint32_t
     ABE_BOTTOM = 3,
 };
 
+class QWidget;
+class QWindow;
+
 class DesktopBarService
 {
 public:
     virtual ~DesktopBarService() = default;
     // NEW, REMOVE, QUERYPOS, SETPOS, ACTIVATE; QUERYPOS and SETPOS rewrite data.rc in place.
     virtual std::uintptr_t SHAppBarMessage(std::uint32_t message, APPBARDATA& data) = 0;
-    // Width and height of the primary screen.
+    // Width and height of the screen the bar is on.
     virtual void ScreenSize(std::int32_t& width, std::int32_t& height) = 0;
     // Places the window on a rectangle in screen coordinates and repaints it.
     virtual void MoveWindow(HWND window, std::int32_t x, std::int32_t y, std::int32_t width,
                             std::int32_t height) = 0;
     // The window's left and top in screen coordinates.
     virtual void WindowPos(HWND window, std::int32_t& left, std::int32_t& top) = 0;
+    // Keeps one of the program's other windows (a dialog) out of taskbars and pagers, where the
+    // desktop has them. Called before the window is first shown.
+    virtual void KeepOffTaskbars(QWindow* window) { (void)window; }
+    // A menu of the bar's (a popup) is about to open under one of its buttons: after a click of
+    // the pointer, or at a screen reader's press, which brings no input event a desktop could
+    // tie a popup to. MenuClosed follows once it has closed.
+    virtual void MenuOpening(HWND bar, QWidget* menu, bool byPointer)
+    {
+        (void)bar;
+        (void)menu;
+        (void)byPointer;
+    }
+    virtual void MenuClosed(HWND bar, QWidget* menu)
+    {
+        (void)bar;
+        (void)menu;
+    }
 };
 
 // The service's call-back to a registered bar: posted to its window.
@@ -68,8 +88,8 @@ public:
     const std::uint32_t Message;
 };
 
-// The service for this display: X11 where Qt runs on it, otherwise one that only places the
-// window. Tests install their own through Services().
+// The service for this display, as the program installed it in Services() (X11 or Wayland); one
+// that only places the window where none was. Tests install their own.
 DesktopBarService& ActiveDesktopBar();
 
 class QWidget;
@@ -87,13 +107,10 @@ public:
     static HWND Handle(QWidget* window) { return reinterpret_cast<HWND>(window); }
 };
 
-// Where there is no X11 (offscreen, Wayland without XWayland): places the window on the
-// rectangle it asks for and reserves nothing.
+// Where no desktop reserves strips for bars (offscreen, a Wayland compositor without a layer
+// shell): places the window on the rectangle it asks for and reserves nothing.
 class FallbackDesktopBar final : public QtDesktopBarBase
 {
 public:
     std::uintptr_t SHAppBarMessage(std::uint32_t message, APPBARDATA& data) override;
 };
-
-// Reserves strips through the EWMH struts that window managers honour.
-std::unique_ptr<DesktopBarService> CreateX11DesktopBar();

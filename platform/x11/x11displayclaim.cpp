@@ -1,17 +1,16 @@
-#include "displayclaim.h"
-
 #include "x11connection.h"
+#include "x11desktopbar.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
 
 #include <cstdlib>
 
-DisplayClaim ClaimDisplay(const char* program)
+DisplayClaim ClaimX11Display(const char* program)
 {
     xcb_connection_t* c = X11Connection();
     if (!c)
-        return DisplayClaim::NotOnX11;
+        return DisplayClaim::NotClaimable;
     int screen = 0;
     const QByteArray display = qgetenv("DISPLAY");
     char* host = nullptr;

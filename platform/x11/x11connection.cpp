@@ -1,5 +1,3 @@
-#include "x11window.h"
-
 #include "x11connection.h"
 
 #include <QByteArray>
@@ -47,16 +45,4 @@ void SetNetWmState(xcb_window_t window, std::initializer_list<const char*> state
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, X11Atom("_NET_WM_STATE"), XCB_ATOM_ATOM,
                         32, static_cast<uint32_t>(atoms.size()), atoms.data());
     xcb_flush(c);
-}
-
-bool HasX11Connection()
-{
-    return X11Connection() != nullptr;
-}
-
-void SetSkipTaskbarAndPager(QWindow* window)
-{
-    if (window && HasX11Connection())
-        SetNetWmState(static_cast<xcb_window_t>(window->winId()),
-                      {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
 }

@@ -1,5 +1,6 @@
+#include "x11desktopbar.h"
+
 #include "barrect.h"
-#include "desktopbar.h"
 #include "x11connection.h"
 
 #include <QAbstractNativeEventFilter>
@@ -54,6 +55,13 @@ public:
         default:
             return 0;
         }
+    }
+
+    void KeepOffTaskbars(QWindow* window) override
+    {
+        if (window)
+            SetNetWmState(static_cast<xcb_window_t>(window->winId()),
+                          {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -271,5 +279,7 @@ private:
 
 std::unique_ptr<DesktopBarService> CreateX11DesktopBar()
 {
+    if (!X11Connection())
+        return nullptr;
     return std::make_unique<X11DesktopBar>();
 }

@@ -1,0 +1,45 @@
+#include "desktopsession.h"
+
+#include "services.h"
+#include "translations.h"
+#include "waylanddesktopbar.h"
+#include "x11desktopbar.h"
+
+#include <QGuiApplication>
+#include <memory>
+
+DisplayChoice ChooseDisplayServer(const QtOptions& options, const Translations& texts)
+{
+    DisplayFacts facts;
+    facts.ForcedPlatform =
+        options.Platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : options.Platform;
+    facts.WaylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
+    facts.WaylandSocket = !qEnvironmentVariableIsEmpty("WAYLAND_SOCKET");
+    facts.XDisplay = options.Display.isEmpty() ? qEnvironmentVariable("DISPLAY") : options.Display;
+    facts.WaylandBuilt = WaylandDockingBuilt();
+    facts.WaylandPlugin = HasQtWaylandPlugin();
+    const int waitMs = facts.WaitSeconds * 1000;
+    facts.LookAtWayland = [waitMs] { return LookAtWaylandCompositor(waitMs); };
+    facts.LookAtX11 = [&facts, waitMs] { return LookAtX11Display(facts.XDisplay, waitMs); };
+    return ChooseDisplay(
+        facts, [&texts](const char* text) { return texts.Translate("CommandLine", text); });
+}
+
+void InstallDesktopBar()
+{
+    static std::unique_ptr<DesktopBarService> service;
+    service = CreateWaylandDesktopBar();
+    if (!service)
+        service = CreateX11DesktopBar();
+    if (service)
+        Services().DesktopBar = service.get(); // else the one that only places the window
+}
+
+DisplayClaim ClaimSession()
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return ClaimSessionLock(SessionLockPath(QStringLiteral("klemora"),
+                                                qEnvironmentVariable("XDG_RUNTIME_DIR"),
+                                                qEnvironmentVariable("WAYLAND_DISPLAY")));
+    return ClaimX11Display("klemora");
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "displayserver.h"
+#include "sessionclaim.h"
+
+class Translations;
+
+// The desktop session the bar lives in: which display server Qt is to use (decided before Qt
+// starts: Wayland's layer shell, else XWayland, else X11), then, once it runs, the service that
+// docks the bar there and the claim that keeps a second bar away.
+
+// What the environment, Qt's own options and a look at the display servers say.
+DisplayChoice ChooseDisplayServer(const QtOptions& options, const Translations& texts);
+
+// Installs the desktop-bar service for the display server Qt runs on.
+void InstallDesktopBar();
+
+// One bar per X11 display, or per Wayland session.
+DisplayClaim ClaimSession();

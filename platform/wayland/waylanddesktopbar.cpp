@@ -1,0 +1,295 @@
+#include "waylanddesktopbar.h"
+
+#include <LayerShellQt/window.h>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// The compositor arranges the layer surfaces of every bar itself: the service asks for the strip
+// and the compositor keeps maximised windows and other bars out of it. What the bar's module
+// calls a rectangle is the strip on the bar's output; its place there is the compositor's.
+class WaylandDesktopBar final : public QtDesktopBarBase
+{
+public:
+    WaylandDesktopBar()
+    {
+        // One notification for a burst of changes (an output added sends several).
+        FCoalesce.setSingleShot(true);
+        FCoalesce.setInterval(20);
+        QObject::connect(&FCoalesce, &QTimer::timeout, [this] { SendCallback(); });
+    }
+
+    std::uintptr_t SHAppBarMessage(std::uint32_t message, APPBARDATA& data) override
+    {
+        switch (message) {
+        case ABM_NEW:
+            FBar = Window(data.hWnd);
+            FCallback = data.uCallbackMessage;
+            StartWatching();
+            return 1;
+        case ABM_REMOVE:
+            StopWatching(); // the strip goes with the surface, when the window closes
+            FBar = nullptr;
+            return 1;
+        case ABM_QUERYPOS:
+            data.rc = Strip(data);
+            FPlaced = data.rc;
+            return 1;
+        case ABM_SETPOS:
+            data.rc = Strip(data);
+            FPlaced = data.rc;
+            Dock(data);
+            return 1;
+        case ABM_ACTIVATE:
+            return 1;
+        default:
+            return 0;
+        }
+    }
+
+    void ScreenSize(std::int32_t& width, std::int32_t& height) override
+    {
+        const QScreen* screen = Output();
+        const QSize size = screen ? screen->geometry().size() : QSize();
+        width = size.width();
+        height = size.height();
+    }
+
+    void MoveWindow(HWND window, std::int32_t, std::int32_t, std::int32_t width,
+                    std::int32_t height) override
+    {
+        // Only the size is the bar's: the compositor puts the surface on its edge.
+        if (QWidget* widget = Window(window)) {
+            widget->resize(width, height);
+            widget->update();
+        }
+    }
+
+    void WindowPos(HWND, std::int32_t& left, std::int32_t& top) override
+    {
+        // Where the compositor keeps it, as far as the bar can know: where it was placed.
+        left = FPlaced.Left;
+        top = FPlaced.Top;
+    }
+
+    void MenuOpening(HWND window, QWidget* menu, bool byPointer) override
+    {
+        QWidget* bar = Window(window);
+        if (byPointer || !bar || !bar->windowHandle() || !menu)
+            return;
+        // Without an input event Qt makes a menu an ordinary window, which the compositor tiles
+        // over the screen. A popup that takes no grab needs none: the menu is shown as one, and
+        // the keyboard, held by the bar while it is open, is handed to it.
+        FMenuFlags = menu->windowFlags();
+        menu->setWindowFlags((FMenuFlags & ~Qt::WindowType_Mask) | Qt::ToolTip);
+        LayerShellQt::Window::get(bar->windowHandle())
+            ->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityExclusive);
+        FKeysTo = menu;
+        qApp->installEventFilter(&FKeys);
+        // Qt closes only menus it shows as popups when an item is chosen: this one is closed
+        // here, and its loop ends with the item.
+        if (auto* popup = qobject_cast<QMenu*>(menu))
+            FClosing = QObject::connect(popup, &QMenu::triggered, popup, &QMenu::hide);
+    }
+
+    void MenuClosed(HWND window, QWidget* menu) override
+    {
+        if (!FKeysTo || FKeysTo != menu)
+            return;
+        qApp->removeEventFilter(&FKeys);
+        QObject::disconnect(FClosing);
+        FKeysTo = nullptr;
+        menu->setWindowFlags(FMenuFlags);
+        if (QWidget* bar = Window(window); bar && bar->windowHandle())
+            LayerShellQt::Window::get(bar->windowHandle())
+                ->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityOnDemand);
+    }
+
+private:
+    QScreen* Output() const
+    {
+        const QWindow* window = FBar ? FBar->windowHandle() : nullptr;
+        if (window && window->screen())
+            return window->screen();
+        return QGuiApplication::primaryScreen();
+    }
+
+    // The whole edge of the output, as thick as asked.
+    TRect Strip(const APPBARDATA& data)
+    {
+        std::int32_t w = 0, h = 0;
+        ScreenSize(w, h);
+        const TRect& rc = data.rc;
+        switch (data.uEdge) {
+        case ABE_LEFT:
+            return {0, 0, rc.Right - rc.Left, h};
+        case ABE_RIGHT:
+            return {w - (rc.Right - rc.Left), 0, w, h};
+        case ABE_BOTTOM:
+            return {0, h - (rc.Bottom - rc.Top), w, h};
+        case ABE_TOP:
+            return {0, 0, w, rc.Bottom - rc.Top};
+        default:
+            return rc;
+        }
+    }
+
+    void Dock(const APPBARDATA& data)
+    {
+        if (!FBar || !FBar->windowHandle())
+            return;
+        auto* layer = LayerShellQt::Window::get(FBar->windowHandle());
+        if (!layer)
+            return;
+        using W = LayerShellQt::Window;
+        W::Anchors anchors;
+        std::int32_t thickness = 0;
+        switch (data.uEdge) {
+        case ABE_LEFT:
+            anchors = W::Anchors(W::AnchorLeft) | W::AnchorTop | W::AnchorBottom;
+            thickness = data.rc.Right - data.rc.Left;
+            break;
+        case ABE_RIGHT:
+            anchors = W::Anchors(W::AnchorRight) | W::AnchorTop | W::AnchorBottom;
+            thickness = data.rc.Right - data.rc.Left;
+            break;
+        case ABE_BOTTOM:
+            anchors = W::Anchors(W::AnchorBottom) | W::AnchorLeft | W::AnchorRight;
+            thickness = data.rc.Bottom - data.rc.Top;
+            break;
+        default:
+            anchors = W::Anchors(W::AnchorTop) | W::AnchorLeft | W::AnchorRight;
+            thickness = data.rc.Bottom - data.rc.Top;
+            break;
+        }
+        layer->setScope(QStringLiteral("klemora"));
+        layer->setLayer(W::LayerTop);
+        layer->setAnchors(anchors);
+        layer->setExclusiveZone(thickness);
+        // Keys only when the user turns to the bar (its menus take them through their own
+        // popups); never taken from the window being typed into.
+        layer->setKeyboardInteractivity(W::KeyboardInteractivityOnDemand);
+        // An output that goes away takes the surface with it: the bar then moves to another
+        // output, instead of closing.
+        layer->setCloseOnDismissed(false);
+        if (FWanted.isEmpty() && Output())
+            FWanted = Output()->name();
+    }
+
+    void StartWatching()
+    {
+        if (FWatching)
+            return;
+        FWatching = true;
+        const auto notify = [this] { FCoalesce.start(); };
+        const auto watchScreen = [this, notify](QScreen* screen) {
+            FConnections << QObject::connect(screen, &QScreen::geometryChanged, &FCoalesce, notify);
+        };
+        for (QScreen* screen : QGuiApplication::screens())
+            watchScreen(screen);
+        FConnections << QObject::connect(qGuiApp, &QGuiApplication::screenAdded, &FCoalesce,
+                                         [this, notify, watchScreen](QScreen* screen) {
+                                             watchScreen(screen);
+                                             // The bar's own output is back: so is the bar.
+                                             if (screen->name() == FWanted)
+                                                 MoveTo(screen);
+                                             notify();
+                                         });
+        FConnections << QObject::connect(
+            qGuiApp, &QGuiApplication::screenRemoved, &FCoalesce, [this, notify](QScreen* screen) {
+                if (screen == Output())
+                    // Once Qt has let go of it.
+                    QTimer::singleShot(0, &FCoalesce,
+                                       [this] { MoveTo(QGuiApplication::primaryScreen()); });
+                notify();
+            });
+        FConnections << QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged,
+                                         &FCoalesce, notify);
+    }
+
+    void StopWatching()
+    {
+        if (!FWatching)
+            return;
+        FWatching = false;
+        for (const auto& connection : std::as_const(FConnections))
+            QObject::disconnect(connection);
+        FConnections.clear();
+        FCoalesce.stop();
+    }
+
+    // A layer surface stays on the output it was made for: the bar is shown anew on another.
+    void MoveTo(QScreen* screen)
+    {
+        if (!FBar || !screen || !FBar->windowHandle())
+            return;
+        QWindow* window = FBar->windowHandle();
+        const bool shown = FBar->isVisible();
+        if (shown)
+            FBar->hide();
+        window->setScreen(screen);
+        if (shown)
+            FBar->show();
+    }
+
+    void SendCallback()
+    {
+        if (FBar)
+            QCoreApplication::postEvent(FBar, new AppBarMessageEvent(FCallback));
+    }
+
+    // Keys for a menu shown without a grab: the bar's window has them.
+    class KeyForwarder final : public QObject
+    {
+    public:
+        explicit KeyForwarder(WaylandDesktopBar& owner) : FOwner(owner) {}
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            const QEvent::Type type = event->type();
+            if ((type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+                 type == QEvent::ShortcutOverride) &&
+                FOwner.FKeysTo && watched != FOwner.FKeysTo && watched->isWidgetType() &&
+                FOwner.FKeysTo->isVisible()) {
+                QCoreApplication::sendEvent(FOwner.FKeysTo, event);
+                return true;
+            }
+            return false;
+        }
+
+    private:
+        WaylandDesktopBar& FOwner;
+    };
+
+    QPointer<QWidget> FBar;
+    std::uint32_t FCallback = 0;
+    QPointer<QWidget> FKeysTo;
+    Qt::WindowFlags FMenuFlags;
+    QMetaObject::Connection FClosing;
+    KeyForwarder FKeys{*this};
+    TRect FPlaced;
+    QString FWanted; // the output the bar belongs on, by name: it comes back there
+    bool FWatching = false;
+    QTimer FCoalesce;
+    QList<QMetaObject::Connection> FConnections;
+};
+
+} // namespace
+
+bool WaylandDockingBuilt()
+{
+    return true;
+}
+
+std::unique_ptr<DesktopBarService> CreateWaylandDesktopBar()
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return nullptr;
+    return std::make_unique<WaylandDesktopBar>();
+}

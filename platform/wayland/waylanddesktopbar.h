@@ -1,0 +1,21 @@
+#pragma once
+
+#include "desktopbar.h"
+#include "displayserver.h"
+
+#include <memory>
+
+// The desktop on Wayland: nothing here needs Wayland's or LayerShellQt's headers.
+
+// Whether this program was built to dock on Wayland (with LayerShellQt).
+bool WaylandDockingBuilt();
+
+// Docks through the wlr layer shell: a surface on the top layer, anchored to the top edge of
+// its output and stretched across it, with an exclusive zone of its height, so that maximised
+// windows and other bars stack below it. Null where Qt does not run on Wayland or this program
+// was built without it.
+std::unique_ptr<DesktopBarService> CreateWaylandDesktopBar();
+
+// Whether the compositor at WAYLAND_DISPLAY answers, and offers the layer shell; waits at most
+// waitMs.
+WaylandAnswer LookAtWaylandCompositor(int waitMs);
