@@ -558,11 +558,17 @@ void TMainForm::CreateMenus()
 
 void TMainForm::PopupUnder(QMenu* menu, const TSpeedButton* button)
 {
-    // The chosen command runs once the menu has closed and its loop has ended.
-    const bool byPointer = !static_cast<const TSpeedButton*>(button)->PressedByAssistant();
-    ActiveDesktopBar().MenuOpening(Handle(), menu, byPointer);
-    QAction* chosen = menu->exec(mapToGlobal(QPoint(button->x(), button->y() + button->height())));
+    // Whatever chooses an item (a click, a key, a screen reader's press on the item itself)
+    // closes the menu; the command runs once the menu has closed and its loop has ended.
+    QAction* chosen = nullptr;
+    const auto choice = connect(menu, &QMenu::triggered, menu, [&chosen, menu](QAction* item) {
+        chosen = item;
+        menu->hide();
+    });
+    ActiveDesktopBar().MenuOpening(Handle(), menu, !button->PressedByAssistant());
+    menu->exec(mapToGlobal(QPoint(button->x(), button->y() + button->height())));
     ActiveDesktopBar().MenuClosed(Handle(), menu);
+    disconnect(choice);
     if (const auto command = FCommands.value(chosen))
         RunCommand(command);
 }

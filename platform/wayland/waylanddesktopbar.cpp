@@ -3,7 +3,6 @@
 #include <LayerShellQt/window.h>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -91,12 +90,9 @@ public:
         menu->setWindowFlags((FMenuFlags & ~Qt::WindowType_Mask) | Qt::ToolTip);
         LayerShellQt::Window::get(bar->windowHandle())
             ->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityExclusive);
+        bar->repaint(); // the surface's new state takes effect with its next commit
         FKeysTo = menu;
         qApp->installEventFilter(&FKeys);
-        // Qt closes only menus it shows as popups when an item is chosen: this one is closed
-        // here, and its loop ends with the item.
-        if (auto* popup = qobject_cast<QMenu*>(menu))
-            FClosing = QObject::connect(popup, &QMenu::triggered, popup, &QMenu::hide);
     }
 
     void MenuClosed(HWND window, QWidget* menu) override
@@ -104,12 +100,13 @@ public:
         if (!FKeysTo || FKeysTo != menu)
             return;
         qApp->removeEventFilter(&FKeys);
-        QObject::disconnect(FClosing);
         FKeysTo = nullptr;
         menu->setWindowFlags(FMenuFlags);
-        if (QWidget* bar = Window(window); bar && bar->windowHandle())
+        if (QWidget* bar = Window(window); bar && bar->windowHandle()) {
             LayerShellQt::Window::get(bar->windowHandle())
                 ->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityOnDemand);
+            bar->repaint();
+        }
     }
 
 private:
@@ -245,22 +242,33 @@ private:
             QCoreApplication::postEvent(FBar, new AppBarMessageEvent(FCallback));
     }
 
-    // Keys for a menu shown without a grab: the bar's window has them.
+    // Keys for a menu shown without a grab: the bar's window has them (where the compositor
+    // hands the keyboard to it), and a click on the bar closes it.
     class KeyForwarder final : public QObject
     {
     public:
         explicit KeyForwarder(WaylandDesktopBar& owner) : FOwner(owner) {}
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            const QEvent::Type type = event->type();
-            if ((type == QEvent::KeyPress || type == QEvent::KeyRelease ||
-                 type == QEvent::ShortcutOverride) &&
-                FOwner.FKeysTo && watched != FOwner.FKeysTo && watched->isWidgetType() &&
-                FOwner.FKeysTo->isVisible()) {
-                QCoreApplication::sendEvent(FOwner.FKeysTo, event);
+            QWidget* menu = FOwner.FKeysTo;
+            if (!menu || !menu->isVisible() || watched == menu || !watched->isWidgetType())
+                return false;
+            switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+                QCoreApplication::sendEvent(menu, event);
                 return true;
+            case QEvent::MouseButtonPress:
+                // A click on the bar closes it, as a click outside any menu does.
+                if (!menu->isAncestorOf(static_cast<QWidget*>(watched))) {
+                    menu->hide();
+                    return true;
+                }
+                return false;
+            default:
+                return false;
             }
-            return false;
         }
 
     private:
@@ -271,7 +279,6 @@ private:
     std::uint32_t FCallback = 0;
     QPointer<QWidget> FKeysTo;
     Qt::WindowFlags FMenuFlags;
-    QMetaObject::Connection FClosing;
     KeyForwarder FKeys{*this};
     TRect FPlaced;
     QString FWanted; // the output the bar belongs on, by name: it comes back there

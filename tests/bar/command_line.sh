@@ -11,7 +11,7 @@ run() { # expected-status [VARIABLE=value...] -- arguments...
     while [ "$1" != -- ]; do vars+=("$1"); shift; done
     shift
     set +e
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "${vars[@]}" \
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "${vars[@]}" \
         "$KLEMORA" "$@" 2>&1)
     status=$?
     set -e
@@ -38,6 +38,32 @@ run 1 --
 expect "klemora: cannot connect to the X display (DISPLAY=)"
 run 1 DISPLAY=:97 --
 expect "klemora: cannot connect to the X display (DISPLAY=:97)"
+# Forced onto Wayland where nothing can start it: one line, never an abort.
+run 1 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=klemora-nobody-here --
+[ "$(wc -l <<<"$out")" = 1 ] && grep -qE '^klemora: (Qt.s Wayland platform is not installed|cannot connect to the Wayland compositor)' <<<"$out" ||
+    { echo "FAIL: forced Wayland said: $out"; exit 1; }
+# A display whose socket takes the connection and never answers: given up, not waited for.
+if mkdir -p /tmp/.X11-unix 2>/dev/null && [ -w /tmp/.X11-unix ]; then
+    number=$((500 + RANDOM % 400))
+    socket=/tmp/.X11-unix/X$number
+    rm -f "$socket"
+    python3 -c 'import socket, sys, time
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1])
+s.listen(5)
+time.sleep(30)' "$socket" &
+    silent=$!
+    for i in $(seq 1 50); do [ -S "$socket" ] && break; sleep 0.05; done
+    started=$SECONDS
+    run 1 DISPLAY=:$number --
+    kill $silent
+    rm -f "$socket"
+    expect "klemora: the X display DISPLAY=:$number does not answer; gave up after 5 s"
+    [ $((SECONDS - started)) -le 10 ] || { echo "FAIL: waited $((SECONDS - started)) s"; exit 1; }
+fi
+# Qt's own options are Qt's: -platform is not refused as an unknown option.
+run 0 -- -platform offscreen --version
+grep -qxE 'klemora [0-9]+\.[0-9]+\.[0-9]+' <<<"$out" || { echo "FAIL: with -platform: $out"; exit 1; }
 # In the language the environment asks for.
 run 0 LANGUAGE=de -- --help
 grep -q "klemora.conf" <<<"$out" && ! grep -q "show the version" <<<"$out" ||

@@ -68,6 +68,7 @@ private slots:
     void hugeZoneNameToldShortly();
     void menus();
     void menusOpenUnderTheirButtons();
+    void screenReaderChoosesFromAMenu();
     void moveItemsFollowThePosition();
     void moveUpAndDown();
     void measuredWidthsKeepOnlyWhatIsUsed();
@@ -748,6 +749,39 @@ void MainFormTest::menusOpenUnderTheirButtons()
     });
     QTest::mouseClick(Clock(0).Button, Qt::LeftButton);
     QTRY_COMPARE(at, Form->mapToGlobal(QPoint(0, 30)));
+}
+
+void MainFormTest::screenReaderChoosesFromAMenu()
+{
+    // A screen reader presses the menu button, then the item itself: no key, no click in the
+    // menu. Its answer comes at once; the menu opens after it, and the item's command runs.
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Form->MenuButton);
+    QVERIFY(button && button->actionInterface());
+    bool pressed = false, asked = false;
+    QTimer reader; // what the screen reader does next, as the bar's windows come up
+    connect(&reader, &QTimer::timeout, [&] {
+        if (auto* form = qobject_cast<TConfigForm*>(QApplication::activeModalWidget())) {
+            asked = true;
+            form->reject();
+        } else if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                   menu && !pressed) {
+            pressed = true;
+            QAccessibleInterface* items = QAccessible::queryAccessibleInterface(menu);
+            for (int i = 0; i < items->childCount(); ++i)
+                if (items->child(i)->text(QAccessible::Name) == QLatin1String("Config..."))
+                    items->child(i)->actionInterface()->doAction(
+                        QAccessibleActionInterface::pressAction());
+        }
+    });
+    reader.start(10);
+    QTimer::singleShot(5000, [] { // a menu the item did not close ends the test all the same
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!QApplication::activePopupWidget()); // not yet: the answer goes first
+    QTRY_VERIFY(asked);
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 void MainFormTest::moveItemsFollowThePosition()

@@ -32,14 +32,14 @@ const wl_interface ManagerInterface = {
     "zwlr_virtual_pointer_manager_v1", 2, 3, ManagerRequests, 0, nullptr};
 const wl_interface* NoTypes[] = {nullptr, nullptr, nullptr, nullptr, nullptr};
 const wl_message PointerRequests[] = {
-    {"motion", "uff", NoTypes},        {"motion_absolute", "uuuuu", NoTypes},
-    {"button", "uuu", NoTypes},        {"axis", "uuf", NoTypes},
-    {"frame", "", NoTypes},            {"axis_source", "u", NoTypes},
-    {"axis_stop", "uu", NoTypes},      {"axis_discrete", "uufi", NoTypes},
+    {"motion", "uff", NoTypes},   {"motion_absolute", "uuuuu", NoTypes},
+    {"button", "uuu", NoTypes},   {"axis", "uuf", NoTypes},
+    {"frame", "", NoTypes},       {"axis_source", "u", NoTypes},
+    {"axis_stop", "uu", NoTypes}, {"axis_discrete", "uufi", NoTypes},
     {"destroy", "", NoTypes},
 };
-const wl_interface VirtualPointerInterface = {
-    "zwlr_virtual_pointer_v1", 2, 9, PointerRequests, 0, nullptr};
+const wl_interface VirtualPointerInterface = {"zwlr_virtual_pointer_v1", 2, 9,
+                                              PointerRequests,           0, nullptr};
 
 enum
 {
@@ -70,8 +70,8 @@ void OutputMode(void*, wl_output*, uint32_t flags, int32_t width, int32_t height
 }
 void OutputDone(void*, wl_output*) {}
 void OutputScale(void*, wl_output*, int32_t) {}
-const wl_output_listener OutputListener = {OutputGeometry, OutputMode, OutputDone, OutputScale,
-                                           nullptr, nullptr};
+const wl_output_listener OutputListener = {OutputGeometry, OutputMode, OutputDone,
+                                           OutputScale,    nullptr,    nullptr};
 
 void Global(void*, wl_registry* registry, uint32_t name, const char* interface, uint32_t)
 {
@@ -117,9 +117,8 @@ int main()
         std::fprintf(stderr, "vpointer: the compositor offers no virtual pointer\n");
         return 1;
     }
-    auto* pointer = static_cast<wl_proxy*>(
-        static_cast<void*>(wl_proxy_marshal_flags(Manager, 0, &VirtualPointerInterface, 1, 0,
-                                                  Seat, nullptr)));
+    auto* pointer = static_cast<wl_proxy*>(static_cast<void*>(
+        wl_proxy_marshal_flags(Manager, 0, &VirtualPointerInterface, 1, 0, Seat, nullptr)));
     wl_display_roundtrip(display);
     char line[256];
     while (std::fgets(line, sizeof line, stdin)) {

@@ -18,4 +18,12 @@ xdotool mousemove 30 15 click 3
 sleep 0.3
 [ "$(xdotool search --onlyvisible --class klemora | wc -l)" -eq 1 ] || fail "a window opened"
 shot bar
+
+STEP="a screen the server does not have"
+set +e
+out=$(DISPLAY="$DISPLAY.1" "$KLEMORA" 2>&1)
+status=$?
+set -e
+[ "$status" = 1 ] && [ "$out" = "klemora: the X display DISPLAY=$DISPLAY.1 has no such screen" ] ||
+    fail "ended with $status: $out"
 echo "PASS"

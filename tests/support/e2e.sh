@@ -1,0 +1,135 @@
+# Shared by the end-to-end tests of every display server: the real klemora executable with its
+# own settings folder, helpers that wait by condition, a screen reader's view, and screenshots
+# kept when a test fails. The display server's own helpers (tests/x11/common.sh,
+# tests/wayland/common.sh) define take_shot FILE and session_stop.
+set -euo pipefail
+KLEMORA=${KLEMORA:?path of the klemora executable}
+SUPPORT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+TEST_NAME=$(basename "$0" .sh)
+# Typed numbers use "." as the decimal separator: the C locale, whatever the machine's.
+export LC_ALL=C.UTF-8
+unset LANGUAGE # and English: the texts the tests look for
+WORK=$(mktemp -d)
+export XDG_CONFIG_HOME="$WORK/config"
+export XDG_STATE_HOME="$WORK/state"
+SHOTS=${KLEMORA_SHOTS:-$PWD/shots}/$TEST_NAME
+KLEMORA_PID=""
+STEP="start"
+
+fail() {
+    echo "FAIL ($STEP): $*" >&2
+    mkdir -p "$SHOTS"
+    take_shot "$SHOTS/failure.png" 2>/dev/null && echo "screenshot: $SHOTS/failure.png" >&2
+    [ -s "$WORK/klemora.log" ] && { echo "--- klemora said:" >&2; tail -n 20 "$WORK/klemora.log" >&2; }
+    exit 1
+}
+
+# Extra clean-up steps of a test, run at the end: commands as strings.
+CLEANUP=()
+HELPERS=() # processes a test started besides klemora
+
+finish() {
+    local rc=$? step
+    for step in "${CLEANUP[@]}"; do eval "$step" >/dev/null 2>&1 || true; done
+    [ ${#HELPERS[@]} -gt 0 ] && kill "${HELPERS[@]}" 2>/dev/null || true
+    # Gone before the next test starts its bar on the same display: one bar per display.
+    stop_klemora
+    session_stop
+    rm -rf "$WORK"
+    exit $rc
+}
+trap finish EXIT
+
+shot() {
+    mkdir -p "$SHOTS"
+    take_shot "$SHOTS/$1.png"
+}
+
+stop_klemora() {
+    [ -n "$KLEMORA_PID" ] || return 0
+    kill "$KLEMORA_PID" 2>/dev/null || true
+    wait_gone "$KLEMORA_PID" || kill -9 "$KLEMORA_PID" 2>/dev/null || true
+    wait "$KLEMORA_PID" 2>/dev/null || true
+    KLEMORA_PID=""
+}
+
+# Waits (five seconds at most) until a process has ended.
+wait_gone() {
+    local i
+    for i in $(seq 1 100); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Retries until a command's output is the expected text, or at least a number (five seconds).
+eventually_eq() {
+    local want=$1 i
+    shift
+    for i in $(seq 1 100); do
+        [ "$("$@")" = "$want" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+eventually_ge() {
+    local least=$1 i got
+    shift
+    for i in $(seq 1 100); do
+        got=$("$@")
+        [ -n "$got" ] && [ "$got" -ge "$least" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Retries a condition (a command) for up to five seconds.
+eventually() {
+    local i
+    for i in $(seq 1 100); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+ended() {
+    wait_gone "$KLEMORA_PID" || return 1
+    KLEMORA_PID=""
+}
+
+# A screen reader's view of the bar (tests/support/atspi.py): the test runs again on a session
+# bus of its own (call this first), and the accessibility bus is started on it (call
+# start_screen_reader once the display is up).
+in_screen_reader_session() {
+    command -v dbus-run-session >/dev/null || fail "dbus-run-session missing"
+    if [ -z "${KLEMORA_IN_SESSION:-}" ]; then
+        trap - EXIT
+        rm -rf "$WORK"
+        KLEMORA_IN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+    fi
+}
+start_screen_reader() {
+    local launcher="" candidate
+    for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+        [ -x "$candidate" ] && launcher=$candidate && break
+    done
+    [ -n "$launcher" ] || fail "no at-spi-bus-launcher"
+    # Anew for each display: the accessibility bus goes with the display it was started on.
+    if [ -n "${SCREEN_READER_PID:-}" ]; then
+        kill "$SCREEN_READER_PID" 2>/dev/null || true
+        wait_gone "$SCREEN_READER_PID" || true
+    fi
+    "$launcher" --launch-immediately >/dev/null 2>&1 &
+    SCREEN_READER_PID=$!
+    HELPERS+=($!)
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+# The names a screen reader reads on the bar, one a line.
+read_bar() { /usr/bin/python3 "$SUPPORT/atspi.py" names 2>/dev/null || true; }
+# What a screen reader reads as the description of the first button whose name starts so.
+read_description() { /usr/bin/python3 "$SUPPORT/atspi.py" describe "$1" 2>/dev/null || true; }
+# Presses a button by its name, as a screen reader does.
+press_for_screen_reader() { /usr/bin/python3 "$SUPPORT/atspi.py" press "$1"; }

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# On sway, the bar follows its output: 30 logical pixels high and sharp at a scale of 2 and of
+# 1.5; moved to another output when its own goes away, and back when it returns.
+source "$(dirname "$0")/common.sh"
+in_screen_reader_session "$@"
+CONF="$XDG_CONFIG_HOME/dorvani software/klemora.conf"
+mkdir -p "$(dirname "$CONF")"
+printf '[General]\ncount=1\n[button1]\ncaption=Tokyo\noffset=9\n' >"$CONF"
+
+# Rows of the bar in a screenshot of the physical pixels: those at the top whose right end is
+# nearer the white of the bar than the black of an empty workspace (a scaled edge blends).
+bar_rows() {
+    take_shot "$WORK/rows.png"
+    local width
+    width=$(identify -format '%w' "$WORK/rows.png")
+    convert "$WORK/rows.png" -crop "1x200+$((width - 4))+0" -depth 8 gray:- |
+        python3 -c 'import sys; print(sum(1 for v in sys.stdin.buffer.read() if v > 127))'
+}
+
+area_top() { workspace_area | cut -d' ' -f2; }
+
+for scale in 2 1.5; do
+    STEP="a scale of $scale"
+    start_compositor sway "output HEADLESS-1 scale $scale"
+    start_screen_reader
+    start_klemora
+    eventually_eq 30 area_top || fail "workspace $(workspace_area) at scale $scale"
+    want=$(python3 -c "print(round(30 * $scale))")
+    eventually_eq "$want" bar_rows || fail "$(bar_rows) rows of bar at scale $scale, not $want"
+    shot "scale-$scale"
+    stop_klemora
+    session_stop
+    rm -rf "$XDG_RUNTIME_DIR"
+done
+
+STEP="an output goes away and comes back"
+start_compositor sway
+start_screen_reader
+start_klemora
+swaymsg create_output >/dev/null
+eventually sh -c "swaymsg -t get_outputs | grep -q HEADLESS-2" || fail "no second output"
+swaymsg output HEADLESS-2 resolution 800x600 >/dev/null
+# Where each output's windows may go, "top width height": the bar's strip is left out of it.
+area_on() { workspace_area "$1" | cut -d' ' -f2-; }
+eventually_eq "30 1024 738" area_on HEADLESS-1 || fail "on HEADLESS-1: $(workspace_area HEADLESS-1)"
+eventually_eq "0 800 600" area_on HEADLESS-2 || fail "HEADLESS-2: $(workspace_area HEADLESS-2)"
+swaymsg output HEADLESS-1 disable >/dev/null
+eventually_eq "30 800 570" area_on HEADLESS-2 ||
+    fail "not moved to HEADLESS-2: $(workspace_area HEADLESS-2)"
+kill -0 "$KLEMORA_PID" || fail "the bar ended with its output"
+swaymsg output HEADLESS-1 enable >/dev/null
+eventually_eq "30 1024 738" area_on HEADLESS-1 || fail "not back: $(workspace_area HEADLESS-1)"
+eventually_eq "0 800 600" area_on HEADLESS-2 || fail "left on HEADLESS-2: $(workspace_area HEADLESS-2)"
+bar_has '^Tokyo : ' || fail "clock gone: $(read_bar)"
+echo PASS
