@@ -72,8 +72,9 @@ row() { # name pids...
         cpu=$((cpu + $(cpu_ns "$p") - ${cpu0[$p]}))
         sw=$((sw + $(switches "$p") - ${sw0[$p]}))
     done
-    printf '%-22s %8.3f %9d %9d %10.2f\n' "$name" "$(echo "$cpu / 1000000000" | bc -l)" \
-        "$(sum anon_kb "$@")" "$(sum rss_kb "$@")" "$(echo "$sw / $SECONDS_TO_RUN" | bc -l)"
+    awk -v name="$name" -v cpu="$cpu" -v anon="$(sum anon_kb "$@")" -v rss="$(sum rss_kb "$@")" \
+        -v sw="$sw" -v s="$SECONDS_TO_RUN" \
+        'BEGIN { printf "%-22s %8.3f %9d %9d %10.2f\n", name, cpu / 1e9, anon, rss, sw / s }'
 }
 
 echo "klemora-footprint 1"

@@ -56,8 +56,9 @@ declare -A cpu0 sw0
 for p in "$ON_X11" "$XSERVER" "$ON_WAYLAND" "$SWAY"; do cpu0[$p]=$(cpu_ns "$p"); sw0[$p]=$(switches "$p"); done
 sleep "$SECONDS_TO_RUN"
 row() { # name pid
-    printf '%-22s %8.3f %10.1f\n' "$1" "$(echo "($(cpu_ns "$2") - ${cpu0[$2]}) / 1000000000" | bc -l)" \
-        "$(echo "($(switches "$2") - ${sw0[$2]}) * 100 / $SECONDS_TO_RUN" | bc -l)"
+    awk -v name="$1" -v cpu="$(($(cpu_ns "$2") - ${cpu0[$2]}))" \
+        -v sw="$(($(switches "$2") - ${sw0[$2]}))" -v s="$SECONDS_TO_RUN" \
+        'BEGIN { printf "%-22s %8.3f %10.1f\n", name, cpu / 1e9, sw * 100 / s }'
 }
 echo "seconds $SECONDS_TO_RUN; figures per $SECONDS_TO_RUN s, wake-ups per 100 s"
 printf '%-22s %8s %10s\n' what cpu_s wakeups
