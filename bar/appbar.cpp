@@ -1,5 +1,7 @@
 #include "appbar.h"
 
+#include "barrect.h"
+
 namespace {
 
 APPBARDATA& Record()
@@ -39,23 +41,9 @@ void AppBarSetPos(HWND Wnd, std::uint32_t Edge, std::int32_t Thickness, TRect& R
     r.hWnd = Wnd;
     std::int32_t W = 0, H = 0;
     ActiveDesktopBar().ScreenSize(W, H);
-    const std::int32_t T = Thickness;
-    switch (Edge) {
-    case ABE_LEFT:
-        r.rc = {0, 0, T, H};
-        break;
-    case ABE_TOP:
-        r.rc = {0, 0, W, T};
-        break;
-    case ABE_RIGHT:
-        r.rc = {W - T, 0, W, H};
-        break;
-    case ABE_BOTTOM:
-        r.rc = {0, H - T, W, H};
-        break;
-    default:
-        break; // the rectangle stays as it was
-    }
+    // An edge other than the four keeps the rectangle as it was.
+    if (const std::optional<TRect> strip = EdgeStrip(Edge, Thickness, W, H))
+        r.rc = *strip;
     Send(ABM_SETPOS);
     Send(ABM_ACTIVATE);
     Rect = r.rc;

@@ -109,3 +109,21 @@ Strut StrutFor(std::uint32_t edge, const TRect& bar, const Area& monitor, const 
     }
     return s;
 }
+
+std::optional<TRect> EdgeStrip(std::uint32_t edge, std::int32_t thickness, std::int32_t width,
+                               std::int32_t height)
+{
+    const std::int32_t T = thickness, W = width, H = height;
+    switch (edge) {
+    case ABE_LEFT:
+        return TRect{0, 0, T, H};
+    case ABE_TOP:
+        return TRect{0, 0, W, T};
+    case ABE_RIGHT:
+        return TRect{W - T, 0, W, H};
+    case ABE_BOTTOM:
+        return TRect{0, H - T, W, H};
+    default:
+        return std::nullopt;
+    }
+}

@@ -3,11 +3,19 @@
 #include "desktopbar.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
-// The arithmetic of docking on X11, apart from the X calls. Struts are in device pixels and
-// measured from the edges of the whole X screen; rectangles here are in logical pixels of the
-// whole X screen (Qt's global coordinates), device = logical × scale.
+// The arithmetic of docking, apart from the display server's calls.
+
+// The whole edge (0 left, 1 top, 2 right, 3 bottom) of a width × height screen, thickness
+// deep; none for another edge.
+std::optional<TRect> EdgeStrip(std::uint32_t edge, std::int32_t thickness, std::int32_t width,
+                               std::int32_t height);
+
+// On X11: struts are in device pixels and measured from the edges of the whole X screen;
+// rectangles here are in logical pixels of the whole X screen (Qt's global coordinates), device
+// = logical × scale.
 
 // _NET_WM_STRUT_PARTIAL: left, right, top, bottom, then start/end pairs for each.
 struct Strut

@@ -1,5 +1,7 @@
 #include "waylanddesktopbar.h"
 
+#include "barrect.h"
+
 #include <LayerShellQt/window.h>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -123,19 +125,10 @@ private:
     {
         std::int32_t w = 0, h = 0;
         ScreenSize(w, h);
+        const bool side = data.uEdge == ABE_LEFT || data.uEdge == ABE_RIGHT;
         const TRect& rc = data.rc;
-        switch (data.uEdge) {
-        case ABE_LEFT:
-            return {0, 0, rc.Right - rc.Left, h};
-        case ABE_RIGHT:
-            return {w - (rc.Right - rc.Left), 0, w, h};
-        case ABE_BOTTOM:
-            return {0, h - (rc.Bottom - rc.Top), w, h};
-        case ABE_TOP:
-            return {0, 0, w, rc.Bottom - rc.Top};
-        default:
-            return rc;
-        }
+        return EdgeStrip(data.uEdge, side ? rc.Right - rc.Left : rc.Bottom - rc.Top, w, h)
+            .value_or(rc);
     }
 
     void Dock(const APPBARDATA& data)
