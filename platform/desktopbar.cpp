@@ -3,7 +3,9 @@
 #include "services.h"
 
 #include <QGuiApplication>
+#include <QList>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 QEvent::Type AppBarMessageEvent::EventType()
@@ -46,6 +48,72 @@ void QtDesktopBarBase::WindowPos(HWND window, std::int32_t& left, std::int32_t& 
     const QPoint at = widget ? widget->geometry().topLeft() - PrimaryOrigin() : QPoint();
     left = at.x();
     top = at.y();
+}
+
+struct BarNotifier::Watch
+{
+    QTimer Coalesce;
+    QList<QMetaObject::Connection> Connections;
+};
+
+BarNotifier::BarNotifier() : FWatch(std::make_unique<Watch>())
+{
+    FWatch->Coalesce.setSingleShot(true);
+    FWatch->Coalesce.setInterval(20);
+    QObject::connect(&FWatch->Coalesce, &QTimer::timeout, [this] {
+        if (QWidget* bar = QtDesktopBarBase::Window(FBar))
+            QCoreApplication::postEvent(bar, new AppBarMessageEvent(FCallback));
+    });
+}
+
+BarNotifier::~BarNotifier()
+{
+    Stop();
+}
+
+void BarNotifier::Start(HWND bar, std::uint32_t callbackMessage)
+{
+    FBar = bar;
+    FCallback = callbackMessage;
+    if (!FWatch->Connections.isEmpty())
+        return;
+    QTimer* coalesce = &FWatch->Coalesce;
+    const auto watchScreen = [this, coalesce](QScreen* screen) {
+        FWatch->Connections << QObject::connect(screen, &QScreen::geometryChanged, coalesce,
+                                                [this] { Changed(); });
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watchScreen(screen);
+    FWatch->Connections << QObject::connect(qGuiApp, &QGuiApplication::screenAdded, coalesce,
+                                            [this, watchScreen](QScreen* screen) {
+                                                watchScreen(screen);
+                                                if (ScreenAdded)
+                                                    ScreenAdded(screen);
+                                                Changed();
+                                            });
+    FWatch->Connections << QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, coalesce,
+                                            [this](QScreen* screen) {
+                                                if (ScreenRemoved)
+                                                    ScreenRemoved(screen);
+                                                Changed();
+                                            });
+    FWatch->Connections << QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged,
+                                            coalesce, [this] { Changed(); });
+}
+
+void BarNotifier::Stop()
+{
+    for (const auto& connection : std::as_const(FWatch->Connections))
+        QObject::disconnect(connection);
+    FWatch->Connections.clear();
+    FWatch->Coalesce.stop();
+    FBar = 0;
+}
+
+void BarNotifier::Changed()
+{
+    if (FBar)
+        FWatch->Coalesce.start();
 }
 
 std::uintptr_t FallbackDesktopBar::SHAppBarMessage(std::uint32_t, APPBARDATA&)

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // The desktop-toolbar service: a bar registers, reserves a strip along one screen edge, asks
@@ -44,6 +45,7 @@ enum : std::uint32_t
     ABE_BOTTOM = 3,
 };
 
+class QScreen;
 class QWidget;
 class QWindow;
 
@@ -105,6 +107,32 @@ public:
 
     static QWidget* Window(HWND window) { return reinterpret_cast<QWidget*>(window); }
     static HWND Handle(QWidget* window) { return reinterpret_cast<HWND>(window); }
+};
+
+// Tells a registered bar of changes in the arrangement of its desktop: Qt's screens (added,
+// removed, resized, another primary one) and whatever else the service reports through
+// Changed(). A burst of changes (a resize gives several) is told in one call-back.
+class BarNotifier
+{
+public:
+    BarNotifier();
+    ~BarNotifier();
+    BarNotifier(const BarNotifier&) = delete;
+    BarNotifier& operator=(const BarNotifier&) = delete;
+
+    void Start(HWND bar, std::uint32_t callbackMessage);
+    void Stop();
+    void Changed();
+    HWND Bar() const { return FBar; }
+
+    // Called as screens come and go, before the bar is told.
+    std::function<void(QScreen*)> ScreenAdded, ScreenRemoved;
+
+private:
+    struct Watch;
+    std::unique_ptr<Watch> FWatch;
+    HWND FBar = 0;
+    std::uint32_t FCallback = 0;
 };
 
 // Where no desktop reserves strips for bars (offscreen, a Wayland compositor without a layer

@@ -21,10 +21,17 @@ class WaylandDesktopBar final : public QtDesktopBarBase
 public:
     WaylandDesktopBar()
     {
-        // One notification for a burst of changes (an output added sends several).
-        FCoalesce.setSingleShot(true);
-        FCoalesce.setInterval(20);
-        QObject::connect(&FCoalesce, &QTimer::timeout, [this] { SendCallback(); });
+        // The bar's own output is back: so is the bar. Its output gone, it moves, once Qt has
+        // let go of that output.
+        FNotifier.ScreenAdded = [this](QScreen* screen) {
+            if (screen->name() == FWanted)
+                MoveTo(screen);
+        };
+        FNotifier.ScreenRemoved = [this](QScreen* screen) {
+            if (FBar && screen == Output())
+                QTimer::singleShot(0, FBar.data(),
+                                   [this] { MoveTo(QGuiApplication::primaryScreen()); });
+        };
     }
 
     std::uintptr_t SHAppBarMessage(std::uint32_t message, APPBARDATA& data) override
@@ -32,11 +39,10 @@ public:
         switch (message) {
         case ABM_NEW:
             FBar = Window(data.hWnd);
-            FCallback = data.uCallbackMessage;
-            StartWatching();
+            FNotifier.Start(data.hWnd, data.uCallbackMessage);
             return 1;
         case ABM_REMOVE:
-            StopWatching(); // the strip goes with the surface, when the window closes
+            FNotifier.Stop(); // the strip goes with the surface, when the window closes
             FBar = nullptr;
             return 1;
         case ABM_QUERYPOS:
@@ -173,48 +179,6 @@ private:
             FWanted = Output()->name();
     }
 
-    void StartWatching()
-    {
-        if (FWatching)
-            return;
-        FWatching = true;
-        const auto notify = [this] { FCoalesce.start(); };
-        const auto watchScreen = [this, notify](QScreen* screen) {
-            FConnections << QObject::connect(screen, &QScreen::geometryChanged, &FCoalesce, notify);
-        };
-        for (QScreen* screen : QGuiApplication::screens())
-            watchScreen(screen);
-        FConnections << QObject::connect(qGuiApp, &QGuiApplication::screenAdded, &FCoalesce,
-                                         [this, notify, watchScreen](QScreen* screen) {
-                                             watchScreen(screen);
-                                             // The bar's own output is back: so is the bar.
-                                             if (screen->name() == FWanted)
-                                                 MoveTo(screen);
-                                             notify();
-                                         });
-        FConnections << QObject::connect(
-            qGuiApp, &QGuiApplication::screenRemoved, &FCoalesce, [this, notify](QScreen* screen) {
-                if (screen == Output())
-                    // Once Qt has let go of it.
-                    QTimer::singleShot(0, &FCoalesce,
-                                       [this] { MoveTo(QGuiApplication::primaryScreen()); });
-                notify();
-            });
-        FConnections << QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged,
-                                         &FCoalesce, notify);
-    }
-
-    void StopWatching()
-    {
-        if (!FWatching)
-            return;
-        FWatching = false;
-        for (const auto& connection : std::as_const(FConnections))
-            QObject::disconnect(connection);
-        FConnections.clear();
-        FCoalesce.stop();
-    }
-
     // A layer surface stays on the output it was made for: the bar is shown anew on another.
     void MoveTo(QScreen* screen)
     {
@@ -227,12 +191,6 @@ private:
         window->setScreen(screen);
         if (shown)
             FBar->show();
-    }
-
-    void SendCallback()
-    {
-        if (FBar)
-            QCoreApplication::postEvent(FBar, new AppBarMessageEvent(FCallback));
     }
 
     // Keys for a menu shown without a grab: the bar's window has them (where the compositor
@@ -269,15 +227,12 @@ private:
     };
 
     QPointer<QWidget> FBar;
-    std::uint32_t FCallback = 0;
+    BarNotifier FNotifier;
     QPointer<QWidget> FKeysTo;
     Qt::WindowFlags FMenuFlags;
     KeyForwarder FKeys{*this};
     TRect FPlaced;
     QString FWanted; // the output the bar belongs on, by name: it comes back there
-    bool FWatching = false;
-    QTimer FCoalesce;
-    QList<QMetaObject::Connection> FConnections;
 };
 
 } // namespace

@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSet>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <xcb/xcb.h>
@@ -24,24 +23,17 @@ public:
     {
         FConnection = X11Connection();
         FRoot = xcb_setup_roots_iterator(xcb_get_setup(FConnection)).data->root;
-        // One notification for a burst of changes (a resize gives several).
-        FCoalesce.setSingleShot(true);
-        FCoalesce.setInterval(20);
-        QObject::connect(&FCoalesce, &QTimer::timeout, [this] { SendCallback(); });
     }
 
     std::uintptr_t SHAppBarMessage(std::uint32_t message, APPBARDATA& data) override
     {
         switch (message) {
         case ABM_NEW:
-            FBar = data.hWnd;
-            FCallback = data.uCallbackMessage;
-            StartWatching();
+            StartWatching(data.hWnd, data.uCallbackMessage);
             return 1;
         case ABM_REMOVE:
             ClearStrut(data.hWnd);
             StopWatching();
-            FBar = 0;
             return 1;
         case ABM_QUERYPOS:
             data.rc = Adjusted(data);
@@ -79,7 +71,7 @@ public:
             change->window != OwnWindow() && (change->atom == Atom("_NET_WM_STRUT") ||
                                               change->atom == Atom("_NET_WM_STRUT_PARTIAL"));
         if (rootChange || strutChange)
-            FCoalesce.start();
+            FNotifier.Changed();
         return false;
     }
 
@@ -101,7 +93,7 @@ private:
 
     xcb_window_t OwnWindow() const
     {
-        const QWidget* bar = Window(FBar);
+        const QWidget* bar = Window(FNotifier.Bar());
         return bar && bar->windowHandle() ? static_cast<xcb_window_t>(bar->windowHandle()->winId())
                                           : 0;
     }
@@ -222,57 +214,25 @@ private:
         xcb_flush(FConnection);
     }
 
-    void StartWatching()
+    void StartWatching(HWND bar, std::uint32_t callback)
     {
-        if (FWatching)
-            return;
-        FWatching = true;
-        QCoreApplication::instance()->installNativeEventFilter(this);
-        const auto notify = [this] { FCoalesce.start(); };
-        const auto watchScreen = [this, notify](QScreen* screen) {
-            FScreenConnections << QObject::connect(screen, &QScreen::geometryChanged, &FCoalesce,
-                                                   notify);
-        };
-        for (QScreen* screen : QGuiApplication::screens())
-            watchScreen(screen);
-        FScreenConnections << QObject::connect(qGuiApp, &QGuiApplication::screenAdded, &FCoalesce,
-                                               [notify, watchScreen](QScreen* s) {
-                                                   watchScreen(s);
-                                                   notify();
-                                               });
-        FScreenConnections << QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, &FCoalesce,
-                                               notify);
-        FScreenConnections << QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged,
-                                               &FCoalesce, notify);
+        if (!FNotifier.Bar())
+            QCoreApplication::instance()->installNativeEventFilter(this);
+        FNotifier.Start(bar, callback);
         OtherStruts(); // starts watching the other docks
     }
 
     void StopWatching()
     {
-        if (!FWatching)
-            return;
-        FWatching = false;
-        QCoreApplication::instance()->removeNativeEventFilter(this);
-        for (const auto& connection : std::as_const(FScreenConnections))
-            QObject::disconnect(connection);
-        FScreenConnections.clear();
-        FCoalesce.stop();
-    }
-
-    void SendCallback()
-    {
-        if (QWidget* bar = Window(FBar))
-            QCoreApplication::postEvent(bar, new AppBarMessageEvent(FCallback));
+        if (FNotifier.Bar())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+        FNotifier.Stop();
     }
 
     xcb_connection_t* FConnection = nullptr;
     xcb_window_t FRoot = 0;
-    HWND FBar = 0;
-    std::uint32_t FCallback = 0;
-    bool FWatching = false;
-    QTimer FCoalesce;
+    BarNotifier FNotifier;
     QSet<std::uint32_t> FWatched;
-    QList<QMetaObject::Connection> FScreenConnections;
 };
 
 } // namespace

@@ -95,6 +95,14 @@ eventually() {
     return 1
 }
 
+# A second bar on the same display or session ends at once, and says why.
+second_bar_refused() {
+    local out status=0
+    out=$("$KLEMORA" 2>&1) || status=$?
+    [ "$status" = 1 ] && grep -qx "Klemora is already running on this display" <<<"$out" ||
+        fail "second bar ended with $status: $out"
+}
+
 ended() {
     wait_gone "$KLEMORA_PID" || return 1
     KLEMORA_PID=""

@@ -83,17 +83,17 @@ start_compositor() { # sway|labwc|kwin|mutter [sway configuration line...]
     fi
 }
 
-start_klemora() {
+start_klemora() { # [the menu button's caption, in another language]
     "$KLEMORA" >"$WORK/klemora.log" 2>&1 &
     KLEMORA_PID=$!
-    wait_for_bar || fail "no bar"
+    wait_for_bar "${1:-menu}" || fail "no bar"
 }
 
 # The bar is up once a screen reader finds its menu button.
-wait_for_bar() {
+wait_for_bar() { # caption
     local i
     for i in $(seq 1 80); do
-        read_bar | grep -qx 'menu' && return 0
+        read_bar | grep -qxF "$1" && return 0
         kill -0 "$KLEMORA_PID" 2>/dev/null || return 1
         sleep 0.1
     done

@@ -19,10 +19,5 @@ xprop -id "$bar" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DOCK || fail 
 bar_has '^menu$' || fail "not read: $(read_bar)"
 
 STEP="one bar per session"
-set +e
-out=$("$KLEMORA" 2>&1)
-status=$?
-set -e
-[ "$status" = 1 ] && grep -qx "Klemora is already running on this display" <<<"$out" ||
-    fail "second bar: $status $out"
+second_bar_refused
 echo PASS

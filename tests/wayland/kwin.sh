@@ -31,10 +31,5 @@ press_for_screen_reader Close
 eventually bar_lacks '^Close$' || fail "options stayed"
 
 STEP="one bar per session"
-set +e
-out=$("$KLEMORA" 2>&1)
-status=$?
-set -e
-[ "$status" = 1 ] && [ "$out" = "Klemora is already running on this display" ] ||
-    fail "second bar: $status $out"
+second_bar_refused
 echo PASS

@@ -62,10 +62,5 @@ take_shot "$WORK/closed.png"
 [ "$(pixel "$WORK/closed.png" "$((MENU_X + 10))" 100)" = "0,192,0" ] || fail "the menu stayed"
 
 STEP="one bar per session"
-set +e
-out=$("$KLEMORA" 2>&1)
-status=$?
-set -e
-[ "$status" = 1 ] && [ "$out" = "Klemora is already running on this display" ] ||
-    fail "second bar: $status $out"
+second_bar_refused
 echo PASS

@@ -52,4 +52,19 @@ swaymsg output HEADLESS-1 enable >/dev/null
 eventually_eq "30 1024 738" area_on HEADLESS-1 || fail "not back: $(workspace_area HEADLESS-1)"
 eventually_eq "0 800 600" area_on HEADLESS-2 || fail "left on HEADLESS-2: $(workspace_area HEADLESS-2)"
 bar_has '^Tokyo : ' || fail "clock gone: $(read_bar)"
+
+STEP="read right to left"
+stop_klemora
+session_stop
+rm -rf "$XDG_RUNTIME_DIR"
+start_compositor sway
+start_screen_reader
+LANGUAGE=he start_klemora "תפריט"
+# The menu button at the left end, the first clock at the right edge.
+eventually_eq 2 button_count || fail "buttons: $(buttons | tr '\n' ';')"
+read -r first_left first_right < <(buttons | head -n 1)
+read -r last_left last_right < <(buttons | tail -n 1)
+[ "$first_left" -le 1 ] && [ "$first_right" -lt 120 ] && [ "$last_right" -ge 1022 ] ||
+    fail "buttons: $(buttons | tr '\n' ';')"
+shot right-to-left
 echo PASS

@@ -122,12 +122,7 @@ keys -k Escape
 eventually no_sway_window ConfigForm || fail "options stayed"
 
 STEP="one bar per session"
-set +e
-out=$("$KLEMORA" 2>&1)
-status=$?
-set -e
-[ "$status" = 1 ] || fail "second bar ended with $status: $out"
-[ "$out" = "Klemora is already running on this display" ] || fail "second bar said: $out"
+second_bar_refused
 
 STEP="ended, and the clock stored"
 stop_klemora
