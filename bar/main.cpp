@@ -319,12 +319,24 @@ TTimeButton* TMainForm::AddClock(const QString& Caption, bool UseDst, float Offs
     Changed();
     if (FLoading) {
         // The hidden bar: the clocks before this one were shown a moment ago, and the layout
-        // comes once after the last clock (LoadClocks, FormCreate).
-        ShowTime(*added, DisplayPattern(FTimeFormat, FShowDayName));
+        // comes once after the last clock (LoadClocks, FormCreate). A clock that cannot show
+        // its time is loaded all the same; the captions after the load tell why.
+        try {
+            ShowTime(*added, DisplayPattern(FTimeFormat, FShowDayName));
+        } catch (const std::exception&) {
+        }
         return added;
     }
-    UpdateCaptions();
+    // Laid out whatever the captions do: no button is left where it was made.
+    std::exception_ptr failure;
+    try {
+        UpdateCaptions();
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
     LayoutButtons();
+    if (failure)
+        std::rethrow_exception(failure);
     return added;
 }
 

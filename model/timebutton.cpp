@@ -128,8 +128,13 @@ OffsetSpan SplitOffset(float o)
         throw EConvertError(ErrorTexts::tr("Invalid argument to time encode"));
     OffsetSpan span;
     span.Hours = static_cast<int>(wholeHours);
-    // A float times 60 is exact in a double; nearbyint rounds ties to even.
+    // A float times 60 is exact in a double; nearbyint rounds ties to even. Minutes that round
+    // to 60 (5.999 hours) are the next hour.
     span.Minutes = static_cast<int>(std::nearbyint((static_cast<double>(a) - span.Hours) * 60.0));
+    if (span.Minutes == 60) {
+        ++span.Hours;
+        span.Minutes = 0;
+    }
     span.Value = EncodeTime(span.Hours, span.Minutes, 0, 0);
     return span;
 }

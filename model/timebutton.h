@@ -69,8 +69,9 @@ struct ClockMoment
 };
 ClockMoment MomentOfClockTime(const TTimeButton& entry, std::int64_t localMs);
 
-// Whole hours and minutes of an offset's magnitude, and the span they make as a time of day.
-// Throws EConvertError "Invalid argument to time encode" beyond 23 hours 59 minutes.
+// Whole hours and minutes of an offset's magnitude, rounded to the minute, and the span they
+// make as a time of day. Throws EConvertError "Invalid argument to time encode" beyond 23 hours
+// 59 minutes.
 struct OffsetSpan
 {
     int Hours = 0, Minutes = 0;

@@ -42,6 +42,7 @@ private slots:
     void formatsAndWidthModes_data();
     void formatsAndWidthModes();
     void failureStopsAtThatClock();
+    void clockThatCannotShowItsTimeTakesItsPlace();
     void timerFailureReportedOnce();
     void tickScheduledAfterTheSecondTurns();
     void buttonsTakeNoFocus();
@@ -210,6 +211,29 @@ void MainFormTest::failureStopsAtThatClock()
     QCOMPARE(Clock(0).Button->Caption(), QStringLiteral("A : 14:03:23"));
     QCOMPARE(Clock(1).Button->Caption(), QStringLiteral("B : 15:03:22"));
     QCOMPARE(Clock(2).Button->Caption(), QStringLiteral("C : 16:03:23"));
+}
+
+void MainFormTest::clockThatCannotShowItsTimeTakesItsPlace()
+{
+    // Stored (by hand: 30 hours) or added: the clock is placed on the bar, the clocks after it
+    // come too, and why it shows no time is told once.
+    delete Form;
+    WriteConfig("[General]\ncount=3\n[button1]\ncaption=A\noffset=0\n[button2]\ncaption=B\n"
+                "offset=30\n[button3]\ncaption=C\noffset=1\n");
+    Platform->Errors.Shown.clear();
+    Form = new TMainForm;
+    QCOMPARE(Form->FClocks.size(), std::size_t(3));
+    QCOMPARE(Clock(2).Button->Caption(), QStringLiteral("C : 15:03:22"));
+    QCOMPARE(Platform->Errors.Shown, QStringList{"Invalid argument to time encode"});
+    QVERIFY(Clock(0).Button->x() < Clock(1).Button->x());
+    QVERIFY(Clock(1).Button->x() < Clock(2).Button->x());
+    try {
+        Form->AddClock(QStringLiteral("D"), false, 25);
+        QFAIL("no error");
+    } catch (const EConvertError&) {
+    }
+    QVERIFY(Clock(3).Button->x() > Clock(2).Button->x());
+    QVERIFY(Form->MenuButton->x() > Clock(3).Button->x());
 }
 
 void MainFormTest::timerFailureReportedOnce()

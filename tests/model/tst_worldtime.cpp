@@ -178,9 +178,11 @@ void WorldTimeTest::currentTime_data()
     QTest::newRow("5.375 tie down") << 5.375f << false << true << "19:25:22 3" << false;
     QTest::newRow("5.45") << 5.45f << false << false << "19:30:22 3" << false;
     QTest::newRow("12") << 12.0f << false << false << "02:03:22 4" << false;
-    QTest::newRow("5.999") << 5.999f << false << false << fails << false;
-    QTest::newRow("5.995") << 5.995f << false << false << fails << false;
-    QTest::newRow("-9.999") << -9.999f << false << false << fails << false;
+    // Minutes that round to 60 are the next hour.
+    QTest::newRow("5.999") << 5.999f << false << false << "20:03:22 3" << false;
+    QTest::newRow("5.995") << 5.995f << false << false << "20:03:22 3" << false;
+    QTest::newRow("-9.999") << -9.999f << false << false << "04:03:22 3" << false;
+    QTest::newRow("23.999: 24 h") << 23.999f << false << false << fails << false;
     QTest::newRow("5.99") << 5.99f << false << false << "20:02:22 3" << false;
     QTest::newRow("23.5 dst yes") << 23.5f << true << true << fails << true;
     QTest::newRow("23.5 dst no") << 23.5f << true << false << "13:33:22 4" << true;
