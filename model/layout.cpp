@@ -9,7 +9,9 @@ QString SampleText(int timeFormat, bool showDayName)
 {
     static const QString samples[] = {QStringLiteral("hh:nn:ss"), QStringLiteral("hh:nn"),
                                       QStringLiteral("hh:nn:ss am"), QStringLiteral("hh:nn am")};
-    QString sample = timeFormat >= 0 && timeFormat <= 3 ? samples[timeFormat] : QString();
+    // Other formats show the date and time in full.
+    QString sample = timeFormat >= 0 && timeFormat <= 3 ? samples[timeFormat]
+                                                        : QStringLiteral("dd/mm/yyyy hh:nn:ss am");
     return showDayName ? QStringLiteral("dddd, ") + sample : sample;
 }
 

@@ -188,8 +188,12 @@ QString DisplayPattern(int timeFormat, bool showDayName)
     static const QString patterns[] = {QStringLiteral("h:nn:ss"), QStringLiteral("h:nn"),
                                        QStringLiteral("h:nn:ss am/pm"),
                                        QStringLiteral("h:nn am/pm")};
+    // Another format (a hand-edited file) shows the date and time in full: the empty pattern,
+    // or "c" after the day name.
     QString pattern = timeFormat >= 0 && timeFormat <= 3 ? patterns[timeFormat] : QString();
-    return showDayName ? QStringLiteral("ddd, ") + pattern : pattern;
+    if (!showDayName)
+        return pattern;
+    return QStringLiteral("ddd, ") + (pattern.isEmpty() ? QStringLiteral("c") : pattern);
 }
 
 QString ShownCaption(const QString& label, const QString& timeText)

@@ -14,7 +14,8 @@ struct LocaleSettings;
 // The result is cut at 256 characters.
 QString FormatDateTime(const QString& pattern, double value, const LocaleSettings& locale);
 
-// The pattern for a time format (0..3) with or without the day name; empty for other formats.
+// The pattern for a time format (0..3) with or without the day name; other formats show the
+// date and time in full (the empty pattern, "c" after the day name).
 QString DisplayPattern(int timeFormat, bool showDayName);
 
 // "label : time"; throws EConvertError when longer than 4096 characters.

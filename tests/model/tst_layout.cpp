@@ -46,8 +46,8 @@ void LayoutTest::samples_data()
     QTest::newRow("3") << 3 << false << "hh:nn am";
     QTest::newRow("0 day") << 0 << true << "dddd, hh:nn:ss";
     QTest::newRow("2 day") << 2 << true << "dddd, hh:nn:ss am";
-    QTest::newRow("7") << 7 << false << "";
-    QTest::newRow("-1 day") << -1 << true << "dddd, ";
+    QTest::newRow("7: in full") << 7 << false << "dd/mm/yyyy hh:nn:ss am";
+    QTest::newRow("-1 day: in full") << -1 << true << "dddd, dd/mm/yyyy hh:nn:ss am";
 }
 
 void LayoutTest::samples()

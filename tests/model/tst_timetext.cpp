@@ -57,7 +57,9 @@ void TimeTextTest::displayPatterns_data()
     QTest::newRow("ms dropped") << 0 << false << At(14, 3, 22, 999) << "14:03:22";
     QTest::newRow("0 day name") << 0 << true << At(14, 3, 22) << "Wed, 14:03:22";
     QTest::newRow("3 day name") << 3 << true << At(1, 3, 22, 0, 17) << "Thu, 1:03 am";
-    QTest::newRow("7 with day name") << 7 << true << t1 << "Wed, ";
+    // Another format (a hand-edited file): the date and time in full, as the bar says it shows.
+    QTest::newRow("7") << 7 << false << t1 << "12/16/2026 2:03:22 PM";
+    QTest::newRow("9 with day name") << 9 << true << t1 << "Wed, 12/16/2026 2:03:22 PM";
 }
 
 void TimeTextTest::displayPatterns()
@@ -124,8 +126,9 @@ void TimeTextTest::generalRendering()
     locale.ShortDateFormat = QStringLiteral("dd\".\"mm\".\"yyyy");
     locale.LongTimeFormat = QStringLiteral("hh:nn:ss");
     QCOMPARE(FormatDateTime(QString(), time, locale), expected);
-    // A pattern of only the day name shows no time at all.
-    QCOMPARE(FormatDateTime(DisplayPattern(9, true), time, locale), QStringLiteral("Wed, "));
+    // After the day name, the same in full.
+    QCOMPARE(FormatDateTime(DisplayPattern(9, true), time, locale),
+             QStringLiteral("Wed, ") + expected);
 }
 
 void TimeTextTest::patternElements_data()
