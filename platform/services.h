@@ -99,5 +99,6 @@ ErrorReport& MessageBoxErrorReport();
 // For when nobody may be there to answer a box: "klemora: <message>." on standard error.
 ErrorReport& StandardErrorReport();
 
-// The local zone's daylight saving state at a moment (TZ honoured); false when unknown.
+// Whether the local zone is ahead of its standard time at a moment (summer time, told by its
+// offsets, not its flag), TZ honoured; false when unknown.
 bool IsDaylightAt(std::time_t moment);

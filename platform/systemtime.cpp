@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -30,8 +32,26 @@ bool IsDaylightAt(std::time_t moment)
 {
     // tzset() re-reads TZ (POSIX rule strings included) and the zone file on every call.
     tzset();
-    std::tm local{};
-    return localtime_r(&moment, &local) && local.tm_isdst > 0;
+    const auto at = [](std::time_t t) -> std::optional<std::pair<long, bool>> {
+        std::tm local{};
+        if (!localtime_r(&t, &local))
+            return std::nullopt;
+        return std::pair<long, bool>{local.tm_gmtoff, local.tm_isdst > 0};
+    };
+    const auto now = at(moment);
+    if (!now)
+        return false;
+    // Summer time is the offset ahead of the standard one, whatever the zone flags: Europe/Dublin
+    // flags its winter (negative summer time). The other kind of time is looked for in the
+    // months either side.
+    for (int month = 1; month <= 6; ++month) {
+        for (const int side : {-1, 1}) {
+            const auto other = at(moment + side * month * std::time_t(30 * 86400));
+            if (other && other->second != now->second)
+                return now->second ? now->first > other->first : other->first < now->first;
+        }
+    }
+    return now->second; // the same all year: as flagged
 }
 
 SystemClock& RealSystemClock()

@@ -261,8 +261,11 @@ ZoneRules::Period ZoneRules::Rule::At(std::int64_t utc) const
         }
         daylight = change.ToDaylight;
     }
+    // Summer time is the part ahead of the other: the rule's standard part where it is the
+    // later one ("IST-1GMT0,M10.5.0,M3.5.0/1").
     const Type& type = daylight ? *Daylight : Standard;
-    return Period{type.Offset, type.Daylight, type.Abbreviation, until};
+    const Type& other = daylight ? Standard : *Daylight;
+    return Period{type.Offset, type.Offset > other.Offset, type.Abbreviation, until};
 }
 
 std::optional<ZoneRules> ZoneRules::Parse(const QByteArray& data)
@@ -343,18 +346,54 @@ std::optional<ZoneRules> ZoneRules::Parse(const QByteArray& data)
     return rules;
 }
 
-ZoneRules::Period ZoneRules::At(std::int64_t utc) const
+std::pair<const ZoneRules::Type*, std::int64_t> ZoneRules::TypeAt(std::int64_t utc) const
 {
     const auto next = std::upper_bound(FTimes.cbegin(), FTimes.cend(), utc);
-    // After the table's last transition the rule holds, where the file has one.
-    if (next == FTimes.cend() && FRule)
-        return FRule->At(utc);
     // Before the first transition the first type holds.
-    const Type& type = next == FTimes.cbegin()
-                           ? FTypes.front()
-                           : FTypes[static_cast<std::size_t>(FTypeOf[next - FTimes.cbegin() - 1])];
-    Period period{type.Offset, type.Daylight, type.Abbreviation};
-    if (next != FTimes.cend())
-        period.Until = *next;
+    const Type* type = next == FTimes.cbegin()
+                           ? &FTypes.front()
+                           : &FTypes[static_cast<std::size_t>(FTypeOf[next - FTimes.cbegin() - 1])];
+    return {type, next != FTimes.cend() ? *next : std::numeric_limits<std::int64_t>::max()};
+}
+
+ZoneRules::Period ZoneRules::At(std::int64_t utc) const
+{
+    // After the table's last transition the rule holds, where the file has one.
+    if (FRule && (FTimes.empty() || utc >= FTimes.back()))
+        return FRule->At(utc);
+    const auto [type, until] = TypeAt(utc);
+    Period period{type->Offset, false, type->Abbreviation, until};
+    // Summer time is the offset ahead of the standard one: a flagged period is summer time when
+    // it is ahead of the unflagged one beside it, an unflagged one when the flagged one beside
+    // it is behind (negative summer time, as Ireland keeps it). The offset and the file's flag
+    // of a period beside this one:
+    const auto flaggedAt = [this](std::int64_t at) -> std::pair<int, bool> {
+        if (FRule && at >= FTimes.back()) {
+            const int offset = FRule->At(at).Offset;
+            return {offset, FRule->Daylight && offset == FRule->Daylight->Offset &&
+                                offset != FRule->Standard.Offset};
+        }
+        const Type* type = TypeAt(at).first;
+        return {type->Offset, type->Daylight};
+    };
+    std::optional<std::pair<int, bool>> before, after;
+    if (const auto next = std::upper_bound(FTimes.cbegin(), FTimes.cend(), utc);
+        next != FTimes.cbegin())
+        before = flaggedAt(*(next - 1) - 1);
+    if (until != std::numeric_limits<std::int64_t>::max())
+        after = flaggedAt(until);
+    const auto partner = [&](bool flagged) -> std::optional<int> {
+        for (const auto& beside : {before, after})
+            if (beside && beside->second == flagged)
+                return beside->first;
+        return std::nullopt;
+    };
+    if (type->Daylight) {
+        const std::optional<int> standard = partner(false);
+        period.Daylight = !standard || type->Offset > *standard;
+    } else {
+        const std::optional<int> flagged = partner(true);
+        period.Daylight = flagged && *flagged < type->Offset;
+    }
     return period;
 }

@@ -22,6 +22,8 @@ public:
     struct Period
     {
         int Offset = 0;
+        // Ahead of the zone's standard time. Told by the offsets, not by the file's flag: a zone
+        // whose summer time is its standard one (Europe/Dublin) flags its winter instead.
         bool Daylight = false;
         QString Abbreviation; // "CET", "EDT", "+0530"
         // The period holds until this instant, when the next one begins; or for ever.
@@ -32,7 +34,7 @@ public:
     struct Type
     {
         int Offset = 0;
-        bool Daylight = false;
+        bool Daylight = false; // as the file flags it
         QString Abbreviation;
     };
 
@@ -55,6 +57,9 @@ public:
     };
 
 private:
+    // The type in force at an instant, and until when.
+    std::pair<const Type*, std::int64_t> TypeAt(std::int64_t utc) const;
+
     std::vector<std::int64_t> FTimes; // transitions, ascending
     std::vector<int> FTypeOf;         // the type each transition begins
     std::vector<Type> FTypes;

@@ -98,6 +98,13 @@ void LocaleTest::daylightFromTz_data()
     QTest::newRow("rule string, after the change")
         << cet << QDateTime(QDate(2026, 3, 29), QTime(1, 0), QTimeZone::utc()) << true;
     QTest::newRow("southern summer") << QByteArray("NZST-12NZDT,M9.5.0,M4.1.0/3") << winter << true;
+    // Ireland's standard time is its summer's; its zone flags the winter instead.
+    QTest::newRow("Dublin in winter") << QByteArray("Europe/Dublin") << winter << false;
+    QTest::newRow("Dublin in summer") << QByteArray("Europe/Dublin") << summer << true;
+    QTest::newRow("Dublin's rule, winter")
+        << QByteArray("IST-1GMT0,M10.5.0,M3.5.0/1") << winter << false;
+    QTest::newRow("Dublin's rule, summer")
+        << QByteArray("IST-1GMT0,M10.5.0,M3.5.0/1") << summer << true;
 }
 
 void LocaleTest::daylightFromTz()

@@ -52,6 +52,10 @@ void PlacesTest::firstFound_data()
     QTest::newRow("a zone's full name") << "en"
                                         << "Europe/London"
                                         << "Europe/London \u2014 Greenwich Mean Time (GMT)";
+    // Ireland's winter is its zone's flagged time, yet its standard one by the offsets.
+    QTest::newRow("Dublin in December") << "en"
+                                        << "Europe/Dublin"
+                                        << "Europe/Dublin \u2014 Greenwich Mean Time (GMT)";
     QTest::newRow("a German city in German") << "de"
                                              << "münchen"
                                              << "München, Bayern, Deutschland \u2014 Europe/Berlin";

@@ -18,6 +18,8 @@ private slots:
     void names();
     void notZoneFiles_data();
     void notZoneFiles();
+    void summerTimeIsTheOffsetAhead_data();
+    void summerTimeIsTheOffsetAhead();
 };
 
 namespace {
@@ -165,6 +167,41 @@ void TimeZonesTest::notZoneFiles()
 {
     QFETCH(QByteArray, data);
     QVERIFY(!ZoneRules::Parse(data));
+}
+
+void TimeZonesTest::summerTimeIsTheOffsetAhead_data()
+{
+    // A zone's name, or a rule as the end of a zone file has it.
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<qint64>("utc");
+    QTest::addColumn<bool>("summer");
+    QTest::newRow("London, winter") << "Europe/London" << At(2027, 1, 15) << false;
+    QTest::newRow("London, summer") << "Europe/London" << At(2027, 7, 15) << true;
+    QTest::newRow("Sydney, January") << "Australia/Sydney" << At(2027, 1, 15) << true;
+    // Ireland's standard time is its summer's: the file flags its winter.
+    QTest::newRow("Dublin, winter") << "Europe/Dublin" << At(2026, 12, 16) << false;
+    QTest::newRow("Dublin, summer") << "Europe/Dublin" << At(2026, 7, 15) << true;
+    QTest::newRow("Dublin, after the table") << "Europe/Dublin" << At(2090, 1, 15) << false;
+    QTest::newRow("Dublin's rule, winter")
+        << "IST-1GMT0,M10.5.0,M3.5.0/1" << At(2027, 1, 15) << false;
+    QTest::newRow("Dublin's rule, summer")
+        << "IST-1GMT0,M10.5.0,M3.5.0/1" << At(2027, 7, 15) << true;
+    QTest::newRow("Kolkata: none") << "Asia/Kolkata" << At(2027, 7, 15) << false;
+}
+
+void TimeZonesTest::summerTimeIsTheOffsetAhead()
+{
+    QFETCH(QString, zone);
+    QFETCH(qint64, utc);
+    QFETCH(bool, summer);
+    if (!zone.contains(u',')) {
+        QVERIFY(SystemTimeZones().IsKnown(zone));
+        QCOMPARE(SystemTimeZones().OffsetAt(zone, utc * 1000).Daylight, summer);
+    } else {
+        const std::optional<ZoneRules::Rule> rule = ZoneRules::Rule::Parse(zone.toLatin1());
+        QVERIFY(rule);
+        QCOMPARE(rule->At(utc).Daylight, summer);
+    }
 }
 
 QTEST_GUILESS_MAIN(TimeZonesTest)
