@@ -81,11 +81,19 @@ QString SunLine(const GeoPoint& place, std::int64_t now,
         return ClockInfo::tr("Polar night");
     if (day.Kind == SunDay::MidnightSun)
         return ClockInfo::tr("Midnight sun");
+    const QString pattern = WithoutSeconds(locale.ShortTimeFormat);
     const auto shown = [&](std::int64_t utc) {
-        const double at = DateTimeFromUnixMsecs(utc + offsetAt(utc) * 1000LL + 30000);
-        return FormatDateTime(locale.ShortTimeFormat, at, locale);
+        const std::int64_t minute = (utc + 30000) / 60000 * 60000;
+        return FormatDateTime(pattern, DateTimeFromUnixMsecs(minute + offsetAt(minute) * 1000LL),
+                              locale);
     };
-    return ClockInfo::tr("Sunrise %1, sunset %2").arg(shown(day.RiseMs), shown(day.SetMs));
+    if (!day.SetMs)
+        return ClockInfo::tr("Sunrise %1, no sunset", "near the poles: the sun stays up")
+            .arg(shown(*day.RiseMs));
+    if (!day.RiseMs)
+        return ClockInfo::tr("No sunrise, sunset %1", "near the poles: the sun was up already")
+            .arg(shown(*day.SetMs));
+    return ClockInfo::tr("Sunrise %1, sunset %2").arg(shown(*day.RiseMs), shown(*day.SetMs));
 }
 
 } // namespace

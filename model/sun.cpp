@@ -8,9 +8,9 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr double Rad = Pi / 180;
 constexpr double MsPerMinute = 60000;
 constexpr double MsPerDay = 86400000;
-// The sun's centre is this far below the horizon when its upper edge appears: its radius and
-// the refraction of the air.
-constexpr double HorizonZenith = 90.833;
+// The sun's centre is this far below the horizon (in degrees) when its upper edge appears: its
+// radius and the refraction of the air.
+constexpr double HorizonAltitude = -0.833;
 
 struct SunPosition
 {
@@ -60,44 +60,50 @@ double SolarNoon(double longitude, double nearMs, const SunPosition& sun)
     return nearMs + toNoon;
 }
 
-// The cosine of the hour angle at which the sun meets the horizon.
-double HorizonCosine(double latitude, const SunPosition& sun)
+// How high the sun's centre stands at a place and moment, in degrees.
+double Altitude(const GeoPoint& place, double utcMs)
 {
-    const double phi = latitude * Rad;
-    return (std::cos(HorizonZenith * Rad) - std::sin(phi) * std::sin(sun.Declination)) /
-           (std::cos(phi) * std::cos(sun.Declination));
+    const SunPosition sun = SunAt(utcMs);
+    // The hour angle: how far apparent solar time is from noon, 15° an hour.
+    const double solarMinutes =
+        std::fmod(utcMs / MsPerMinute + 4 * place.Longitude + sun.EquationMinutes, 1440.0);
+    const double hourAngle = (solarMinutes / 4 - 180) * Rad;
+    const double phi = place.Latitude * Rad;
+    return std::asin(std::sin(phi) * std::sin(sun.Declination) +
+                     std::cos(phi) * std::cos(sun.Declination) * std::cos(hourAngle)) /
+           Rad;
+}
+
+// The moment between from and to where the upper edge crosses the horizon, where it is below
+// at one end and above at the other; to the second.
+std::optional<std::int64_t> Crossing(const GeoPoint& place, double from, double to)
+{
+    const auto above = [&](double t) { return Altitude(place, t) > HorizonAltitude; };
+    const bool aboveFirst = above(from);
+    if (aboveFirst == above(to))
+        return std::nullopt;
+    while (to - from > 1000) {
+        const double middle = (from + to) / 2;
+        (above(middle) == aboveFirst ? from : to) = middle;
+    }
+    return static_cast<std::int64_t>(std::llround((from + to) / 2));
 }
 
 } // namespace
 
 SunDay SunTimes(const GeoPoint& place, std::int64_t noonUtcMs)
 {
-    SunDay day;
     double noon = static_cast<double>(noonUtcMs);
     for (int i = 0; i < 2; ++i)
         noon = SolarNoon(place.Longitude, noon, SunAt(noon));
-    const double atNoon = HorizonCosine(place.Latitude, SunAt(noon));
-    if (atNoon > 1) {
-        day.Kind = SunDay::PolarNight;
-        return day;
-    }
-    if (atNoon < -1) {
-        day.Kind = SunDay::MidnightSun;
-        return day;
-    }
-    // Each moment from the sun's place at that moment, found again until it settles.
-    const auto event = [&](double side) {
-        double at = noon + side * std::acos(atNoon) / Rad * 4 * MsPerMinute;
-        for (int i = 0; i < 3; ++i) {
-            const SunPosition sun = SunAt(at);
-            const double cosine =
-                std::fmax(-1.0, std::fmin(1.0, HorizonCosine(place.Latitude, sun)));
-            at = SolarNoon(place.Longitude, at, sun) +
-                 side * std::acos(cosine) / Rad * 4 * MsPerMinute;
-        }
-        return static_cast<std::int64_t>(std::llround(at));
-    };
-    day.RiseMs = event(-1);
-    day.SetMs = event(1);
+    // From the solar midnight before to the one after: the sun climbs until noon and sinks
+    // after it, so each half holds one crossing at most.
+    const double half = MsPerDay / 2;
+    SunDay day;
+    day.RiseMs = Crossing(place, noon - half, noon);
+    day.SetMs = Crossing(place, noon, noon + half);
+    if (!day.RiseMs && !day.SetMs)
+        day.Kind =
+            Altitude(place, noon) > HorizonAltitude ? SunDay::MidnightSun : SunDay::PolarNight;
     return day;
 }

@@ -183,6 +183,32 @@ QString FormatDateTime(const QString& pattern, double value, const LocaleSetting
     return formatter.Result();
 }
 
+QString WithoutSeconds(const QString& pattern)
+{
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'"' || c == u'\'')
+            quoted = !quoted;
+        if (quoted || c.toLower() != u's') {
+            out += c;
+            continue;
+        }
+        while (i + 1 < pattern.size() && pattern[i + 1].toLower() == u's')
+            ++i;
+        // The separator before them, as it stands or quoted (":" or ".").
+        for (const QString& separator :
+             {QStringLiteral("\":\""), QStringLiteral("\".\""), QStringLiteral("':'"),
+              QStringLiteral("'.'"), QStringLiteral(":"), QStringLiteral(".")})
+            if (out.endsWith(separator)) {
+                out.chop(separator.size());
+                break;
+            }
+    }
+    return out;
+}
+
 QString DisplayPattern(int timeFormat, bool showDayName)
 {
     static const QString patterns[] = {QStringLiteral("h:nn:ss"), QStringLiteral("h:nn"),

@@ -14,6 +14,10 @@ struct LocaleSettings;
 // The result is cut at 256 characters.
 QString FormatDateTime(const QString& pattern, double value, const LocaleSettings& locale);
 
+// A pattern with its seconds left out, and the separator before them: "h:nn:ss ampm" is
+// "h:nn ampm".
+QString WithoutSeconds(const QString& pattern);
+
 // The pattern for a time format (0..3) with or without the day name; other formats show the
 // date and time in full (the empty pattern, "c" after the day name).
 QString DisplayPattern(int timeFormat, bool showDayName);

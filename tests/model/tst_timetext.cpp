@@ -19,6 +19,8 @@ private slots:
     void patternElements_data();
     void patternElements();
     void limits();
+    void withoutSeconds_data();
+    void withoutSeconds();
 };
 
 namespace {
@@ -184,6 +186,29 @@ void TimeTextTest::limits()
     QCOMPARE(cut, QString(MaxLabelLength - 2, u'L') + QChar(0x2026) + " : " + time);
     QCOMPARE(ShownCaption(QString(40000, u'L'), QStringLiteral("14:03")),
              QString(MaxLabelLength - 1, u'L') + QChar(0x2026) + " : 14:03");
+}
+
+void TimeTextTest::withoutSeconds_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("shorter");
+    QTest::newRow("12-hour") << "h:nn:ss ampm"
+                             << "h:nn ampm";
+    QTest::newRow("quoted separators, as locales give them") << "hh\":\"nn\":\"ss"
+                                                             << "hh\":\"nn";
+    QTest::newRow("dots") << "hh.nn.ss"
+                          << "hh.nn";
+    QTest::newRow("none") << "h:nn"
+                          << "h:nn";
+    QTest::newRow("an s in quoted text stays") << "h:nn:ss \"Uhrs\""
+                                               << "h:nn \"Uhrs\"";
+}
+
+void TimeTextTest::withoutSeconds()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, shorter);
+    QCOMPARE(WithoutSeconds(pattern), shorter);
 }
 
 QTEST_GUILESS_MAIN(TimeTextTest)
