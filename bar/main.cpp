@@ -35,9 +35,6 @@ namespace {
 
 constexpr int BarHeight = 30;
 constexpr int MenuButtonWidth = 60;
-constexpr std::int64_t ShiftStepMs = 15 * 60000;         // a notch of the wheel
-constexpr std::int64_t MostShiftMs = 7 * 24 * 3600000LL; // either way
-constexpr std::int64_t ShiftReturnMs = 60000;            // left alone this long: now again
 
 // Measures in the clock buttons' font (the bar's), taking what the last layout measured from
 // it; what this layout measures is all it keeps for the next one.
@@ -82,8 +79,8 @@ TMainForm::TMainForm(QWidget* parent)
     ShowShiftOnMenuButton();
     // Says how far the times shown are from now; an empty bar, how to begin.
     MenuButton->Describe = [this] {
-        if (FShiftMs != 0)
-            return ShiftDescription(FShiftMs);
+        if (!FShown.IsNow())
+            return ShiftDescription(FShown.ShiftMs());
         return FClocks.empty() ? tr("Add a clock: click here, then Add...") : QString();
     };
     connect(MenuButton, &TSpeedButton::clicked, this,
@@ -432,15 +429,18 @@ void TMainForm::StartTimer()
 
 std::int64_t TMainForm::ShownMs() const
 {
-    return Services().Clock->UtcMsecsSinceEpoch() + FShiftMs;
+    return FShown.At();
 }
 
 void TMainForm::SetShift(std::int64_t shiftMs)
 {
-    shiftMs = std::clamp(shiftMs, -MostShiftMs, MostShiftMs);
-    FShiftMs = shiftMs;
-    FQuietSinceMs = Services().Clock->UtcMsecsSinceEpoch();
-    if (shiftMs == 0)
+    FShown.SetShift(shiftMs);
+    ShiftChanged();
+}
+
+void TMainForm::ShiftChanged()
+{
+    if (FShown.IsNow())
         FWheelRest = 0;
     ShowShiftOnMenuButton();
     PlaceMenuButton();
@@ -451,7 +451,8 @@ void TMainForm::SetShift(std::int64_t shiftMs)
 void TMainForm::ShowShiftOnMenuButton()
 {
     // "menu", or how far the times shown are from now; wider than the usual button if need be.
-    MenuButton->SetCaption(FShiftMs == 0 ? tr("menu", "the menu button") : ShiftText(FShiftMs));
+    MenuButton->SetCaption(FShown.IsNow() ? tr("menu", "the menu button")
+                                          : ShiftText(FShown.ShiftMs()));
     MenuButton->resize(
         std::max(MenuButtonWidth,
                  QFontMetrics(MenuButton->font()).horizontalAdvance(MenuButton->Caption()) +
@@ -468,28 +469,25 @@ void TMainForm::wheelEvent(QWheelEvent* event)
     FWheelRest -= notches * 120;
     event->accept();
     if (notches != 0)
-        SetShift(FShiftMs + notches * ShiftStepMs);
+        SetShift(FShown.ShiftMs() + notches * ShownMoment::StepMs);
 }
 
 void TMainForm::enterEvent(QEnterEvent* event)
 {
-    FPointerOver = true;
+    FShown.PointerOver(true);
     QWidget::enterEvent(event);
 }
 
 void TMainForm::leaveEvent(QEvent* event)
 {
-    // The minute before the bar returns to now counts from when the pointer leaves it.
-    FPointerOver = false;
-    FQuietSinceMs = std::max(FQuietSinceMs, Services().Clock->UtcMsecsSinceEpoch());
+    FShown.PointerOver(false);
     QWidget::leaveEvent(event);
 }
 
 void TMainForm::Timer1Timer()
 {
     StartTimer();
-    if (FShiftMs != 0 && !FPointerOver &&
-        Services().Clock->UtcMsecsSinceEpoch() - FQuietSinceMs >= ShiftReturnMs)
+    if (FShown.ReturnDue())
         SetShift(0);
     try {
         UpdateCaptions();
@@ -588,7 +586,7 @@ void TMainForm::PopupUnder(QMenu* menu, const TSpeedButton* button)
 void TMainForm::MenuButtonClick()
 {
     // While the bar shows another moment, the button takes it back to now.
-    if (FShiftMs != 0) {
+    if (!FShown.IsNow()) {
         SetShift(0);
         return;
     }
@@ -724,10 +722,12 @@ void TMainForm::ShowTimeAt1Click()
     TTimeButton* entry = FindCurrentClock();
     if (!entry)
         return;
-    TTimeAtForm form(this, *entry, ShownMs());
+    TTimeAtForm form(this, *entry, FShown);
     if (form.ShowModal() != TForm::mrOk || IndexOf(entry) < 0)
         return;
-    SetShift(form.Moment() - Services().Clock->UtcMsecsSinceEpoch());
+    // The minute typed, its seconds running on (the dialog took only what the bar can show).
+    FShown.Show(form.Moment());
+    ShiftChanged();
 }
 
 void TMainForm::CopyTimes1Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout.h"
+#include "shownmoment.h"
 #include "storedsettings.h"
 
 #include <QHash>
@@ -63,7 +64,7 @@ public:
     // wheel, set by Show Time At; back to now by a click on the menu button, or a minute after
     // the last change with the pointer away.
     void SetShift(std::int64_t shiftMs);
-    std::int64_t Shift() const { return FShiftMs; }
+    std::int64_t Shift() const { return FShown.ShiftMs(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -111,6 +112,7 @@ private:
     void ReportLoadNotes(LoadNotes notes);
     void ShowTime(TTimeButton& entry, const QString& pattern);
     std::int64_t ShownMs() const; // the moment the bar shows
+    void ShiftChanged();          // the captions, the menu button
     void WMAppBarNotify();
     void FormPaint();
     std::uintptr_t Handle();
@@ -149,9 +151,7 @@ private:
     unsigned FChangeCount = 0;
     std::optional<Failure> FReportedFailure;
     BarLayout FLayout; // the clocks' places from the left, and where they end
-    std::int64_t FShiftMs = 0;
-    int FWheelRest = 0;             // of a notch, turned on a touchpad
-    std::int64_t FQuietSinceMs = 0; // the last change of the shift, or the pointer leaving
-    bool FPointerOver = false;
+    ShownMoment FShown;
+    int FWheelRest = 0; // of a notch, turned on a touchpad
     bool FTimerErrorOpen = false;
 };

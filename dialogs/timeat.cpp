@@ -5,15 +5,17 @@
 #include "errors.h"
 #include "localeinfo.h"
 #include "services.h"
+#include "shownmoment.h"
 #include "timebutton.h"
 #include "timetext.h"
+#include "typedtime.h"
 
-#include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <QTimeZone>
 
 namespace {
@@ -23,76 +25,146 @@ QDateTime AsUtc(std::int64_t ms)
     return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
 }
 
-// Hours and minutes are what is set: seconds, where a locale's short format has them, go, with
-// the separator before them.
-QString WithoutSeconds(QString format)
+// The locale's short time without its seconds: hours and minutes are what is set.
+QString TimeText(QTime time, const QLocale& locale)
 {
-    const qsizetype at = format.indexOf(u's');
-    if (at < 0)
-        return format;
-    qsizetype end = at;
-    while (end < format.size() && format[end] == u's')
-        ++end;
-    const qsizetype start = at > 0 && !format[at - 1].isLetter() ? at - 1 : at;
-    return format.remove(start, end - start);
+    QString format = QtTimeFormat(locale, QLocale::ShortFormat);
+    if (const qsizetype at = format.indexOf(u's'); at >= 0) {
+        qsizetype end = at;
+        while (end < format.size() && format[end] == u's')
+            ++end;
+        const qsizetype start = at > 0 && !format[at - 1].isLetter() ? at - 1 : at;
+        format.remove(start, end - start);
+    }
+    return locale.toString(time, format);
+}
+
+// A time or date reads left to right in every language: "9:05", never "05:9".
+QLineEdit* Field(QWidget* parent)
+{
+    auto* field = new QLineEdit(parent);
+    field->setLayoutDirection(Qt::LeftToRight);
+    field->setMaxLength(64);
+    return field;
 }
 
 } // namespace
 
-TTimeAtForm::TTimeAtForm(QWidget* owner, const TTimeButton& clock, std::int64_t shownMs)
-    : TForm(owner, ToolWindow, 209, 113), FClock(clock)
+TTimeAtForm::TTimeAtForm(QWidget* owner, const TTimeButton& clock, const ShownMoment& shown)
+    : TForm(owner, ToolWindow, 209, 113), FClock(clock), FShown(shown)
 {
     setObjectName(QStringLiteral("TimeAtForm"));
     setWindowTitle(tr("Show Time At"));
-    Label1 = Place(
-        new QLabel(tr("Time at %1:", "Time at New York:").arg(QuotedInMessage(clock.Caption, 30)),
-                   this),
-        "Label1", 8, 8, 193, 15);
-    Label1->setTextFormat(Qt::PlainText);
-    // In the clock's own time, in the locale's formats.
-    const QLocale locale;
-    TimeEdit = Place(new QTimeEdit(this), "TimeEdit", 8, 28, 121, 21);
-    TimeEdit->setDisplayFormat(WithoutSeconds(QtTimeFormat(locale, QLocale::ShortFormat)));
-    DateEdit = Place(new QDateEdit(this), "DateEdit", 8, 54, 121, 21);
-    DateEdit->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
-    Button1 = Place(new QPushButton(tr("OK"), this), "Button1", 48, 82, 75, 25);
-    Button2 = Place(new QPushButton(tr("Cancel"), this), "Button2", 128, 82, 75, 25);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &TTimeAtForm::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    Label1->setBuddy(TimeEdit);
+    PlaceLabel = Place(
+        new QLabel(tr("At %1:", "At New York:").arg(QuotedInMessage(clock.Caption, 30)), this),
+        "PlaceLabel", 8, 6, 193, 15);
+    PlaceLabel->setTextFormat(Qt::PlainText);
+    TimeLabel = Place(new QLabel(tr("&Time:"), this), "TimeLabel", 8, 27, 40, 15);
+    TimeEdit = Place(Field(this), "TimeEdit", 52, 24, 149, 21);
+    DateLabel = Place(new QLabel(tr("&Date:"), this), "DateLabel", 8, 53, 40, 15);
+    DateEdit = Place(Field(this), "DateEdit", 52, 50, 149, 21);
+    TimeLabel->setBuddy(TimeEdit);
+    DateLabel->setBuddy(DateEdit);
+    OkButton = Place(new QPushButton(tr("OK"), this), "OkButton", 48, 82, 75, 25);
+    CancelButton = Place(new QPushButton(tr("Cancel"), this), "CancelButton", 128, 82, 75, 25);
+    OkButton->setDefault(true);
+    connect(OkButton, &QPushButton::clicked, this, &TTimeAtForm::OkButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    TimeEdit->installEventFilter(this);
+    DateEdit->installEventFilter(this);
     ArrangeForLanguage();
 
-    const std::int64_t now = Services().Clock->UtcMsecsSinceEpoch();
+    // In the clock's own time, in the locale's forms.
+    const QLocale locale;
+    const std::int64_t at = shown.At();
     try {
-        const QDateTime shown = AsUtc(shownMs + ClockOffsetAt(clock, shownMs) * 1000LL);
-        const QDate today = AsUtc(now + ClockOffsetAt(clock, now) * 1000LL).date();
-        // As far as the bar can be turned: a week either way.
-        DateEdit->setDateRange(today.addDays(-7), today.addDays(7));
-        DateEdit->setDate(shown.date());
-        TimeEdit->setTime(QTime(shown.time().hour(), shown.time().minute()));
+        const QDateTime local = AsUtc(at + ClockOffsetAt(clock, at) * 1000LL);
+        FShownDate = local.date();
+        TimeEdit->setText(TimeText(QTime(local.time().hour(), local.time().minute()), locale));
+        DateEdit->setText(locale.toString(FShownDate, QLocale::ShortFormat));
     } catch (const Exception&) {
         // A clock without a time of day: it can say nothing either.
-        Button1->setEnabled(false);
+        OkButton->setEnabled(false);
     }
 }
 
 void TTimeAtForm::showEvent(QShowEvent* event)
 {
     TForm::showEvent(event);
+    // Typed over as a whole, however much of it is selected.
     TimeEdit->setFocus(Qt::TabFocusReason);
-    TimeEdit->setSelectedSection(QDateTimeEdit::HourSection);
+    TimeEdit->selectAll();
 }
 
-void TTimeAtForm::Button1Click()
+bool TTimeAtForm::eventFilter(QObject* watched, QEvent* event)
 {
-    const QDateTime local(DateEdit->date(), TimeEdit->time(), QTimeZone::utc());
+    // Up and Down step a quarter of an hour, or a day, as the wheel over the bar does.
+    if (event->type() != QEvent::KeyPress || (watched != TimeEdit && watched != DateEdit))
+        return TForm::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    const int step = key == Qt::Key_Up ? 1 : -1;
+    const QLocale locale;
+    if (watched == TimeEdit) {
+        if (const auto time = ReadTypedTime(TimeEdit->text(), locale)) {
+            const int minutes = ((time->hour() * 60 + time->minute()) / 15 + step) * 15;
+            TimeEdit->setText(TimeText(QTime(0, 0).addSecs(minutes * 60), locale));
+        }
+    } else if (const auto date = ReadTypedDate(DateEdit->text(), locale, FShownDate)) {
+        DateEdit->setText(locale.toString(date->addDays(step), QLocale::ShortFormat));
+    }
+    return true;
+}
+
+void TTimeAtForm::Refuse(QLineEdit* field, const QString& message)
+{
+    QMessageBox box(QMessageBox::Information, windowTitle(), message, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+}
+
+void TTimeAtForm::OkButtonClick()
+{
+    const QLocale locale;
+    const LocaleSettings& settings = Services().Locale->Settings();
+    const std::optional<QTime> time = ReadTypedTime(TimeEdit->text(), locale);
+    if (!time) {
+        Refuse(TimeEdit,
+               tr("Klemora cannot read \"%1\" as a time of day. Type it as %2, or as "
+                  "9, 0930, 21:45 or 9:30 pm.")
+                   .arg(QuotedInMessage(TimeEdit->text()), TimeText(QTime(21, 45), locale)));
+        return;
+    }
+    const std::optional<QDate> date = ReadTypedDate(DateEdit->text(), locale, FShownDate);
+    if (!date) {
+        Refuse(DateEdit, tr("Klemora cannot read \"%1\" as a date. Type it as %2, or the day of "
+                            "the month alone.")
+                             .arg(QuotedInMessage(DateEdit->text()),
+                                  locale.toString(FShownDate, QLocale::ShortFormat)));
+        return;
+    }
+    const QDateTime local(*date, *time, QTimeZone::utc());
     try {
         const ClockMoment moment = MomentOfClockTime(FClock, local.toMSecsSinceEpoch());
+        // The bar turns a week either way: a time beyond is told, not moved to the nearest.
+        if (moment.UtcMs < FShown.Earliest() || moment.UtcMs > FShown.Latest()) {
+            const auto clockText = [&](std::int64_t utc) {
+                const double at = DateTimeFromUnixMsecs(utc + ClockOffsetAt(FClock, utc) * 1000LL);
+                return FormatDateTime(settings.ShortDateFormat, at, settings) + u' ' +
+                       FormatDateTime(WithoutSeconds(settings.ShortTimeFormat), at, settings);
+            };
+            Refuse(DateEdit, tr("The bar shows times up to a week before or after now: at %1, "
+                                "from %2 to %3. Choose a time in between.")
+                                 .arg(QuotedInMessage(FClock.Caption), clockText(FShown.Earliest()),
+                                      clockText(FShown.Latest())));
+            return;
+        }
         FMoment = moment.UtcMs;
         if (moment.Skipped) {
             // Said before the dialog goes: the bar shows another time than the one typed.
-            const LocaleSettings& settings = Services().Locale->Settings();
             const double shown =
                 DateTimeFromUnixMsecs(FMoment + ClockOffsetAt(FClock, FMoment) * 1000LL);
             const double typed = DateTimeFromUnixMsecs(local.toMSecsSinceEpoch());

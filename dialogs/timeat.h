@@ -2,38 +2,47 @@
 
 #include "form.h"
 
+#include <QDate>
 #include <cstdint>
 
-class QDateEdit;
 class QLabel;
+class QLineEdit;
 class QPushButton;
-class QTimeEdit;
+class ShownMoment;
 class TTimeButton;
 
 // "What does everyone say when this clock says 9:00?": a time and a date at one clock, in its
-// own time; the bar then shows that moment.
+// own time, typed as people type them (9, 0930, 9:30 pm, 17, Thu); the bar then shows that
+// moment. What cannot be read, or lies beyond what the bar can show, is refused with a message
+// and the dialog stays.
 class TTimeAtForm : public TForm
 {
     Q_OBJECT
 public:
     // Begins at the clock's time at the moment the bar shows.
-    TTimeAtForm(QWidget* owner, const TTimeButton& clock, std::int64_t shownMs);
+    TTimeAtForm(QWidget* owner, const TTimeButton& clock, const ShownMoment& shown);
 
-    QLabel* Label1 = nullptr;
-    QTimeEdit* TimeEdit = nullptr;
-    QDateEdit* DateEdit = nullptr;
-    QPushButton* Button1 = nullptr; // OK
-    QPushButton* Button2 = nullptr; // Cancel
+    QLabel* PlaceLabel = nullptr;
+    QLabel* TimeLabel = nullptr;
+    QLineEdit* TimeEdit = nullptr;
+    QLabel* DateLabel = nullptr;
+    QLineEdit* DateEdit = nullptr;
+    QPushButton* OkButton = nullptr;
+    QPushButton* CancelButton = nullptr;
 
     // The instant the clock reads the time and date chosen, once OK was taken.
     std::int64_t Moment() const { return FMoment; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Button1Click();
+    void OkButtonClick();
+    void Refuse(QLineEdit* field, const QString& message);
 
     const TTimeButton& FClock;
+    const ShownMoment& FShown;
+    QDate FShownDate; // the clock's date at the moment shown: typed days count from it
     std::int64_t FMoment = 0;
 };

@@ -9,12 +9,14 @@
 class DesktopBarService;
 class TimeZones;
 
-// The system clock as UTC, in milliseconds since 1970-01-01.
+// The system clock as UTC, in milliseconds since 1970-01-01; and a clock for spans of time,
+// in milliseconds from an unknown start, that setting the system's time does not move.
 class SystemClock
 {
 public:
     virtual ~SystemClock() = default;
     virtual std::int64_t UtcMsecsSinceEpoch() const = 0;
+    virtual std::int64_t MonotonicMsecs() const = 0;
 };
 
 // Whether the local time zone observes daylight saving time at a moment (milliseconds since

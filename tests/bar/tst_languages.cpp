@@ -5,6 +5,7 @@
 #include "config.h"
 #include "fakes.h"
 #include "main.h"
+#include "shownmoment.h"
 #include "speedbutton.h"
 #include "timeat.h"
 #include "timebutton.h"
@@ -214,7 +215,8 @@ void LanguagesTest::everyLanguage()
     TAboutForm about(nullptr);
     QVERIFY(about.Label2->text() != QLatin1String("World clocks for your desktop"));
     QVERIFY2(Clipped(&about).isEmpty(), qPrintable(Clipped(&about)));
-    TTimeAtForm timeAt(nullptr, *MainFormTest::Clocks(form)[0], Platform->Clock.Now);
+    const ShownMoment now;
+    TTimeAtForm timeAt(nullptr, *MainFormTest::Clocks(form)[0], now);
     QVERIFY2(Clipped(&timeAt).isEmpty(), qPrintable(Clipped(&timeAt)));
     // A clock's tooltip too.
     QVERIFY(

@@ -617,6 +617,9 @@ void MainFormTest::shiftReturnsToNow_data()
     QTest::newRow("not with the pointer resting over the bar") << "resting" << false;
     QTest::newRow("a minute after the pointer left") << "left" << true;
     QTest::newRow("not a minute after the pointer left") << "left early" << false;
+    // The minute passes on a clock that setting the time does not move.
+    QTest::newRow("a minute, the time set back an hour") << "set back" << true;
+    QTest::newRow("not at once, the time set forward a day") << "set forward" << false;
 }
 
 void MainFormTest::shiftReturnsToNow()
@@ -653,6 +656,12 @@ void MainFormTest::shiftReturnsToNow()
     } else if (how == QLatin1String("resting")) {
         QApplication::sendEvent(Form, &enter);
         wait(300);
+    } else if (how == QLatin1String("set back")) {
+        Platform->Clock.StepTime(-3600000);
+        wait(60);
+    } else if (how == QLatin1String("set forward")) {
+        Platform->Clock.StepTime(86400000);
+        wait(10);
     } else {
         QApplication::sendEvent(Form, &enter);
         wait(300);
@@ -662,7 +671,7 @@ void MainFormTest::shiftReturnsToNow()
     QCOMPARE(Form->Shift() == 0, returned);
     QCOMPARE(Form->MenuButton->Caption(),
              returned ? QStringLiteral("menu") : QStringLiteral("+1:00"));
-    if (returned)
+    if (returned && !how.startsWith(QLatin1String("set")))
         QVERIFY(Clock(0).Button->Caption().startsWith(QStringLiteral("A : 14:")));
 }
 

@@ -3,9 +3,11 @@
 #include "config.h"
 #include "fakes.h"
 #include "floatedit.h"
+#include "shownmoment.h"
 #include "timeat.h"
 #include "timebutton.h"
 #include "timetext.h"
+#include "typedtime.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimeZone>
@@ -99,6 +102,7 @@ private slots:
     void labelTooLongRefused();
     void timeAt_data();
     void timeAt();
+    void timeAtSteps();
     void configFormFocusAndTabs_data();
     void configFormFocusAndTabs();
     void configFormEnds();
@@ -370,55 +374,143 @@ void DialogsTest::labelTooLongRefused()
 
 void DialogsTest::timeAt_data()
 {
-    QTest::addColumn<QDate>("date");
-    QTest::addColumn<QString>("typed"); // over the hour, which is selected
-    QTest::addColumn<QDateTime>("moment");
-    QTest::addColumn<bool>("told"); // that the time does not exist there
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("time");     // typed over the whole field
+    QTest::addColumn<QString>("date");     // typed over the whole field; empty: as it stands
+    QTest::addColumn<QDateTime>("moment"); // invalid: refused, then mended to 10:00
+    QTest::addColumn<QString>("said");     // a part of what a box says; empty: none
     const auto at = [](int y, int m, int d, int h, int n) {
         return QDateTime(QDate(y, m, d), QTime(h, n), QTimeZone::utc());
     };
-    QTest::newRow("9:00 in New York")
-        << QDate(2026, 3, 7) << "09:00" << at(2026, 3, 7, 14, 0) << false;
-    QTest::newRow("the next day") << QDate(2026, 3, 8) << "09:00" << at(2026, 3, 8, 13, 0) << false;
+    const QDateTime refused;
+    // Now is Saturday 7 March 2026, 12:00 UTC, 7:00 in New York; the bar shows an hour ahead.
+    QTest::newRow("09:00") << "C"
+                           << "09:00"
+                           << "" << at(2026, 3, 7, 14, 0) << "";
+    QTest::newRow("9") << "C"
+                       << "9"
+                       << "" << at(2026, 3, 7, 14, 0) << "";
+    QTest::newRow("0930") << "C"
+                          << "0930"
+                          << "" << at(2026, 3, 7, 14, 30) << "";
+    QTest::newRow("21:45") << "en_US"
+                           << "21:45"
+                           << "" << at(2026, 3, 8, 2, 45) << "";
+    QTest::newRow("9 PM") << "en_US"
+                          << "9 PM"
+                          << "" << at(2026, 3, 8, 2, 0) << "";
+    QTest::newRow("German 9.00") << "de_DE"
+                                 << "9.00"
+                                 << "" << at(2026, 3, 7, 14, 0) << "";
+    QTest::newRow("Hebrew 9:05") << "he_IL"
+                                 << "9:05"
+                                 << "" << at(2026, 3, 7, 14, 5) << "";
+    QTest::newRow("Arabic 10:30") << "ar_EG"
+                                  << "10:30"
+                                  << "" << at(2026, 3, 7, 15, 30) << "";
+    QTest::newRow("Korean 9:30") << "ko_KR"
+                                 << "9:30"
+                                 << "" << at(2026, 3, 7, 14, 30) << "";
+    QTest::newRow("the next day, typed as its day") << "C"
+                                                    << "09:00"
+                                                    << "8" << at(2026, 3, 8, 13, 0) << "";
+    QTest::newRow("a weekday") << "en_US"
+                               << "9am"
+                               << "Mon" << at(2026, 3, 9, 13, 0) << "";
     QTest::newRow("a time the clocks skipped")
-        << QDate(2026, 3, 8) << "02:30" << at(2026, 3, 8, 7, 0) << true;
+        << "C"
+        << "02:30"
+        << "8" << at(2026, 3, 8, 7, 0) << "did not happen at New York";
+    QTest::newRow("24 is no hour") << "C"
+                                   << "24"
+                                   << "" << refused << "cannot read \"24\"";
+    QTest::newRow("2400 neither") << "C"
+                                  << "2400"
+                                  << "" << refused << "cannot read \"2400\"";
+    QTest::newRow("no date") << "C"
+                             << "9:00"
+                             << "someday" << refused << "cannot read \"someday\" as a date";
+    // The bar turns a week either way: the last day offered, later than now's time, is told.
+    QTest::newRow("beyond the week") << "C"
+                                     << "23:59"
+                                     << "14" << refused << "up to a week";
+    QTest::newRow("before the week") << "C"
+                                     << "00:00"
+                                     << "28.2." << refused << "up to a week";
 }
 
 void DialogsTest::timeAt()
 {
-    QFETCH(QDate, date);
-    QFETCH(QString, typed);
+    QFETCH(QString, locale);
+    QFETCH(QString, time);
+    QFETCH(QString, date);
     QFETCH(QDateTime, moment);
-    QFETCH(bool, told);
+    QFETCH(QString, said);
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
     Platform->Clock.Set(2026, 3, 7, 12, 0, 0);
     TTimeButton clock;
     clock.Caption = QStringLiteral("New York");
     clock.Zone = QStringLiteral("America/New_York");
-    // Shown an hour ahead: the form begins at that time, at the clock.
-    TTimeAtForm form(nullptr, clock, Platform->Clock.Now + 3600000);
-    QCOMPARE(form.Label1->text(), QStringLiteral("Time at New York:"));
-    QCOMPARE(form.TimeEdit->time(), QTime(8, 0));
-    QCOMPARE(form.DateEdit->date(), QDate(2026, 3, 7));
-    QString said;
-    const int result = Run(form, [&] {
-        QCOMPARE(form.focusWidget(), form.TimeEdit);
-        QTest::keyClicks(form.TimeEdit, typed);
-        form.DateEdit->setDate(date);
+    ShownMoment shown;
+    shown.SetShift(3600000);
+    // The form begins at the time shown, at the clock.
+    TTimeAtForm form(nullptr, clock, shown);
+    QCOMPARE(form.PlaceLabel->text(), QStringLiteral("At New York:"));
+    QCOMPARE(ReadTypedTime(form.TimeEdit->text(), QLocale()), QTime(8, 0));
+    QCOMPARE(ReadTypedDate(form.DateEdit->text(), QLocale(), QDate(2026, 3, 7)), QDate(2026, 3, 7));
+    QStringList boxes;
+    const auto answerBoxes = [&] {
         QTimer::singleShot(0, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                said = box->text();
+                boxes << box->text();
                 box->accept();
             }
         });
-        form.Button1->click();
+    };
+    const int result = Run(form, [&] {
+        QCOMPARE(form.focusWidget(), form.TimeEdit);
+        // Typed over all of it, as after Ctrl+A: the field is selected whole when it opens.
+        QCOMPARE(form.TimeEdit->selectedText(), form.TimeEdit->text());
+        QTest::keyClicks(form.TimeEdit, time);
+        if (!date.isEmpty()) {
+            form.DateEdit->setFocus();
+            QTest::keyClick(form.DateEdit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(form.DateEdit, date);
+        }
+        answerBoxes();
+        form.OkButton->click();
+        if (moment.isValid())
+            return;
+        // Refused: the dialog stays, with the field to mend selected.
+        QTRY_VERIFY(QApplication::activeModalWidget() == &form);
+        QVERIFY(form.focusWidget() == form.TimeEdit || form.focusWidget() == form.DateEdit);
+        form.TimeEdit->setText(QStringLiteral("10:00"));
+        form.DateEdit->setText(QStringLiteral("7"));
+        form.OkButton->click();
     });
     QCOMPARE(result, TForm::mrOk);
-    QCOMPARE(QDateTime::fromMSecsSinceEpoch(form.Moment(), QTimeZone::utc()), moment);
-    QCOMPARE(said.contains(QStringLiteral("did not happen at New York")), told);
-    if (told)
-        QVERIFY2(said.contains(QStringLiteral("The bar shows 3:00 AM")), qPrintable(said));
-    // A week either way, as far as the bar turns.
-    QCOMPARE(form.DateEdit->maximumDate(), QDate(2026, 3, 14));
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(form.Moment(), QTimeZone::utc()),
+             moment.isValid() ? moment
+                              : QDateTime(QDate(2026, 3, 7), QTime(15, 0), QTimeZone::utc()));
+    QVERIFY2(said.isEmpty() ? boxes.isEmpty() : boxes.join(u'|').contains(said),
+             qPrintable(boxes.join(u'|')));
+}
+
+void DialogsTest::timeAtSteps()
+{
+    // Up and Down turn the time a quarter of an hour, the date a day.
+    Platform->Clock.Set(2026, 3, 7, 12, 0, 0);
+    TTimeButton clock;
+    clock.Caption = QStringLiteral("UTC");
+    ShownMoment shown;
+    TTimeAtForm form(nullptr, clock, shown);
+    QCOMPARE(form.TimeEdit->text(), QStringLiteral("12:00"));
+    QTest::keyClick(form.TimeEdit, Qt::Key_Up);
+    QTest::keyClick(form.TimeEdit, Qt::Key_Up);
+    QCOMPARE(form.TimeEdit->text(), QStringLiteral("12:30"));
+    QTest::keyClick(form.DateEdit, Qt::Key_Down);
+    QCOMPARE(ReadTypedDate(form.DateEdit->text(), QLocale(), QDate(2026, 3, 7)), QDate(2026, 3, 6));
 }
 
 void DialogsTest::configFormFocusAndTabs_data()

@@ -9,12 +9,20 @@
 #include <QTimeZone>
 #include <limits>
 
-// A clock the test sets by hand.
+// A clock the test sets by hand. Spans of time pass as the system's time moves, unless the
+// test sets the time (StepTime).
 class FakeClock final : public SystemClock
 {
 public:
     std::int64_t Now = 0;
+    std::int64_t Stepped = 0; // what setting the time moved the system's time by
     std::int64_t UtcMsecsSinceEpoch() const override { return Now; }
+    std::int64_t MonotonicMsecs() const override { return Now - Stepped; }
+    void StepTime(std::int64_t ms)
+    {
+        Now += ms;
+        Stepped += ms;
+    }
     void Set(int y, int m, int d, int h, int n, int s, int ms = 0)
     {
         Now = QDateTime(QDate(y, m, d), QTime(h, n, s, ms), QTimeZone::utc()).toMSecsSinceEpoch();

@@ -43,4 +43,29 @@ xdotool click --repeat 2 --delay 50 7
 eventually_eq menu menu_name || fail "not back to now: $(menu_name)"
 xdotool click 6
 eventually_eq "−0:15" menu_name || fail "menu button read as: $(menu_name)"
+menu_button
+eventually_eq menu menu_name || fail "not back to now: $(menu_name)"
+
+show_time_at() { # keys typed over the whole time field; then Return
+    click_button 1
+    sleep 0.2
+    xdotool key a
+    wait_for_window "Show Time At" >/dev/null || fail "no Show Time At dialog"
+    xdotool key ctrl+a
+    [ -n "$1" ] && xdotool type -- "$1"
+    xdotool key Return
+    wait_no_window "Show Time At" || fail "the dialog stayed"
+}
+
+STEP="Show Time At, OK without a change: now"
+show_time_at ""
+sleep 0.3
+[ "$(menu_name)" = menu ] || fail "menu button read as: $(menu_name)"
+
+STEP="Show Time At, two hours on, typed as 24-hour digits"
+now=$(minutes_of London)
+target=$(( (now + 120) % 1440 ))
+show_time_at "$(printf '%02d%02d' $((target / 60)) $((target % 60)))"
+# Whole minutes from the current one (the minute may have turned while typing).
+case "$(menu_name)" in "+2:00" | "+1:59" | "−22:00" | "−22:01") ;; *) fail "menu button read as: $(menu_name)" ;; esac
 echo PASS

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+// The moment the bar shows: now, or as far ahead of now or behind it as the user turned it (the
+// wheel, Show Time At, the planner), a week at most either way. The shift is whole minutes from
+// the current minute, so that each clock reads the minute asked for and keeps ticking from
+// there. Left alone a minute (the pointer away from the bar), the bar comes back to now; the
+// minute is counted on a clock that no setting of the system's time moves. Times are
+// milliseconds since 1970-01-01 UTC, read from the clock services.
+class ShownMoment
+{
+public:
+    static constexpr std::int64_t MinuteMs = 60000;
+    static constexpr std::int64_t StepMs = 15 * MinuteMs;               // a notch of the wheel
+    static constexpr std::int64_t MostShiftMs = 7 * 24 * 60 * MinuteMs; // either way
+    static constexpr std::int64_t ReturnAfterMs = MinuteMs;             // left alone this long
+
+    // How far the bar shows from now; 0: now.
+    std::int64_t ShiftMs() const { return FShiftMs; }
+    bool IsNow() const { return FShiftMs == 0; }
+    // The instant the bar shows.
+    std::int64_t At() const;
+
+    // Shifts the bar this far from now, in whole minutes (rounded to the nearest), within a
+    // week either way.
+    void SetShift(std::int64_t shiftMs);
+    // Shows an instant; false (and nothing changes) when it lies beyond a week from the
+    // current minute.
+    bool Show(std::int64_t utcMs);
+    // The earliest and latest instants the bar can show.
+    std::int64_t Earliest() const;
+    std::int64_t Latest() const;
+    void BackToNow() { SetShift(0); }
+
+    // The pointer is on the bar, or has left it: while it rests there, the bar stays where it
+    // was turned; the minute counts from its leaving.
+    void PointerOver(bool over);
+    // Whether the bar has been left alone long enough to come back to now.
+    bool ReturnDue() const;
+
+private:
+    static std::int64_t CurrentMinute();
+    void Touched();
+
+    std::int64_t FShiftMs = 0;
+    std::int64_t FQuietSinceMs = 0; // on the monotonic clock
+    bool FPointerOver = false;
+};
