@@ -735,7 +735,7 @@ void TMainForm::CopyTimes1Click()
     QStringList lines;
     const std::int64_t shown = ShownMs();
     for (const auto& clock : FClocks)
-        lines << TimeLine(*clock, Services().Locale->Settings(), shown);
+        lines << TimeLine(*clock, Services().Locale->Settings(), shown, FTimeFormat);
     QGuiApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
 }
 

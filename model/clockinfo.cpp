@@ -110,14 +110,17 @@ QString UtcOffsetText(int seconds)
     return text;
 }
 
-QString TimeLine(const TTimeButton& entry, const LocaleSettings& locale, std::int64_t utcMs)
+QString TimeLine(const TTimeButton& entry, const LocaleSettings& locale, std::int64_t utcMs,
+                 int timeFormat)
 {
+    const QString label = ShownLabel(entry.Caption) + QStringLiteral(": ");
     try {
         const int offset = ClockOffsetAt(entry, utcMs);
         const double local = DateTimeFromUnixMsecs(utcMs + offset * 1000LL);
-        QString line = entry.Caption + QStringLiteral(": ") +
-                       FormatDateTime(QStringLiteral("ddd d mmm "), local, locale) +
-                       FormatDateTime(locale.ShortTimeFormat, local, locale);
+        // The time as the caption shows it; a format of a hand-edited file in the locale's.
+        const QString time = DisplayPattern(timeFormat, false);
+        QString line = label + FormatDateTime(QStringLiteral("ddd d mmm "), local, locale) +
+                       FormatDateTime(time.isEmpty() ? locale.LongTimeFormat : time, local, locale);
         if (FollowsZone(entry)) {
             const QString abbreviation = Services().Zones->OffsetAt(entry.Zone, utcMs).Abbreviation;
             if (!abbreviation.isEmpty() && abbreviation.front().isLetter())
@@ -125,7 +128,7 @@ QString TimeLine(const TTimeButton& entry, const LocaleSettings& locale, std::in
         }
         return line + QStringLiteral(" (") + UtcOffsetText(offset) + u')';
     } catch (const Exception& error) {
-        return entry.Caption + QStringLiteral(": ") + error.Message();
+        return label + error.Message();
     }
 }
 

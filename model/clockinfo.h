@@ -17,9 +17,11 @@ struct LocaleSettings;
 QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
                          std::optional<std::int64_t> atMs = std::nullopt);
 
-// "New York: Wed 16 Dec 9:00 AM EST (UTC\u22125)": a clock's date and time at an instant, its
-// zone's abbreviation where it has one of letters, and its offset; to paste into a message.
-QString TimeLine(const TTimeButton& entry, const LocaleSettings& locale, std::int64_t utcMs);
+// "New York: Wed 16 Dec 9:00 am EST (UTC\u22125)": a clock's date and time at an instant, the
+// label and the time as the bar shows them (in timeFormat), its zone's abbreviation where it
+// has one of letters, and its offset; to paste into a message.
+QString TimeLine(const TTimeButton& entry, const LocaleSettings& locale, std::int64_t utcMs,
+                 int timeFormat);
 
 // "UTC+5:30", "UTC\u22125", "UTC" for an offset in seconds, with a true minus sign.
 QString UtcOffsetText(int seconds);

@@ -222,14 +222,59 @@ QString DisplayPattern(int timeFormat, bool showDayName)
     return QStringLiteral("ddd, ") + (pattern.isEmpty() ? QStringLiteral("c") : pattern);
 }
 
+namespace {
+
+// Whether a text can turn the order of what stands around it: letters written right to left,
+// or the marks that embed, override or isolate.
+bool TurnsText(const QString& text)
+{
+    for (const QChar c : text) {
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirPDF:
+        case QChar::DirRLI:
+        case QChar::DirLRI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QString ShownLabel(const QString& label)
+{
+    // One line: line breaks are spaces.
+    QString shown = label;
+    for (QChar& c : shown)
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    const bool isolate = TurnsText(shown);
+    const qsizetype most = MaxLabelLength - (isolate ? 2 : 0);
+    if (shown.size() > most) {
+        qsizetype keep = most - 1;
+        if (shown[keep - 1].isHighSurrogate()) // never half a character
+            --keep;
+        shown = shown.left(keep) + QChar(0x2026);
+    }
+    // Kept apart from the rest, whatever it holds (a right-to-left override included): the
+    // caption reads "label : time" in every case.
+    return isolate ? QChar(0x2068) + shown + QChar(0x2069) : shown;
+}
+
 QString ShownCaption(const QString& label, const QString& timeText)
 {
-    if (label.size() <= MaxLabelLength)
-        return FormatCaption(label, timeText);
-    qsizetype keep = MaxLabelLength - 1;
-    if (label[keep - 1].isHighSurrogate()) // never half a character
-        --keep;
-    return FormatCaption(label.left(keep) + QChar(0x2026), timeText);
+    return FormatCaption(ShownLabel(label), timeText);
 }
 
 QString FormatCaption(const QString& label, const QString& timeText)

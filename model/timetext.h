@@ -28,5 +28,10 @@ QString FormatCaption(const QString& label, const QString& timeText);
 // The longest label shown whole: its caption fits with any time text.
 constexpr qsizetype MaxLabelLength = 4096 - 3 - 256;
 
-// "label : time" as a clock shows it: a longer label is cut short, ending in "…".
+// A label as the bar shows it: on one line (its line breaks as spaces), cut short past
+// MaxLabelLength with "…", and isolated (U+2068 … U+2069) where it holds anything that could
+// turn the text after it around (right-to-left letters, an override mark).
+QString ShownLabel(const QString& label);
+
+// "label : time" as a clock shows it.
 QString ShownCaption(const QString& label, const QString& timeText);

@@ -6,6 +6,7 @@
 #include "fakes.h"
 #include "floatedit.h"
 #include "layout.h"
+#include "localeinfo.h"
 #include "main.h"
 #include "reglink.h"
 #include "speedbutton.h"
@@ -66,6 +67,8 @@ private slots:
     void shiftReturnsToNow_data();
     void shiftReturnsToNow();
     void copyTimes();
+    void copiedAsShown_data();
+    void copiedAsShown();
     void hugeZoneNameToldShortly();
     void menus();
     void menusOpenUnderTheirButtons();
@@ -109,6 +112,14 @@ private:
     {
         QFile file(ConfigFile());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // What Copy Times puts on the clipboard.
+    QString Copied()
+    {
+        Form->FCurrentButton = Clock(0).Button; // the menu of any clock
+        QMetaObject::invokeMethod(Form, "CopyTimes1Click");
+        return QGuiApplication::clipboard()->text();
     }
 
     QTemporaryDir* Config = nullptr;
@@ -678,26 +689,61 @@ void MainFormTest::shiftReturnsToNow()
 void MainFormTest::copyTimes()
 {
     Platform->Clock.Set(2026, 12, 16, 14, 0, 0);
+    SetOptions(2, false, false);
     Form->AddClock(QStringLiteral("New York"), false, -5, QStringLiteral("America/New_York"));
     Form->AddClock(QStringLiteral("Mumbai"), false, 5.5);
     Form->AddClock(QStringLiteral("Base"), true, -3);
     Platform->Daylight.Daylight = true;
     Platform->Daylight.ChangesAt = Platform->Clock.Now + 2 * 3600000; // an hour after the next
-    const auto copied = [&] {
-        Form->FCurrentButton = Clock(1).Button; // the menu of any clock
-        QMetaObject::invokeMethod(Form, "CopyTimes1Click");
-        return QGuiApplication::clipboard()->text();
-    };
-    QCOMPARE(copied(), QStringLiteral("New York: Wed 16 Dec 9:00 AM EST (UTC\u22125)\n"
-                                      "Mumbai: Wed 16 Dec 7:30 PM (UTC+5:30)\n"
-                                      "Base: Wed 16 Dec 12:00 PM (UTC\u22122)\n"));
+    QCOMPARE(Copied(), QStringLiteral("New York: Wed 16 Dec 9:00:00 am EST (UTC\u22125)\n"
+                                      "Mumbai: Wed 16 Dec 7:30:00 pm (UTC+5:30)\n"
+                                      "Base: Wed 16 Dec 12:00:00 pm (UTC\u22122)\n"));
     // The moment the bar shows, with this computer's summer time as it is then.
     Form->SetShift(-15 * 3600000LL);
-    QCOMPARE(copied(), QStringLiteral("New York: Tue 15 Dec 6:00 PM EST (UTC\u22125)\n"
-                                      "Mumbai: Wed 16 Dec 4:30 AM (UTC+5:30)\n"
-                                      "Base: Tue 15 Dec 9:00 PM (UTC\u22122)\n"));
+    QCOMPARE(Copied(), QStringLiteral("New York: Tue 15 Dec 6:00:00 pm EST (UTC\u22125)\n"
+                                      "Mumbai: Wed 16 Dec 4:30:00 am (UTC+5:30)\n"
+                                      "Base: Tue 15 Dec 9:00:00 pm (UTC\u22122)\n"));
     Form->SetShift(3 * 3600000);
-    QVERIFY(copied().endsWith(QStringLiteral("Base: Wed 16 Dec 2:00 PM (UTC\u22123)\n")));
+    QVERIFY(Copied().endsWith(QStringLiteral("Base: Wed 16 Dec 2:00:00 pm (UTC\u22123)\n")));
+}
+
+void MainFormTest::copiedAsShown_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("format");
+    for (const char* locale : {"C", "en_US", "de_DE", "ko_KR", "ar_EG"})
+        for (int format = 0; format <= 3; ++format)
+            QTest::addRow("%s, format %d", locale, format) << QString::fromLatin1(locale) << format;
+}
+
+void MainFormTest::copiedAsShown()
+{
+    // Each clock's label and time on the clipboard as its caption shows them, whatever the
+    // time format and the locale; a label with a line break, or one that turns text around,
+    // on one line and in its place.
+    QFETCH(QString, locale);
+    QFETCH(int, format);
+    Platform->Locale.Mutable() = LocaleSettingsFrom(QLocale(locale));
+    Platform->Clock.Set(2026, 12, 16, 14, 13, 57);
+    SetOptions(format, true, false);
+    Form->AddClock(QStringLiteral("NY"), false, -5, QStringLiteral("America/New_York"));
+    Form->AddClock(QStringLiteral("Two\nlines"), false, 1);
+    Form->AddClock(QStringLiteral("Office\u202e"), false, 0);
+    Form->UpdateCaptions();
+    const QStringList lines = Copied().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QString caption = Clock(i).Button->Caption();
+        const QString label = caption.section(QStringLiteral(" : "), 0, 0);
+        QString time = caption.section(QStringLiteral(" : "), 1);
+        time = time.mid(time.indexOf(QStringLiteral(", ")) + 2); // after the day's name
+        QVERIFY2(lines[i].startsWith(label + QStringLiteral(": ")), qPrintable(lines[i]));
+        QVERIFY2(lines[i].contains(u' ' + time + u' '), qPrintable(lines[i] + " | " + caption));
+    }
+    QCOMPARE(Clock(1).Button->Caption().section(QStringLiteral(" : "), 0, 0),
+             QStringLiteral("Two lines"));
+    // The override ends with its label: what follows reads on as always.
+    QVERIFY(Clock(2).Button->Caption().startsWith(QStringLiteral("\u2068Office\u202e\u2069 : ")));
 }
 
 void MainFormTest::hugeZoneNameToldShortly()
