@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -135,6 +136,10 @@ TClockForm::TClockForm(QWidget* owner) : TForm(owner, ToolWindow, 209, 137)
                 PickPlace(FPlaceList->At(index.data(Qt::UserRole).toInt()));
             });
     connect(ZoneCombo, &QComboBox::editTextChanged, this, &TClockForm::ZoneChanged);
+    // Down and Up move in the list of places found, never through the combo box's own items:
+    // with nothing found they do nothing.
+    ZoneCombo->installEventFilter(this);
+    ZoneCombo->lineEdit()->installEventFilter(this);
     QWidget::setTabOrder(FOffsetEdit, ZoneCombo);
 
     Label1->setBuddy(LabelEdit);
@@ -194,15 +199,21 @@ void TClockForm::PickPlace(const PlaceEntry& place)
     if (place.Text == NoZoneText()) {
         FPicked.reset();
         ZoneCombo->setCurrentIndex(0);
+        ZoneChanged();
         return;
     }
     ZoneCombo->setEditText(place.Text);
-    // A city names the clock, unless the user named it already.
-    if (place.Kind == PlaceKind::City &&
-        (LabelEdit->text().isEmpty() || LabelEdit->text() == FPickedLabel)) {
-        LabelEdit->setText(place.Name);
-        FPickedLabel = place.Name;
+    // A pick names the clock, unless the user named it: a city by its name, a country by its
+    // own, a zone by its place ("Asia/Tokyo": Tokyo). A name an earlier pick gave goes.
+    if (LabelEdit->text().isEmpty() || LabelEdit->text() == FPickedLabel) {
+        const QString name = place.Kind == PlaceKind::Zone
+                                 ? place.Name.section(u'/', -1).replace(u'_', u' ')
+                                 : place.Name;
+        LabelEdit->setText(name);
+        FPickedLabel = name;
     }
+    // The completer may have put the text there before the pick was known.
+    ZoneChanged();
 }
 
 std::optional<GeoPoint> TClockForm::Point() const
@@ -247,7 +258,8 @@ void TClockForm::ZoneChanged()
             FManual = Manual{FOffsetEdit->text(), DSTCheckbox->isChecked()};
         // The zone's offset now, in hours; its own rules decide its daylight saving time.
         const std::int64_t now = Services().Clock->UtcMsecsSinceEpoch();
-        FOffsetEdit->SetValue(Services().Zones->OffsetAt(*zone, now).Seconds / 3600.0L);
+        if (Services().Zones->IsKnown(*zone))
+            FOffsetEdit->SetValue(Services().Zones->OffsetAt(*zone, now).Seconds / 3600.0L);
         DSTCheckbox->setChecked(false);
     } else if (FZoneShown && FManual) {
         FOffsetEdit->setText(FManual->Offset);
@@ -256,6 +268,14 @@ void TClockForm::ZoneChanged()
     FZoneShown = chosen;
     FOffsetEdit->setEnabled(!chosen);
     DSTCheckbox->setEnabled(!chosen);
+    // Said where the offset stands: it follows the zone now.
+    const QString follows =
+        chosen ? tr("The offset of %1 now: the clock follows the zone's own rules, summer time "
+                    "included")
+                     .arg(*zone)
+               : QString();
+    FOffsetEdit->setToolTip(follows);
+    FOffsetEdit->setAccessibleDescription(follows);
 }
 
 void TClockForm::Button1Click()
@@ -272,14 +292,21 @@ void TClockForm::Button1Click()
         LabelEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (!Zone()) {
-        QMessageBox box(QMessageBox::Warning, windowTitle(),
-                        tr("\"%1\" is not a time zone this computer knows. Choose "
-                           "one from the list (typing a few letters of a city, a "
-                           "country or a zone shows the places that hold them), "
-                           "or \"%2\".")
-                            .arg(QuotedInMessage(ZoneCombo->currentText()), NoZoneText()),
-                        QMessageBox::Ok, this);
+    const std::optional<QString> zone = Zone();
+    QString refused;
+    if (!zone)
+        refused = tr("Klemora found no place called \"%1\": no city, country or time zone of "
+                     "that name. Type a few letters of one and choose it from the list, or "
+                     "choose \"%2\".")
+                      .arg(QuotedInMessage(ZoneCombo->currentText()), NoZoneText());
+    else if (!zone->isEmpty() && !Services().Zones->IsKnown(*zone))
+        // A city of the city list, its zone missing from this computer's database.
+        refused = tr("The time zone %1 is not known on this computer (is the tzdata package "
+                     "installed?), so the clock could not keep its time. Choose \"%2\" and "
+                     "give the offset instead.")
+                      .arg(QuotedInMessage(*zone), NoZoneText());
+    if (!refused.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(), refused, QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         ZoneCombo->setFocus(Qt::OtherFocusReason);
@@ -287,6 +314,22 @@ void TClockForm::Button1Click()
         return;
     }
     done(mrOk);
+}
+
+bool TClockForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == ZoneCombo || watched == ZoneCombo->lineEdit()) &&
+        event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_PageDown ||
+            key == Qt::Key_PageUp) {
+            QCompleter* completer = ZoneCombo->lineEdit()->completer();
+            if (!completer->popup()->isVisible() && FPlaceList->rowCount({}) > 0)
+                completer->complete();
+            return true;
+        }
+    }
+    return TForm::eventFilter(watched, event);
 }
 
 void TClockForm::showEvent(QShowEvent* event)

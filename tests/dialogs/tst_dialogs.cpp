@@ -42,12 +42,16 @@ int Run(TForm& form, const std::function<void()>& actions)
     return form.ShowModal();
 }
 
-// Clicks OK on a clock editor whose fields hold something it refuses: returns what the message
-// said. The dialog must stay open; mend then puts it right, and OK is taken.
-QString RefusedThenMended(TClockForm& form, const std::function<void()>& mend)
+// Clicks OK on a clock editor whose fields hold something it refuses (after first, where given):
+// returns what the message said. The dialog must stay open; mend then puts it right, and OK is
+// taken.
+QString RefusedThenMended(TClockForm& form, const std::function<void()>& mend,
+                          const std::function<void()>& first = {})
 {
     QString said;
     const int result = Run(form, [&] {
+        if (first)
+            first();
         QTimer::singleShot(0, [&] {
             QMessageBox* box = nullptr;
             QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())));
@@ -97,6 +101,9 @@ private slots:
     void placeSearch_data();
     void placeSearch();
     void placeFieldCutsLongText();
+    void searchWithoutHits();
+    void pickedZoneShowsItsOffset();
+    void zoneUnknownHereRefused();
     void zoneChosenFixesTheOffset();
     void unknownZoneRefused();
     void labelTooLongRefused();
@@ -253,8 +260,11 @@ void DialogsTest::placeSearch_data()
         << "Grandma" << QStringList{"seattle"} << "America/Los_Angeles" << true << "Grandma";
     QTest::newRow("the previous pick's name gives way")
         << "" << QStringList{"seattle", "sao"} << "America/Sao_Paulo" << true << "São Paulo";
-    QTest::newRow("a country leaves the label alone")
-        << "" << QStringList{"india"} << "Asia/Kolkata" << false << "";
+    QTest::newRow("a country names an empty label")
+        << "" << QStringList{"india"} << "Asia/Kolkata" << false << "India";
+    // A name an earlier pick gave goes with the next pick, of whatever kind.
+    QTest::newRow("a city, another, then a country")
+        << "" << QStringList{"paris", "berlin", "japan"} << "Asia/Tokyo" << false << "Japan";
     QTest::newRow("a zone by a part of its name")
         << "Office" << QStringList{"europe/lond"} << "Europe/London" << false << "Office";
 }
@@ -287,6 +297,84 @@ void DialogsTest::placeSearch()
         QVERIFY(std::abs(form.Point()->Latitude - 37.775) < 0.01);
         QVERIFY(std::abs(form.Point()->Longitude + 122.419) < 0.01);
     }
+}
+
+void DialogsTest::searchWithoutHits()
+{
+    // Nothing found: Down and Return pick nothing (not the first zone of the combo box), and OK
+    // says no place was found.
+    TClockForm form(nullptr);
+    const QString said = RefusedThenMended(
+        form,
+        [&] {
+            QCOMPARE(form.ZoneCombo->currentText(), QStringLiteral("seatle"));
+            form.ZoneCombo->setEditText(QStringLiteral("Europe/Oslo"));
+        },
+        [&] {
+            form.ZoneCombo->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(form.ZoneCombo->lineEdit(), QStringLiteral("seatle"));
+            QTest::keyClick(form.ZoneCombo->lineEdit(), Qt::Key_Down);
+            QTest::keyClick(form.ZoneCombo->lineEdit(), Qt::Key_Down);
+            QCOMPARE(form.ZoneCombo->currentText(), QStringLiteral("seatle"));
+            QVERIFY(!form.Zone());
+        });
+    QVERIFY2(said.contains(QStringLiteral("found no place called \"seatle\"")), qPrintable(said));
+    QVERIFY(form.LabelEdit->text().isEmpty());
+}
+
+void DialogsTest::pickedZoneShowsItsOffset()
+{
+    // Picked from the list, a place's zone sets the offset field to its offset now, which then
+    // follows the zone and says so.
+    Platform->Clock.Set(2026, 12, 16, 12, 0, 0);
+    TClockForm form(nullptr);
+    form.FOffsetEdit->setText(QStringLiteral("-8"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.ZoneCombo->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(form.ZoneCombo->lineEdit(), QStringLiteral("tokyo"));
+    QCompleter* completer = form.ZoneCombo->lineEdit()->completer();
+    QTRY_VERIFY(completer->popup()->isVisible());
+    QTest::keyClick(completer->popup(), Qt::Key_Down);
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
+    QCOMPARE(form.Zone(), std::optional<QString>(QStringLiteral("Asia/Tokyo")));
+    QCOMPARE(form.FOffsetEdit->text(), QStringLiteral("9"));
+    QVERIFY(!form.FOffsetEdit->isEnabled());
+    QVERIFY(form.FOffsetEdit->toolTip().contains(QStringLiteral("follows")));
+}
+
+void DialogsTest::zoneUnknownHereRefused()
+{
+    // Without a zone database a city's zone is not known: OK says so, instead of a clock that
+    // shows UTC under the city's name.
+    class NoZones final : public TimeZones
+    {
+    public:
+        QStringList Ids() const override { return {}; }
+        bool IsKnown(const QString&) const override { return false; }
+        Offset OffsetAt(const QString&, std::int64_t) const override { return {}; }
+        std::optional<Change> NextChange(const QString&, std::int64_t) const override
+        {
+            return std::nullopt;
+        }
+        int LocalOffsetAt(std::int64_t) const override { return 0; }
+    } none;
+    const ScopedServices noDatabase(
+        PlatformServices{nullptr, nullptr, nullptr, nullptr, nullptr, &none});
+    TClockForm form(nullptr);
+    const QString said = RefusedThenMended(
+        form, [&] { form.ZoneCombo->setCurrentIndex(0); },
+        [&] {
+            form.ZoneCombo->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(form.ZoneCombo->lineEdit(), QStringLiteral("paris"));
+            QCompleter* completer = form.ZoneCombo->lineEdit()->completer();
+            QTRY_VERIFY(completer->popup()->isVisible());
+            QTest::keyClick(completer->popup(), Qt::Key_Down);
+            QTest::keyClick(completer->popup(), Qt::Key_Return);
+            QCOMPARE(form.Zone(), std::optional<QString>(QStringLiteral("Europe/Paris")));
+        });
+    QVERIFY2(said.contains(QStringLiteral("Europe/Paris is not known on this computer")),
+             qPrintable(said));
 }
 
 void DialogsTest::placeFieldCutsLongText()
@@ -355,7 +443,7 @@ void DialogsTest::unknownZoneRefused()
         QCOMPARE(form.ZoneCombo->lineEdit()->selectedText(), QStringLiteral("Mars/Olympus"));
         form.ZoneCombo->setEditText(QStringLiteral("Europe/Oslo"));
     });
-    QVERIFY2(said.contains(QStringLiteral("\"Mars/Olympus\" is not a time zone")),
+    QVERIFY2(said.contains(QStringLiteral("found no place called \"Mars/Olympus\"")),
              qPrintable(said));
     QCOMPARE(form.Zone(), std::optional<QString>(QStringLiteral("Europe/Oslo")));
 }
