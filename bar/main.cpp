@@ -260,12 +260,16 @@ void TMainForm::ReportLoadNotes(LoadNotes notes)
                          .arg(i + 1)
                          .arg(FSettings->FileName())
                          .arg(MaxLabelLength);
-        if (!clock.Zone.isEmpty() && !FollowsZone(clock))
+        if (!clock.Zone.isEmpty() && !FollowsZone(clock)) {
             notes << tr("The clock \"%1\" follows the time zone \"%2\", which this "
                         "computer's time-zone database does not hold (is the tzdata "
                         "package installed?); it shows its stored offset instead. "
                         "Edit the clock to choose another zone")
                          .arg(QuotedInMessage(clock.Caption), QuotedInMessage(clock.Zone));
+            if (const QString zone = PrefixedZone(clock.Zone);
+                !zone.isEmpty() && Services().Zones->IsKnown(zone))
+                notes.last() += tr(" (\"%1\", without the folder before it, is one)").arg(zone);
+        }
     }
     if (notes.isEmpty())
         return;

@@ -294,12 +294,17 @@ void TClockForm::Button1Click()
     }
     const std::optional<QString> zone = Zone();
     QString refused;
-    if (!zone)
+    if (!zone) {
         refused = tr("Klemora found no place called \"%1\": no city, country or time zone of "
                      "that name. Type a few letters of one and choose it from the list, or "
                      "choose \"%2\".")
                       .arg(QuotedInMessage(ZoneCombo->currentText()), NoZoneText());
-    else if (!zone->isEmpty() && !Services().Zones->IsKnown(*zone))
+        if (const QString named = PrefixedZone(ZoneCombo->currentText().trimmed());
+            !named.isEmpty() && Services().Zones->IsKnown(named))
+            refused +=
+                u' ' +
+                tr("The time zone is called \"%1\", without the folder before it.").arg(named);
+    } else if (!zone->isEmpty() && !Services().Zones->IsKnown(*zone))
         // A city of the city list, its zone missing from this computer's database.
         refused = tr("The time zone %1 is not known on this computer (is the tzdata package "
                      "installed?), so the clock could not keep its time. Choose \"%2\" and "

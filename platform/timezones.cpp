@@ -203,7 +203,7 @@ private:
         if (known != FLoaded.cend())
             return known->get();
         std::shared_ptr<const ZoneRules> rules;
-        if (IsZoneName(id)) {
+        if (IsZoneName(id) && PrefixedZone(id).isEmpty()) {
             rules = Load(id);
             if (!rules) {
                 // "europe/london" where the file system tells case: the name as it is there.
@@ -333,6 +333,14 @@ private:
 };
 
 } // namespace
+
+QString PrefixedZone(const QString& id)
+{
+    for (const QLatin1String prefix : {QLatin1String("right/"), QLatin1String("posix/")})
+        if (id.startsWith(prefix, Qt::CaseInsensitive))
+            return id.mid(prefix.size());
+    return {};
+}
 
 bool IsZoneName(const QString& id)
 {

@@ -82,6 +82,12 @@ public:
 
 TimeZones& SystemTimeZones();
 
+// The zone of a name in the database's "right/" or "posix/" folders ("right/Europe/London":
+// "Europe/London"), which are no zones of their own: the right/ ones count leap seconds, which
+// every change then misses by, and their data end where the list of leap seconds does. Empty
+// for another name.
+QString PrefixedZone(const QString& id);
+
 // Whether a text can be a zone's name at all: parts of ASCII letters, digits, "_", "-" and "+"
 // between slashes, none of them empty. Anything else (a path that leaves the database, a
 // device) is never looked up.

@@ -70,6 +70,7 @@ private slots:
     void copiedAsShown_data();
     void copiedAsShown();
     void hugeZoneNameToldShortly();
+    void leapSecondZoneStoredIsTold();
     void menus();
     void menusOpenUnderTheirButtons();
     void screenReaderChoosesFromAMenu();
@@ -744,6 +745,24 @@ void MainFormTest::copiedAsShown()
              QStringLiteral("Two lines"));
     // The override ends with its label: what follows reads on as always.
     QVERIFY(Clock(2).Button->Caption().startsWith(QStringLiteral("\u2068Office\u202e\u2069 : ")));
+}
+
+void MainFormTest::leapSecondZoneStoredIsTold()
+{
+    // Stored by hand: not followed (its summer time is a second and a year adrift), told with
+    // the name to use, and kept in the file as it was.
+    delete Form;
+    WriteConfig("[General]\ncount=1\n[button1]\ncaption=London\noffset=0\n"
+                "zone=right/Europe/London\n");
+    Platform->Errors.Shown.clear();
+    Form = new TMainForm;
+    QCOMPARE(Platform->Errors.Shown.size(), 1);
+    QVERIFY2(Platform->Errors.Shown[0].contains(
+                 QStringLiteral("(\"Europe/London\", without the folder before it, is one)")),
+             qPrintable(Platform->Errors.Shown[0]));
+    QCOMPARE(Clock(0).Button->Caption(), QStringLiteral("London : 14:03:22"));
+    Form->Shutdown();
+    QVERIFY(ReadConfig().contains("zone=right/Europe/London\n"));
 }
 
 void MainFormTest::hugeZoneNameToldShortly()

@@ -102,6 +102,7 @@ private slots:
     void placeSearch();
     void placeFieldCutsLongText();
     void searchWithoutHits();
+    void leapSecondZoneRefused();
     void pickedZoneShowsItsOffset();
     void zoneUnknownHereRefused();
     void zoneChosenFixesTheOffset();
@@ -297,6 +298,17 @@ void DialogsTest::placeSearch()
         QVERIFY(std::abs(form.Point()->Latitude - 37.775) < 0.01);
         QVERIFY(std::abs(form.Point()->Longitude + 122.419) < 0.01);
     }
+}
+
+void DialogsTest::leapSecondZoneRefused()
+{
+    TClockForm form(nullptr);
+    form.ZoneCombo->setEditText(QStringLiteral("right/Europe/London"));
+    const QString said = RefusedThenMended(
+        form, [&] { form.ZoneCombo->setEditText(QStringLiteral("Europe/London")); });
+    QVERIFY2(said.contains(QStringLiteral("found no place called \"right/Europe/London\"")) &&
+                 said.contains(QStringLiteral("called \"Europe/London\", without the folder")),
+             qPrintable(said));
 }
 
 void DialogsTest::searchWithoutHits()

@@ -129,6 +129,10 @@ void TimeZonesTest::names_data()
     QTest::newRow("a device") << "/dev/zero" << -1;
     QTest::newRow("empty") << "" << -1;
     QTest::newRow("not a zone file") << "zone.tab" << -1;
+    // The leap-second and POSIX copies of the database are no zones of their own.
+    QTest::newRow("right/") << "right/Europe/London" << -1;
+    QTest::newRow("posix/") << "posix/Europe/London" << -1;
+    QTest::newRow("RIGHT/, in another case") << "RIGHT/europe/london" << -1;
 }
 
 void TimeZonesTest::names()
