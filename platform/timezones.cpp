@@ -199,6 +199,15 @@ private:
     // holds no zone of that name.
     const ZoneRules* Rules(const QString& id) const
     {
+        // The database itself is watched from the first look on: a zone not found (none
+        // installed yet, or not this one) is found once it comes. Another TZDIR is another
+        // database.
+        if (const QString folder = Folder(); folder != FFolder) {
+            if (!FFolder.isEmpty())
+                DatabaseChanged();
+            FFolder = folder;
+        }
+        Watch({});
         const auto known = FLoaded.constFind(id);
         if (known != FLoaded.cend())
             return known->get();
@@ -287,8 +296,9 @@ private:
         return *FAnyCase;
     }
 
-    // A zone file replaced (a tzdata update renames new files over the old ones) makes every
-    // zone be read afresh.
+    // A zone file replaced (a tzdata update renames new files over the old ones), or files
+    // added to the database or to a folder on the way to it where it is missing yet, make every
+    // zone be read afresh, those not found before too. (file: a zone's, or none)
     void Watch(const QString& file) const
     {
         if (!QCoreApplication::instance())
@@ -299,9 +309,13 @@ private:
             QObject::connect(FWatcher, &QFileSystemWatcher::fileChanged, FWatcher, changed);
             QObject::connect(FWatcher, &QFileSystemWatcher::directoryChanged, FWatcher, changed);
         }
+        QString folder = Folder();
+        while (!QFileInfo::exists(folder) && QFileInfo(folder).absolutePath() != folder)
+            folder = QFileInfo(folder).absolutePath();
         QStringList paths;
-        for (const QString& path : {file, QFileInfo(file).absolutePath(), Folder()})
-            if (!FWatched.contains(path) && QFileInfo::exists(path)) {
+        for (const QString& path :
+             {file, file.isEmpty() ? QString() : QFileInfo(file).absolutePath(), folder})
+            if (!path.isEmpty() && !FWatched.contains(path) && QFileInfo::exists(path)) {
                 FWatched.insert(path);
                 paths << path;
             }
@@ -330,6 +344,7 @@ private:
     mutable QPointer<QFileSystemWatcher> FWatcher;
     mutable QSet<QString> FWatched;
     mutable unsigned FGeneration = 0;
+    mutable QString FFolder; // the database the caches were taken from
 };
 
 } // namespace

@@ -2,7 +2,11 @@
 #include "tzfile.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
@@ -20,6 +24,7 @@ private slots:
     void notZoneFiles();
     void summerTimeIsTheOffsetAhead_data();
     void summerTimeIsTheOffsetAhead();
+    void databaseInstalledWhileRunning();
 };
 
 namespace {
@@ -206,6 +211,26 @@ void TimeZonesTest::summerTimeIsTheOffsetAhead()
         QVERIFY(rule);
         QCOMPARE(rule->At(utc).Daylight, summer);
     }
+}
+
+void TimeZonesTest::databaseInstalledWhileRunning()
+{
+    // No database when the bar starts (an empty TZDIR): a zone is unknown; installed, it is
+    // known at once, with the zone's time.
+    QTemporaryDir empty;
+    const QByteArray saved = qgetenv("TZDIR");
+    qputenv("TZDIR", empty.path().toUtf8());
+    const auto restore =
+        qScopeGuard([&] { saved.isNull() ? qunsetenv("TZDIR") : qputenv("TZDIR", saved); });
+    // (A name no earlier test looked up.)
+    const TimeZones& zones = SystemTimeZones();
+    QVERIFY(!zones.IsKnown(QStringLiteral("Japan")));
+    const unsigned before = zones.Generation();
+    QVERIFY(QFile::copy(QStringLiteral("/usr/share/zoneinfo/Asia/Tokyo"),
+                        empty.path() + QStringLiteral("/Japan")));
+    QTRY_VERIFY(zones.Generation() != before);
+    QVERIFY(zones.IsKnown(QStringLiteral("Japan")));
+    QCOMPARE(zones.OffsetAt(QStringLiteral("Japan"), At(2026, 12, 16) * 1000LL).Seconds, 9 * 3600);
 }
 
 QTEST_GUILESS_MAIN(TimeZonesTest)
