@@ -172,6 +172,10 @@ void SunTest::toldInTheTooltip_data()
     QTest::newRow("an older name") << "US/Eastern" << GeoPoint{}
                                    << QDateTime(QDate(2022, 12, 21), QTime(15, 0), QTimeZone::utc())
                                    << "Sunrise 7:17 AM, sunset 4:32 PM";
+    QTest::newRow("an older name in another case")
+        << "us/eastern" << GeoPoint{}
+        << QDateTime(QDate(2022, 12, 21), QTime(15, 0), QTimeZone::utc())
+        << "Sunrise 7:17 AM, sunset 4:32 PM";
 }
 
 void SunTest::toldInTheTooltip()
