@@ -206,7 +206,8 @@ void TMainForm::LoadClocks()
     ReadClocks(
         *FSettings,
         [this](const StoredClock& clock) {
-            AddClock(clock.Caption, clock.UseDst, clock.Offset, clock.Zone, clock.Place);
+            AddClock(clock.Caption, clock.UseDst, clock.Offset, clock.Zone, clock.Place)
+                ->PlaceAsStored = clock.PlaceAsStored;
         },
         FClockLoad);
     UpdateCaptions();
@@ -225,7 +226,8 @@ void TMainForm::SaveClocks()
     clocks.reserve(FClocks.size());
     const std::int64_t now = Services().Clock->UtcMsecsSinceEpoch();
     for (const auto& entry : FClocks) {
-        StoredClock clock{entry->Caption, entry->Offset, entry->UseDst, entry->Zone, entry->Place};
+        StoredClock clock{entry->Caption, entry->Offset, entry->UseDst,
+                          entry->Zone,    entry->Place,  entry->PlaceAsStored};
         // A clock that follows a zone is also stored as the zone's offset now, so that the
         // file reads sensibly where the zone is not known (an older Klemora, no tzdata).
         if (const std::optional<int> zone = ZoneOffsetAt(*entry, now)) {
@@ -663,7 +665,12 @@ void TMainForm::Edit1Click()
     entry->Caption = form.LabelEdit->text();
     entry->Offset = NarrowToFloat(form.FOffsetEdit->Value());
     entry->UseDst = form.DSTCheckbox->isChecked();
-    entry->Zone = form.Zone().value_or(QString());
+    const QString zone = form.Zone().value_or(QString());
+    // A stored place that could not be read stays while the clock keeps its zone and gets no
+    // other place.
+    if (zone != entry->Zone || form.Point())
+        entry->PlaceAsStored.reset();
+    entry->Zone = zone;
     entry->Place = form.Point();
     Changed();
     UpdateCaptions(); // no layout: the button keeps its width until the next one

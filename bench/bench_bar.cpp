@@ -152,6 +152,7 @@ void BM_SaveClocks(benchmark::State& state)
                                          static_cast<float>(i % 24 - 11) + 0.5f,
                                          i % 2 == 0,
                                          {},
+                                         {},
                                          {}});
         state.ResumeTiming();
         WriteClocks(store, clocks, ClockLoad{});

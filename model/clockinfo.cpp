@@ -178,8 +178,11 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
                                   FormatDateTime(locale.LongDateFormat, at, locale),
                                   FormatDateTime(locale.ShortTimeFormat, at, locale));
             }
-            if (const auto place =
-                    entry.Place ? entry.Place : Services().Zones->MainPlace(entry.Zone))
+            // The zone's main place stands in for a clock that never had one of its own, not
+            // for one whose stored place cannot be read (another city's sunrise would be told).
+            if (const auto place = entry.Place           ? entry.Place
+                                   : entry.PlaceAsStored ? std::nullopt
+                                                         : Services().Zones->MainPlace(entry.Zone))
                 lines << SunLine(
                     *place, now,
                     [&](std::int64_t at) {

@@ -21,6 +21,9 @@ public:
     QString Zone;
     // Where the clock is, when it was chosen as a city: its sunrise and sunset are told.
     std::optional<GeoPoint> Place;
+    // A place stored that could not be read, as it stands ("latitude", "longitude"): kept for
+    // the next save while the clock keeps its zone; meanwhile no sunrise and sunset are told.
+    std::optional<std::pair<QString, QString>> PlaceAsStored;
 
     // The zone's offset found last, and until when it holds: a tick looks nothing up.
     struct ZoneCache

@@ -46,32 +46,43 @@ QString ClockName(int n)
     return SettingsTexts::tr("clock %1", "the second clock stored: clock 2").arg(n);
 }
 
-// Where a clock is: both values there, numbers, on the earth. Anything else is told, and the
-// clock then has no place.
+// Where a clock is: both values there, numbers (with a point or a comma: saved under any
+// locale), on the earth. Anything else is told, and kept as it stands.
 std::optional<GeoPoint> ReadPlace(TRegLink& store, const QString& section, int clock,
-                                  LoadNotes& notes)
+                                  LoadNotes& notes,
+                                  std::optional<std::pair<QString, QString>>& kept)
 {
     const QString latitude = store.ReadString(section, QStringLiteral("latitude"), {});
     const QString longitude = store.ReadString(section, QStringLiteral("longitude"), {});
     if (latitude.isEmpty() && longitude.isEmpty())
         return std::nullopt;
-    long double lat = 0, lon = 0;
-    const QChar separator = DecimalSeparator();
-    if (TryStrToFloat(latitude, separator, lat) && TryStrToFloat(longitude, separator, lon) &&
-        std::fabs(lat) <= 90 && std::fabs(lon) <= 180)
-        return GeoPoint{static_cast<double>(lat), static_cast<double>(lon)};
+    const auto degrees = [](const QString& text, double most) -> std::optional<double> {
+        for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
+            long double value = 0;
+            if (TryStrToFloat(text, separator, value) && std::isfinite(value) &&
+                std::fabs(value) <= most)
+                return static_cast<double>(value);
+        }
+        return std::nullopt;
+    };
+    const std::optional<double> lat = degrees(latitude, 90), lon = degrees(longitude, 180);
+    if (lat && lon)
+        return GeoPoint{*lat, *lon};
+    kept = std::pair{latitude, longitude};
     notes << SettingsTexts::tr(
                  "latitude=\"%1\" and longitude=\"%2\" of %3 in %4 are no place on the "
-                 "earth; the clock tells no sunrise and sunset until it is given a city "
-                 "again")
+                 "earth; the clock tells no sunrise and sunset until they are mended there, or "
+                 "it is given a city again. They stay in the file as they are")
                  .arg(QuotedInMessage(latitude), QuotedInMessage(longitude), ClockName(clock),
                       store.FileName());
     return std::nullopt;
 }
 
+// Degrees with a point, whatever the locale: the values came after the locale form of numbers,
+// and no file relies on that form for them.
 QString DegreesText(double degrees)
 {
-    return FloatToStr(static_cast<long double>(degrees));
+    return FloatToStr(static_cast<long double>(degrees), u'.');
 }
 
 // The number of a clock section ("button12": 12), as the program names them; 0 for others.
@@ -254,7 +265,7 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
             reading("zone");
             clock.Zone = store.ReadString(section, QStringLiteral("zone"), QString());
             reading("latitude");
-            clock.Place = ReadPlace(store, section, next, load.Notes);
+            clock.Place = ReadPlace(store, section, next, load.Notes, clock.PlaceAsStored);
             place = [&file, named](const QString& error) {
                 return SettingsTexts::tr(
                            "%1: %2 in %3. The clocks after it stay in the file as they are "
@@ -292,9 +303,14 @@ void WriteClocks(TRegLink& store, const std::vector<StoredClock>& clocks, const 
         store.WriteString(section, QStringLiteral("offset"), OffsetText(clocks[i].Offset));
         store.WriteBool(section, QStringLiteral("usedst"), clocks[i].UseDst);
         const std::optional<GeoPoint>& place = clocks[i].Place;
+        const auto& kept = clocks[i].PlaceAsStored;
         const QString optional[] = {clocks[i].Zone,
-                                    place ? DegreesText(place->Latitude) : QString(),
-                                    place ? DegreesText(place->Longitude) : QString()};
+                                    place  ? DegreesText(place->Latitude)
+                                    : kept ? kept->first
+                                           : QString(),
+                                    place  ? DegreesText(place->Longitude)
+                                    : kept ? kept->second
+                                           : QString()};
         for (std::size_t v = FirstOptionalValue; v < StoredClockValueCount; ++v)
             WriteOptional(store, section, ClockValues[v].first,
                           StoredValue{optional[v - FirstOptionalValue]});

@@ -27,8 +27,12 @@ struct StoredClock
     float Offset = 0;
     bool UseDst = false;
     QString Zone; // empty: none; stored only where there is one
-    // Where the clock is ("latitude" and "longitude", in degrees); stored only where known.
+    // Where the clock is ("latitude" and "longitude", in degrees with a point, read with a point
+    // or a comma); stored only where known.
     std::optional<GeoPoint> Place;
+    // A place stored that could not be read (a hand edit, NaN, a latitude alone): its values as
+    // they stand, written back unchanged for the user to mend.
+    std::optional<std::pair<QString, QString>> PlaceAsStored;
 };
 
 // Loading reads at most this many clocks; a larger "count" is reported as an error.

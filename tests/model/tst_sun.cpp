@@ -18,6 +18,7 @@ private slots:
     void publishedTimes();
     void toldInTheTooltip_data();
     void toldInTheTooltip();
+    void noSunriseOfAnotherPlace();
     void nearThePoles_data();
     void nearThePoles();
 };
@@ -194,6 +195,21 @@ void SunTest::toldInTheTooltip()
         clock.Place = city;
     const QString told = ClockDescription(clock, platform.Locale.Settings());
     QVERIFY2(told.endsWith(u'\n' + line), qPrintable(told));
+}
+
+void SunTest::noSunriseOfAnotherPlace()
+{
+    // A Seattle clock whose stored place cannot be read tells no sunrise at all, not the zone's
+    // main place's (Los Angeles, an hour off).
+    FakePlatform platform;
+    platform.Clock.Set(2026, 12, 16, 20, 0, 0);
+    TTimeButton clock;
+    clock.Zone = QStringLiteral("America/Los_Angeles");
+    QVERIFY(
+        ClockDescription(clock, platform.Locale.Settings()).contains(QStringLiteral("Sunrise")));
+    clock.PlaceAsStored = std::pair{QStringLiteral("47,6"), QStringLiteral("west")};
+    QVERIFY(
+        !ClockDescription(clock, platform.Locale.Settings()).contains(QStringLiteral("Sunrise")));
 }
 
 void SunTest::nearThePoles_data()

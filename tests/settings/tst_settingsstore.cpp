@@ -54,6 +54,8 @@ private slots:
     void zones();
     void places_data();
     void places();
+    void storedPlaces_data();
+    void storedPlaces();
     void readOnlyFileAndFolder();
     void damagedFileKeptOnce_data();
     void damagedFileKeptOnce();
@@ -132,7 +134,7 @@ private:
     }
     StoredClock Clock(const QString& caption, float offset, bool dst) const
     {
-        return {caption, offset, dst, {}, {}};
+        return {caption, offset, dst, {}, {}, {}};
     }
 
     QTemporaryDir* Dir = nullptr;
@@ -546,31 +548,22 @@ void SettingsStoreTest::zones()
 void SettingsStoreTest::places_data()
 {
     QTest::addColumn<QString>("separator"); // decimal separator in force
-    QTest::addColumn<QString>("latitude");
-    QTest::addColumn<QString>("longitude");
-    QTest::newRow("point") << "."
-                           << "47.60621"
-                           << "-122.33207";
-    QTest::newRow("comma") << ","
-                           << "47,60621"
-                           << "-122,33207";
+    QTest::newRow("point") << ".";
+    QTest::newRow("comma") << ",";
 }
 
 void SettingsStoreTest::places()
 {
     QFETCH(QString, separator);
-    QFETCH(QString, latitude);
-    QFETCH(QString, longitude);
     Platform->Locale.Mutable().DecimalSeparator = separator[0];
     StoredClock seattle = Clock(QStringLiteral("Seattle"), -8, false);
     seattle.Zone = QStringLiteral("America/Los_Angeles");
     seattle.Place = GeoPoint{47.60621, -122.33207};
     WriteClocks(*Store, {seattle, Clock(QStringLiteral("Fixed"), 2, false)}, {});
-    // In the clock's section, in the settings' number form; none for a clock without a place.
-    QVERIFY2(
-        Raw().contains(QStringLiteral("[button1]\ncaption=Seattle\nlatitude=%1\nlongitude=%2\n")
-                           .arg(latitude, longitude)),
-        qPrintable(Raw()));
+    // In the clock's section, with a point whatever the locale; none for a clock without one.
+    QVERIFY2(Raw().contains(QStringLiteral(
+                 "[button1]\ncaption=Seattle\nlatitude=47.60621\nlongitude=-122.33207\n")),
+             qPrintable(Raw()));
     QVERIFY(Raw().endsWith(QStringLiteral("[button2]\ncaption=Fixed\noffset=2\nusedst=0\n")));
     std::vector<StoredClock> list;
     ClockLoad load;
@@ -585,17 +578,63 @@ void SettingsStoreTest::places()
     QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("latitude"), {}),
              QString());
     QCOMPARE(Store->ReadString(QStringLiteral("button2"), QStringLiteral("longitude"), {}),
-             longitude);
-    // A place that is none on the earth is told, and the clock loads without one.
-    WriteRaw("[General]\ncount=1\n[button1]\ncaption=A\noffset=1\nlatitude=95\nlongitude=x\n");
-    list.clear();
+             QStringLiteral("-122.33207"));
+}
+
+void SettingsStoreTest::storedPlaces_data()
+{
+    QTest::addColumn<QString>("separator"); // decimal separator in force when read
+    QTest::addColumn<QString>("values");    // latitude and longitude lines as stored
+    QTest::addColumn<bool>("read");
+    const struct
+    {
+        const char* Name;
+        const char* Values;
+        bool Read;
+    } stored[] = {
+        {"point", "latitude=47.60621\nlongitude=-122.33207\n", true},
+        {"comma (saved under a comma locale)", "latitude=47,60621\nlongitude=-122,33207\n", true},
+        {"not a number", "latitude=nan\nlongitude=-122.3\n", false},
+        {"infinite", "latitude=47.6\nlongitude=inf\n", false},
+        {"beyond the doubles", "latitude=1e309\nlongitude=-122.3\n", false},
+        {"past the date line", "latitude=47.6\nlongitude=180.0000001\n", false},
+        {"a latitude alone", "latitude=47.6\n", false},
+        {"words", "latitude=north\nlongitude=west\n", false},
+    };
+    for (const char* separator : {".", ","})
+        for (const auto& s : stored)
+            QTest::addRow("%s, read under %s", s.Name, separator)
+                << QString::fromLatin1(separator) << QString::fromLatin1(s.Values) << s.Read;
+}
+
+void SettingsStoreTest::storedPlaces()
+{
+    // Read in either form under any locale; a place that cannot be read is told, the clock
+    // loads without it, and the next save keeps it in the file as it was, for mending.
+    QFETCH(QString, separator);
+    QFETCH(QString, values);
+    QFETCH(bool, read);
+    Platform->Locale.Mutable().DecimalSeparator = separator[0];
+    WriteRaw("[General]\ncount=1\n[button1]\ncaption=Seattle\n" + values.toUtf8() +
+             "offset=-8\nzone=America/Los_Angeles\n");
+    std::vector<StoredClock> list;
+    ClockLoad load;
     ReadClocks(
         *Store, [&](const StoredClock& c) { list.push_back(c); }, load);
-    QVERIFY(!list[0].Place);
-    QCOMPARE(load.Notes.size(), 1);
-    QVERIFY2(
-        load.Notes[0].contains(QStringLiteral("latitude=\"95\" and longitude=\"x\" of clock 1")),
-        qPrintable(load.Notes[0]));
+    QCOMPARE(list.size(), std::size_t(1));
+    QCOMPARE(list[0].Place.has_value(), read);
+    QCOMPARE(load.Notes.size(), read ? 0 : 1);
+    if (read)
+        QVERIFY(std::abs(list[0].Place->Latitude - 47.60621) < 1e-9);
+    else
+        QVERIFY2(load.Notes[0].contains(QStringLiteral("They stay in the file")),
+                 qPrintable(load.Notes[0]));
+    WriteClocks(*Store, list, load);
+    if (read)
+        QVERIFY2(Raw().contains(QStringLiteral("latitude=47.60621\nlongitude=-122.33207\n")),
+                 qPrintable(Raw()));
+    else
+        QVERIFY2(Raw().contains(values), qPrintable(Raw()));
 }
 
 void SettingsStoreTest::readOnlyFileAndFolder()
@@ -1294,6 +1333,7 @@ std::vector<StoredClock> SaverClocks(int round)
         clocks.push_back(StoredClock{QStringLiteral("City %1 in round %2").arg(i).arg(round),
                                      static_cast<float>(i % 24) - 11.5f,
                                      i % 2 == 1,
+                                     {},
                                      {},
                                      {}});
     return clocks;
