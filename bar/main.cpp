@@ -239,6 +239,17 @@ void TMainForm::SaveClocks()
     Saving([&] { WriteClocks(*FSettings, clocks, FClockLoad); });
 }
 
+void TMainForm::ClocksChangedSave()
+{
+    // Every change is on disk the moment it is made, whatever ends the bar later; a save that
+    // fails says why, once.
+    try {
+        SaveClocks();
+    } catch (const std::exception& error) {
+        ReportFailure(error);
+    }
+}
+
 void TMainForm::Saving(const std::function<void()>& save)
 {
     // What the store did on the user's behalf is told whether the save worked or not.
@@ -640,10 +651,12 @@ void TMainForm::Add1Click()
 {
     TClockForm form(this);
     form.setWindowTitle(tr("Add Clock"));
-    if (form.ShowModal() == TForm::mrOk)
-        AddClock(form.LabelEdit->text(), form.DSTCheckbox->isChecked(),
-                 NarrowToFloat(form.FOffsetEdit->Value()), form.Zone().value_or(QString()),
-                 form.Point());
+    if (form.ShowModal() != TForm::mrOk)
+        return;
+    const auto saved = qScopeGuard([this] { ClocksChangedSave(); });
+    AddClock(form.LabelEdit->text(), form.DSTCheckbox->isChecked(),
+             NarrowToFloat(form.FOffsetEdit->Value()), form.Zone().value_or(QString()),
+             form.Point());
 }
 
 void TMainForm::Edit1Click()
@@ -662,6 +675,7 @@ void TMainForm::Edit1Click()
     // The clock may have gone while the dialog was open (a signal, another command).
     if (IndexOf(entry) < 0)
         return;
+    const auto saved = qScopeGuard([this] { ClocksChangedSave(); });
     entry->Caption = form.LabelEdit->text();
     entry->Offset = NarrowToFloat(form.FOffsetEdit->Value());
     entry->UseDst = form.DSTCheckbox->isChecked();
@@ -684,12 +698,15 @@ void TMainForm::Delete1Click()
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     TForm::CentreOnScreen(&box); // like the dialogs, not over the strip at the top
-    if (box.exec() == QMessageBox::Yes)
-        DeleteClock(FindCurrentClock());
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    const auto saved = qScopeGuard([this] { ClocksChangedSave(); });
+    DeleteClock(FindCurrentClock());
 }
 
 void TMainForm::MoveUp1Click()
 {
+    const auto saved = qScopeGuard([this] { ClocksChangedSave(); });
     const int i = IndexOf(FindCurrentClock());
     if (i > 0)
         std::swap(FClocks[i], FClocks[i - 1]);
@@ -699,6 +716,7 @@ void TMainForm::MoveUp1Click()
 
 void TMainForm::MoveDown1Click()
 {
+    const auto saved = qScopeGuard([this] { ClocksChangedSave(); });
     const int i = IndexOf(FindCurrentClock());
     if (i >= 0 && i < static_cast<int>(FClocks.size()) - 1)
         std::swap(FClocks[i], FClocks[i + 1]);

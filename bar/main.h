@@ -107,6 +107,7 @@ private:
     void LoadClocks();
     void SaveOptions();
     void SaveClocks();
+    void ClocksChangedSave();
     void Saving(const std::function<void()>& save);
     void ReportStoreNews();
     void ReportLoadNotes(LoadNotes notes);

@@ -80,6 +80,7 @@ private slots:
     void screenReaderOrderFollowsTheBar();
     void deleteAsksFirst();
     void addAndCancel();
+    void everyChangeIsOnDiskAtOnce();
     void editKeepsTheWidth();
     void optionsAcceptedAndClosed();
     void optionsOutsideTheFormats();
@@ -981,6 +982,40 @@ void MainFormTest::deleteAsksFirst()
     QCOMPARE(Form->FClocks.size(), std::size_t(1));
     QCOMPARE(Clock(0).Caption, QStringLiteral("B"));
     QCOMPARE(Clock(0).Button->x(), 0); // the gap is closed at once
+}
+
+void MainFormTest::everyChangeIsOnDiskAtOnce()
+{
+    // Whatever ends the bar afterwards (a crash, a lost display), what the user changed is
+    // stored the moment it is changed: each command saves.
+    const auto stored = [this] { return QString::fromUtf8(ReadConfig()); };
+    WhenModal<TClockForm>([](TClockForm* form) {
+        QTest::keyClicks(form->LabelEdit, QStringLiteral("Tokyo"));
+        form->FOffsetEdit->setText(QStringLiteral("9"));
+        form->Button1->click();
+    });
+    Form->Add1Click();
+    QVERIFY2(stored().contains(QStringLiteral("count=1\n")) &&
+                 stored().contains(QStringLiteral("caption=Tokyo\noffset=9\n")),
+             qPrintable(stored()));
+    WhenModal<TClockForm>([](TClockForm* form) {
+        form->LabelEdit->setText(QStringLiteral("Osaka"));
+        form->Button1->click();
+    });
+    Form->AddClock(QStringLiteral("Lima"), false, -5);
+    Form->FCurrentButton = Clock(0).Button;
+    Form->Edit1Click();
+    QVERIFY2(stored().contains(QStringLiteral("[button1]\ncaption=Osaka\n")), qPrintable(stored()));
+    Form->FCurrentButton = Clock(0).Button;
+    Form->MoveDown1Click();
+    QVERIFY2(stored().contains(QStringLiteral("[button2]\ncaption=Osaka\n")), qPrintable(stored()));
+    WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    Form->FCurrentButton = Clock(1).Button;
+    Form->Delete1Click();
+    QVERIFY2(stored().contains(QStringLiteral("count=1\n")) &&
+                 stored().contains(QStringLiteral("[button1]\ncaption=Lima\n")),
+             qPrintable(stored()));
+    QVERIFY(Platform->Errors.Shown.isEmpty());
 }
 
 void MainFormTest::addAndCancel()
