@@ -16,6 +16,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolTip>
 #include <QValidator>
 
@@ -188,8 +189,20 @@ void TClockForm::ShowPlaces(const QString& typed)
     }
     // Read when the first letters are typed, not before: an editor that only changes a label
     // never reads the city list.
-    if (!FPlaces)
+    if (!FPlaces) {
         FPlaces = SharedPlaceIndex();
+        // Told once a run: the search goes on without the cities.
+        static bool told = false;
+        if (const QString problem = CityListProblem(); !problem.isEmpty() && !told) {
+            told = true;
+            QTimer::singleShot(0, this, [this, problem] {
+                QMessageBox box(QMessageBox::Warning, windowTitle(), problem, QMessageBox::Ok,
+                                this);
+                box.setTextFormat(Qt::PlainText);
+                box.exec();
+            });
+        }
+    }
     FPlaceList->Show(FPlaces->Find(typed, 100));
 }
 

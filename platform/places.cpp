@@ -4,9 +4,11 @@
 
 #include "places.h"
 
+#include "displayserver.h"
 #include "services.h"
 #include "wholefile.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QtEndian>
 #include <unicode/locid.h>
@@ -17,7 +19,19 @@
 #include <dlfcn.h>
 #include <type_traits>
 
+// The messages of the places, in the user's language.
+class PlaceTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(PlaceTexts)
+};
+
 namespace {
+
+QString& Problem()
+{
+    static QString problem;
+    return problem;
+}
 
 // The city list's library, loaded the first time the places are read: linked to the program, it
 // and the GLib libraries it brings would cost every start of the bar time and memory.
@@ -42,10 +56,44 @@ struct Geonames
     decltype(&g_variant_get_string) String = nullptr;
     decltype(&g_variant_unref) Unref = nullptr;
 
-    // Null where the library is not installed: the places are then countries and zones.
+    // Null where the library is not installed, or cannot be read: the places are then
+    // countries and zones.
     static const Geonames* Load()
     {
         static const std::optional<Geonames> loaded = []() -> std::optional<Geonames> {
+            // A damaged library (a truncated or garbled file) ends the process that reads it
+            // (a bus error, an assertion): it is read whole in a child first, and trusted only
+            // when the child came through.
+            const std::optional<int> read = LookInChild(
+                [] {
+                    void* library = ::dlopen("libgeonames.so.0", RTLD_NOW | RTLD_LOCAL);
+                    if (!library)
+                        return 2;
+                    const auto count = reinterpret_cast<decltype(&geonames_get_n_cities)>(
+                        ::dlsym(library, "geonames_get_n_cities"));
+                    const auto city = reinterpret_cast<decltype(&geonames_get_city)>(
+                        ::dlsym(library, "geonames_get_city"));
+                    const auto name = reinterpret_cast<decltype(&geonames_city_get_name)>(
+                        ::dlsym(library, "geonames_city_get_name"));
+                    const auto zone = reinterpret_cast<decltype(&geonames_city_get_timezone)>(
+                        ::dlsym(library, "geonames_city_get_timezone"));
+                    if (!count || !city || !name || !zone)
+                        return 2;
+                    for (int i = 0, n = count(); i < n; ++i)
+                        if (GeonamesCity* c = city(i); c && (!name(c) || !zone(c)))
+                            return 3;
+                    return 0;
+                },
+                30000);
+            if (read != 0) {
+                if (read != 2)
+                    Problem() =
+                        PlaceTexts::tr("The city list (libgeonames.so.0) cannot be read: it is "
+                                       "damaged. Cities are not found until it is installed "
+                                       "again (Debian's package libgeonames0); countries and "
+                                       "time zones are.");
+                return std::nullopt;
+            }
             void* library = ::dlopen("libgeonames.so.0", RTLD_NOW | RTLD_LOCAL);
             if (!library)
                 return std::nullopt;
@@ -496,6 +544,11 @@ QList<PlaceEntry> PlaceIndex::Find(const QString& typed, int most) const
     for (auto it = hits.begin(); it != end; ++it)
         found << FData->Places[static_cast<std::size_t>(entries[it->Entry].Item)];
     return found;
+}
+
+QString CityListProblem()
+{
+    return Problem();
 }
 
 std::shared_ptr<const PlaceIndex> SharedPlaceIndex()

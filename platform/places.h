@@ -56,6 +56,10 @@ private:
     std::unique_ptr<Data> FData;
 };
 
+// Why the city list could not be read, once a search has tried it; empty where it could (or is
+// not installed).
+QString CityListProblem();
+
 // The index the clock editor uses: read when an editor first asks for it, shared by the editors
 // open at once, and let go when the last one has closed.
 std::shared_ptr<const PlaceIndex> SharedPlaceIndex();
