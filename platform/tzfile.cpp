@@ -230,6 +230,7 @@ std::optional<ZoneRules::Rule> ZoneRules::Rule::Parse(QByteArrayView text)
 
 ZoneRules::Period ZoneRules::Rule::At(std::int64_t utc) const
 {
+    utc = std::clamp(utc, MinInstant, MaxInstant);
     if (!Daylight)
         return Period{Standard.Offset, false, Standard.Abbreviation};
     // The changes of the year around the instant, and of the years on either side.

@@ -53,8 +53,14 @@ public:
         Date Start, End; // of daylight saving time
 
         static std::optional<Rule> Parse(QByteArrayView text);
+        // Instants from MinInstant to MaxInstant; others are taken as the nearest of them.
         Period At(std::int64_t utc) const;
     };
+
+    // The instants the rules answer for: some 300 million years either way, where the year's
+    // arithmetic (days times seconds, plus an offset) stays far inside 64 bits.
+    static constexpr std::int64_t MaxInstant = std::int64_t(1) << 53;
+    static constexpr std::int64_t MinInstant = -MaxInstant;
 
 private:
     // The type in force at an instant, and until when.

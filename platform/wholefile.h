@@ -23,10 +23,11 @@ bool ReadWholeFile(const QString& path, QByteArray& content, bool& exists, QStri
 // Replaces the file at path with content: written to a file with no name yet in the same
 // folder, synced, given a name (path + ".saving"), renamed over the file, and the folder
 // synced. The file is at every moment either the old version or the new one. A process killed
-// between naming and renaming leaves the ".saving" file behind; removing it is the caller's
-// business (under its lock). The path is taken as it stands: a symbolic link there is replaced,
-// not followed (see FollowLinks). The new file gets mode where given; else the mode of the
-// regular file it replaces, or the usual one for a new file.
+// between naming and renaming leaves the ".saving" file behind; the next call removes it before
+// it writes. So one writer at a time: the caller holds a FileLock (path + ".lock") around the
+// call, or two writers could remove each other's file. The path is taken as it stands: a
+// symbolic link there is replaced, not followed (see FollowLinks). The new file gets mode where
+// given; else the mode of the regular file it replaces, or the usual one for a new file.
 struct ReplaceResult
 {
     bool Replaced = false; // the file holds the new content now (even if Error is set)

@@ -410,6 +410,10 @@ QString TRegLink::KeepWouldBe(const QByteArray& content) const
             place = runtime + u'/' + ProgramName + u'/' + ProgramName + QStringLiteral(".conf");
         }
         QString error = MakeFolders(QFileInfo(place).path());
+        // Two bars failing at one moment keep their versions one after the other.
+        const FileLock lock(place + QStringLiteral(".lock"));
+        if (error.isEmpty() && !lock.Held())
+            error = lock.Error();
         if (error.isEmpty()) {
             const ReplaceResult kept = ReplaceFileWhole(place, content, mode_t(0600));
             if (kept.Replaced)

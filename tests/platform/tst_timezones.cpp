@@ -25,6 +25,7 @@ private slots:
     void summerTimeIsTheOffsetAhead_data();
     void summerTimeIsTheOffsetAhead();
     void databaseInstalledWhileRunning();
+    void instantsAtTheEnds();
 };
 
 namespace {
@@ -231,6 +232,23 @@ void TimeZonesTest::databaseInstalledWhileRunning()
     QTRY_VERIFY(zones.Generation() != before);
     QVERIFY(zones.IsKnown(QStringLiteral("Japan")));
     QCOMPARE(zones.OffsetAt(QStringLiteral("Japan"), At(2026, 12, 16) * 1000LL).Seconds, 9 * 3600);
+}
+
+void TimeZonesTest::instantsAtTheEnds()
+{
+    // Far past and far future (a fuzzer's, not a clock's): answered, without overflow.
+    const std::optional<ZoneRules::Rule> rule =
+        ZoneRules::Rule::Parse("CET-1CEST,M3.5.0,M10.5.0/3");
+    QVERIFY(rule);
+    for (const std::int64_t at :
+         {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
+          ZoneRules::MaxInstant, ZoneRules::MinInstant}) {
+        const int offset = rule->At(at).Offset;
+        QVERIFY(offset == 3600 || offset == 7200);
+        const TimeZones::Offset london =
+            SystemTimeZones().OffsetAt(QStringLiteral("Europe/London"), at);
+        QVERIFY(london.Seconds >= -3600 && london.Seconds <= 7200);
+    }
 }
 
 QTEST_GUILESS_MAIN(TimeZonesTest)
