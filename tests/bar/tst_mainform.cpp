@@ -10,6 +10,7 @@
 #include "main.h"
 #include "reglink.h"
 #include "speedbutton.h"
+#include "timeat.h"
 #include "timebutton.h"
 
 #include <QAccessible>
@@ -70,6 +71,7 @@ private slots:
     void copiedAsShown_data();
     void copiedAsShown();
     void hugeZoneNameToldShortly();
+    void showTimeAtUnchangedIsNow();
     void leapSecondZoneStoredIsTold();
     void menus();
     void menusOpenUnderTheirButtons();
@@ -817,6 +819,29 @@ QStringList Captions(const QMenu* menu)
 }
 
 } // namespace
+
+void MainFormTest::showTimeAtUnchangedIsNow()
+{
+    // OK without a change: now, and the menu button says "menu" (not "-0:00"); a notch from
+    // there is a quarter of an hour, not a minute less.
+    Form->AddClock(QStringLiteral("Delhi"), false, 5.5f, QStringLiteral("Asia/Kolkata"));
+    Form->FCurrentButton = Clock(0).Button;
+    WhenModal<TTimeAtForm>([](TTimeAtForm* form) { form->OkButton->click(); });
+    Form->ShowTimeAt1Click();
+    QCOMPARE(Form->Shift(), 0);
+    QCOMPARE(Form->MenuButton->Caption(), QStringLiteral("menu"));
+    WhenModal<TTimeAtForm>([](TTimeAtForm* form) {
+        form->TimeEdit->setText(QStringLiteral("21:00")); // 19:33:22 there now
+        form->OkButton->click();
+    });
+    Form->ShowTimeAt1Click();
+    QCOMPARE(Form->MenuButton->Caption(), QStringLiteral("+1:27"));
+    QCOMPARE(Clock(0).Button->Caption(), QStringLiteral("Delhi : 21:00:22"));
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Form, &wheel);
+    QCOMPARE(Form->MenuButton->Caption(), QStringLiteral("+1:42"));
+}
 
 void MainFormTest::menus()
 {
