@@ -81,6 +81,16 @@
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force</source>
         <translation>تتبع التوقيت الصيفي لهذا الحاسوب: ساعة إضافية ما دام ساريًا</translation>
     </message>
+    <message>
+        <source>Sunrise %1, no sunset</source>
+        <comment>near the poles: the sun stays up</comment>
+        <translation>الشروق %1، ولا غروب</translation>
+    </message>
+    <message>
+        <source>No sunrise, sunset %1</source>
+        <comment>near the poles: the sun was up already</comment>
+        <translation>لا شروق، والغروب %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -127,6 +137,50 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf إذا لم يكن XDG_CONFIG_HOME معيّنًا).
 SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج»، مع حفظ الساعات.
 للمزيد انظر klemora(1).</translation>
+    </message>
+    <message>
+        <source>klemora: the X display DISPLAY=%1 has no such screen</source>
+        <translation>klemora: لا تضم شاشة X المحددة بـ DISPLAY=%1 شاشة فرعية بهذا الرقم</translation>
+    </message>
+    <message>
+        <source>klemora: the X display DISPLAY=%1 does not answer; gave up after %2 s</source>
+        <translation>klemora: لا تستجيب شاشة X المحددة بـ DISPLAY=%1؛ توقّف الانتظار بعد %2 ث</translation>
+    </message>
+    <message>
+        <source>klemora: the Wayland compositor (WAYLAND_DISPLAY=%1) does not answer; gave up after %2 s</source>
+        <translation>klemora: لا يستجيب مُركِّب Wayland (WAYLAND_DISPLAY=%1)؛ توقّف الانتظار بعد %2 ث</translation>
+    </message>
+    <message>
+        <source>klemora: cannot connect to the Wayland compositor (WAYLAND_DISPLAY=%1)</source>
+        <translation>klemora: تعذّر الاتصال بمُركِّب Wayland (WAYLAND_DISPLAY=%1)</translation>
+    </message>
+    <message>
+        <source>klemora: Qt&apos;s Wayland platform is not installed (Debian&apos;s package qt6-wayland)</source>
+        <translation>klemora: منصة Wayland الخاصة بـ Qt غير مثبّتة (الحزمة qt6-wayland في Debian)</translation>
+    </message>
+    <message>
+        <source>the compositor offers no layer shell (zwlr_layer_shell_v1) to dock on</source>
+        <translation>لا يوفّر المُركِّب واجهة layer shell (zwlr_layer_shell_v1) لتثبيت الشريط عليها</translation>
+    </message>
+    <message>
+        <source>klemora: %1; the bar is an ordinary window</source>
+        <translation>klemora: %1؛ لذا يظهر الشريط نافذةً عادية</translation>
+    </message>
+    <message>
+        <source>this Klemora was built without Wayland docking</source>
+        <translation>بُنيت هذه النسخة من Klemora دون دعم تثبيت الشريط في Wayland</translation>
+    </message>
+    <message>
+        <source>klemora: %1; docking through XWayland with X11 struts instead</source>
+        <translation>klemora: %1؛ لذا يُثبَّت الشريط عبر XWayland باستخدام struts في X11 بدلًا من ذلك</translation>
+    </message>
+    <message>
+        <source>klemora: %1, and %2</source>
+        <translation>klemora: %1، و%2</translation>
+    </message>
+    <message>
+        <source>no X display is set (DISPLAY=)</source>
+        <translation>لم تُعيَّن أي شاشة X (DISPLAY=)</translation>
     </message>
 </context>
 <context>
@@ -204,6 +258,13 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     <message>
         <source>Klemora is already running on this display</source>
         <translation>Klemora قيد التشغيل بالفعل على هذه الشاشة</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceTexts</name>
+    <message>
+        <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
+        <translation>تتعذر قراءة قائمة المدن (libgeonames.so.0): إنها تالفة. لن يُعثر على المدن إلى أن يُعاد تثبيتها (الحزمة libgeonames0 في Debian)؛ أما البلدان والمناطق الزمنية فيُعثر عليها.</translation>
     </message>
 </context>
 <context>
@@ -335,10 +396,6 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         <translation>الساعة %1</translation>
     </message>
     <message>
-        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until it is given a city again</source>
-        <translation>القيمتان latitude=&quot;%1&quot; و longitude=&quot;%2&quot; لـ %3 في %4 لا تدلان على أي مكان على الأرض؛ لن تعرض الساعة الشروق والغروب إلى أن تُحدَّد لها مدينة مجددًا</translation>
-    </message>
-    <message>
         <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
         <translation>تنسيق الوقت time_format=&quot;%1&quot; في %2 ليس رقمًا؛ تعرض الساعات 14:03:22 (التنسيق 0) إلى أن يُختار تنسيق آخر من القائمة، خيارات...</translation>
     </message>
@@ -390,6 +447,10 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
             <numerusform>تحتوي الإعدادات على %n ساعة؛ لم يُحمَّل منها إلا أول %1. تبقى البقية في %2 كما هي</numerusform>
         </translation>
     </message>
+    <message>
+        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
+        <translation>القيمتان latitude=&quot;%1&quot; و longitude=&quot;%2&quot; لـ %3 في %4 لا تدلان على أي مكان على الأرض؛ لن تعرض الساعة الشروق والغروب إلى أن تُصلَحا هناك، أو تُعطى الساعة مدينة من جديد. وتبقى القيمتان في الملف كما هما</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -438,10 +499,6 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         <translation>اقتُطع إلى %1 حرفًا: لا يوجد مكان باسم أطول</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a time zone this computer knows. Choose one from the list (typing a few letters of a city, a country or a zone shows the places that hold them), or &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; ليست منطقة زمنية يعرفها هذا الحاسوب. اختر واحدة من القائمة (كتابة بضعة أحرف من اسم مدينة أو بلد أو منطقة تعرض الأماكن التي تحتويها)، أو &quot;%2&quot;.</translation>
-    </message>
-    <message>
         <source>None (fixed offset)</source>
         <translation>بلا (إزاحة ثابتة)</translation>
     </message>
@@ -455,6 +512,22 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
             <numerusform>طول التسمية %n حرفًا؛ يمكن للساعة أن تعرض %1 على الأكثر. اختصرها.</numerusform>
             <numerusform>طول التسمية %n حرف؛ يمكن للساعة أن تعرض %1 على الأكثر. اختصرها.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The offset of %1 now: the clock follows the zone&apos;s own rules, summer time included</source>
+        <translation>إزاحة %1 الآن: تتبع الساعة قواعد المنطقة نفسها، بما فيها التوقيت الصيفي</translation>
+    </message>
+    <message>
+        <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
+        <translation>لم يعثر Klemora على مكان باسم &quot;%1&quot;: لا مدينة ولا بلد ولا منطقة زمنية بهذا الاسم. اكتب بضعة أحرف من اسم أحدها واختره من القائمة، أو اختر &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The time zone is called &quot;%1&quot;, without the folder before it.</source>
+        <translation>اسم المنطقة الزمنية &quot;%1&quot;، دون المجلد الذي يسبقه.</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer (is the tzdata package installed?), so the clock could not keep its time. Choose &quot;%2&quot; and give the offset instead.</source>
+        <translation>المنطقة الزمنية %1 غير معروفة على هذا الحاسوب (هل الحزمة tzdata مثبّتة؟)، لذا لن تتمكن الساعة من ضبط وقتها. اختر &quot;%2&quot; وأدخل الإزاحة بدلًا من ذلك.</translation>
     </message>
 </context>
 <context>
@@ -594,17 +667,16 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
             <numerusform>%n ملاحظة أخرى مماثلة</numerusform>
         </translation>
     </message>
+    <message>
+        <source> (&quot;%1&quot;, without the folder before it, is one)</source>
+        <translation> (مثل &quot;%1&quot;، دون المجلد الذي يسبقه)</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
     <message>
         <source>Show Time At</source>
         <translation>إظهار وقت محدد</translation>
-    </message>
-    <message>
-        <source>Time at %1:</source>
-        <comment>Time at New York:</comment>
-        <translation>الوقت في %1:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -617,6 +689,31 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     <message>
         <source>%1 did not happen at %2 on %3: the clocks were set forward. The bar shows %4, the first time after it.</source>
         <translation>لم يكن للوقت %1 وجود في %2 يوم %3: فقد قُدِّمت الساعات. يعرض الشريط %4، أول وقت بعده.</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation>في %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>ال&amp;وقت:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>ال&amp;تاريخ:</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
+        <translation>لا يستطيع Klemora قراءة &quot;%1&quot; على أنه وقت من اليوم. اكتبه بالشكل %2، أو بالشكل 9 أو 0930 أو 21:45 أو 9:30 pm.</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation>لا يستطيع Klemora قراءة &quot;%1&quot; على أنه تاريخ. اكتبه بالشكل %2، أو اكتب يوم الشهر وحده.</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
+        <translation>يعرض الشريط الأوقات حتى أسبوع قبل الآن أو بعده: في %1، من %2 إلى %3. اختر وقتًا بينهما.</translation>
     </message>
 </context>
 </TS>

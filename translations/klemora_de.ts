@@ -81,6 +81,16 @@
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force</source>
         <translation>Folgt der Sommerzeit dieses Computers: eine Stunde mehr, solange sie gilt</translation>
     </message>
+    <message>
+        <source>Sunrise %1, no sunset</source>
+        <comment>near the poles: the sun stays up</comment>
+        <translation>Sonnenaufgang %1, kein Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>No sunrise, sunset %1</source>
+        <comment>near the poles: the sun was up already</comment>
+        <translation>Kein Sonnenaufgang, Sonnenuntergang %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -127,6 +137,50 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf bei nicht gesetztem XDG_CONFIG_HOME).
 SIGTERM, SIGINT und SIGHUP wirken wie Beenden und speichern die Uhren.
 Mehr dazu in klemora(1).</translation>
+    </message>
+    <message>
+        <source>klemora: the X display DISPLAY=%1 has no such screen</source>
+        <translation>klemora: das X-Display DISPLAY=%1 hat keinen Bildschirm mit dieser Nummer</translation>
+    </message>
+    <message>
+        <source>klemora: the X display DISPLAY=%1 does not answer; gave up after %2 s</source>
+        <translation>klemora: das X-Display DISPLAY=%1 antwortet nicht; nach %2 s aufgegeben</translation>
+    </message>
+    <message>
+        <source>klemora: the Wayland compositor (WAYLAND_DISPLAY=%1) does not answer; gave up after %2 s</source>
+        <translation>klemora: der Wayland-Compositor (WAYLAND_DISPLAY=%1) antwortet nicht; nach %2 s aufgegeben</translation>
+    </message>
+    <message>
+        <source>klemora: cannot connect to the Wayland compositor (WAYLAND_DISPLAY=%1)</source>
+        <translation>klemora: keine Verbindung zum Wayland-Compositor möglich (WAYLAND_DISPLAY=%1)</translation>
+    </message>
+    <message>
+        <source>klemora: Qt&apos;s Wayland platform is not installed (Debian&apos;s package qt6-wayland)</source>
+        <translation>klemora: die Wayland-Plattform von Qt ist nicht installiert (Debian-Paket qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>the compositor offers no layer shell (zwlr_layer_shell_v1) to dock on</source>
+        <translation>der Compositor bietet keine Layer-Shell (zwlr_layer_shell_v1) zum Andocken</translation>
+    </message>
+    <message>
+        <source>klemora: %1; the bar is an ordinary window</source>
+        <translation>klemora: %1; die Leiste ist ein gewöhnliches Fenster</translation>
+    </message>
+    <message>
+        <source>this Klemora was built without Wayland docking</source>
+        <translation>dieses Klemora wurde ohne Andocken unter Wayland gebaut</translation>
+    </message>
+    <message>
+        <source>klemora: %1; docking through XWayland with X11 struts instead</source>
+        <translation>klemora: %1; stattdessen wird über XWayland mit X11-Struts angedockt</translation>
+    </message>
+    <message>
+        <source>klemora: %1, and %2</source>
+        <translation>klemora: %1, und %2</translation>
+    </message>
+    <message>
+        <source>no X display is set (DISPLAY=)</source>
+        <translation>es ist kein X-Display gesetzt (DISPLAY=)</translation>
     </message>
 </context>
 <context>
@@ -204,6 +258,13 @@ Mehr dazu in klemora(1).</translation>
     <message>
         <source>Klemora is already running on this display</source>
         <translation>Klemora läuft bereits auf diesem Bildschirm</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceTexts</name>
+    <message>
+        <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
+        <translation>Die Städteliste (libgeonames.so.0) kann nicht gelesen werden: Sie ist beschädigt. Städte werden erst wieder gefunden, wenn sie neu installiert ist (Debian-Paket libgeonames0); Länder und Zeitzonen werden weiterhin gefunden.</translation>
     </message>
 </context>
 <context>
@@ -335,10 +396,6 @@ Mehr dazu in klemora(1).</translation>
         <translation>Uhr %1</translation>
     </message>
     <message>
-        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until it is given a city again</source>
-        <translation>latitude=&quot;%1&quot; und longitude=&quot;%2&quot; von %3 in %4 bezeichnen keinen Ort auf der Erde; die Uhr zeigt keinen Sonnenauf- und -untergang, bis ihr wieder eine Stadt zugewiesen wird</translation>
-    </message>
-    <message>
         <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
         <translation>Das Zeitformat time_format=&quot;%1&quot; in %2 ist keine Zahl; die Uhren zeigen 14:03:22 (Format 0), bis unter Menü, Einstellungen... ein anderes gewählt wird</translation>
     </message>
@@ -385,6 +442,10 @@ Mehr dazu in klemora(1).</translation>
             <numerusform>Die Einstellungen enthalten %n Uhr; nur die ersten %1 wurden geladen. Die übrigen bleiben unverändert in %2</numerusform>
             <numerusform>Die Einstellungen enthalten %n Uhren; nur die ersten %1 wurden geladen. Die übrigen bleiben unverändert in %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
+        <translation>latitude=&quot;%1&quot; und longitude=&quot;%2&quot; von %3 in %4 bezeichnen keinen Ort auf der Erde; die Uhr zeigt keinen Sonnenaufgang und -untergang, bis sie dort korrigiert werden oder der Uhr wieder eine Stadt zugewiesen wird. Sie bleiben unverändert in der Datei</translation>
     </message>
 </context>
 <context>
@@ -434,10 +495,6 @@ Mehr dazu in klemora(1).</translation>
         <translation>Auf %1 Zeichen gekürzt: Kein Ort hat einen längeren Namen</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a time zone this computer knows. Choose one from the list (typing a few letters of a city, a country or a zone shows the places that hold them), or &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; ist keine Zeitzone, die dieser Computer kennt. Wählen Sie eine aus der Liste (die Eingabe einiger Buchstaben einer Stadt, eines Landes oder einer Zone zeigt die passenden Orte) oder &quot;%2&quot;.</translation>
-    </message>
-    <message>
         <source>None (fixed offset)</source>
         <translation>Keine (fester Versatz)</translation>
     </message>
@@ -447,6 +504,22 @@ Mehr dazu in klemora(1).</translation>
             <numerusform>Die Beschriftung ist %n Zeichen lang; eine Uhr kann höchstens %1 anzeigen. Kürzen Sie sie.</numerusform>
             <numerusform>Die Beschriftung ist %n Zeichen lang; eine Uhr kann höchstens %1 anzeigen. Kürzen Sie sie.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The offset of %1 now: the clock follows the zone&apos;s own rules, summer time included</source>
+        <translation>Der aktuelle Versatz von %1: Die Uhr folgt den eigenen Regeln der Zone, Sommerzeit inbegriffen</translation>
+    </message>
+    <message>
+        <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
+        <translation>Klemora hat keinen Ort namens &quot;%1&quot; gefunden: keine Stadt, kein Land und keine Zeitzone dieses Namens. Geben Sie einige Buchstaben eines solchen Namens ein und wählen Sie ihn aus der Liste, oder wählen Sie &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The time zone is called &quot;%1&quot;, without the folder before it.</source>
+        <translation>Die Zeitzone heißt &quot;%1&quot;, ohne den Ordner davor.</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer (is the tzdata package installed?), so the clock could not keep its time. Choose &quot;%2&quot; and give the offset instead.</source>
+        <translation>Die Zeitzone %1 ist auf diesem Computer nicht bekannt (ist das Paket tzdata installiert?), daher könnte die Uhr ihre Zeit nicht führen. Wählen Sie &quot;%2&quot; und geben Sie stattdessen den Versatz an.</translation>
     </message>
 </context>
 <context>
@@ -578,17 +651,16 @@ Mehr dazu in klemora(1).</translation>
             <numerusform>%n weitere Hinweise dieser Art</numerusform>
         </translation>
     </message>
+    <message>
+        <source> (&quot;%1&quot;, without the folder before it, is one)</source>
+        <translation> (etwa &quot;%1&quot;, ohne den Ordner davor)</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
     <message>
         <source>Show Time At</source>
         <translation>Zeitpunkt anzeigen</translation>
-    </message>
-    <message>
-        <source>Time at %1:</source>
-        <comment>Time at New York:</comment>
-        <translation>Zeit in %1:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -601,6 +673,31 @@ Mehr dazu in klemora(1).</translation>
     <message>
         <source>%1 did not happen at %2 on %3: the clocks were set forward. The bar shows %4, the first time after it.</source>
         <translation>%1 gab es in %2 am %3 nicht: Die Uhren wurden vorgestellt. Die Leiste zeigt %4, die erste Zeit danach.</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation>In %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
+        <translation>Klemora kann &quot;%1&quot; nicht als Uhrzeit lesen. Geben Sie sie als %2 ein oder als 9, 0930, 21:45 oder 9:30 pm.</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation>Klemora kann &quot;%1&quot; nicht als Datum lesen. Geben Sie es als %2 ein oder nur den Tag des Monats.</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
+        <translation>Die Leiste zeigt Zeiten bis zu einer Woche vor oder nach dem aktuellen Zeitpunkt: für %1 von %2 bis %3. Wählen Sie eine Zeit dazwischen.</translation>
     </message>
 </context>
 </TS>

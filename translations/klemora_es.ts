@@ -81,6 +81,16 @@
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force</source>
         <translation>Sigue el horario de verano de este equipo: una hora más mientras esté en vigor</translation>
     </message>
+    <message>
+        <source>Sunrise %1, no sunset</source>
+        <comment>near the poles: the sun stays up</comment>
+        <translation>Salida del sol %1, sin puesta del sol</translation>
+    </message>
+    <message>
+        <source>No sunrise, sunset %1</source>
+        <comment>near the poles: the sun was up already</comment>
+        <translation>Sin salida del sol, puesta del sol %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -127,6 +137,50 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf si XDG_CONFIG_HOME no está definida).
 SIGTERM, SIGINT y SIGHUP lo cierran como Salir, guardando los relojes.
 Más información en klemora(1).</translation>
+    </message>
+    <message>
+        <source>klemora: the X display DISPLAY=%1 has no such screen</source>
+        <translation>klemora: la pantalla X DISPLAY=%1 no tiene ese número de pantalla</translation>
+    </message>
+    <message>
+        <source>klemora: the X display DISPLAY=%1 does not answer; gave up after %2 s</source>
+        <translation>klemora: la pantalla X DISPLAY=%1 no responde; se abandonó tras %2 s</translation>
+    </message>
+    <message>
+        <source>klemora: the Wayland compositor (WAYLAND_DISPLAY=%1) does not answer; gave up after %2 s</source>
+        <translation>klemora: el compositor de Wayland (WAYLAND_DISPLAY=%1) no responde; se abandonó tras %2 s</translation>
+    </message>
+    <message>
+        <source>klemora: cannot connect to the Wayland compositor (WAYLAND_DISPLAY=%1)</source>
+        <translation>klemora: no se puede conectar con el compositor de Wayland (WAYLAND_DISPLAY=%1)</translation>
+    </message>
+    <message>
+        <source>klemora: Qt&apos;s Wayland platform is not installed (Debian&apos;s package qt6-wayland)</source>
+        <translation>klemora: la plataforma Wayland de Qt no está instalada (paquete de Debian qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>the compositor offers no layer shell (zwlr_layer_shell_v1) to dock on</source>
+        <translation>el compositor no ofrece ninguna layer shell (zwlr_layer_shell_v1) donde anclarse</translation>
+    </message>
+    <message>
+        <source>klemora: %1; the bar is an ordinary window</source>
+        <translation>klemora: %1; la barra es una ventana normal</translation>
+    </message>
+    <message>
+        <source>this Klemora was built without Wayland docking</source>
+        <translation>este Klemora se compiló sin anclaje en Wayland</translation>
+    </message>
+    <message>
+        <source>klemora: %1; docking through XWayland with X11 struts instead</source>
+        <translation>klemora: %1; en su lugar se ancla a través de XWayland con struts de X11</translation>
+    </message>
+    <message>
+        <source>klemora: %1, and %2</source>
+        <translation>klemora: %1, y %2</translation>
+    </message>
+    <message>
+        <source>no X display is set (DISPLAY=)</source>
+        <translation>no hay ninguna pantalla X definida (DISPLAY=)</translation>
     </message>
 </context>
 <context>
@@ -204,6 +258,13 @@ Más información en klemora(1).</translation>
     <message>
         <source>Klemora is already running on this display</source>
         <translation>Klemora ya se está ejecutando en esta pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceTexts</name>
+    <message>
+        <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
+        <translation>No se puede leer la lista de ciudades (libgeonames.so.0): está dañada. No se encontrarán ciudades hasta que se vuelva a instalar (paquete de Debian libgeonames0); países y zonas horarias, sí.</translation>
     </message>
 </context>
 <context>
@@ -335,10 +396,6 @@ Más información en klemora(1).</translation>
         <translation>reloj %1</translation>
     </message>
     <message>
-        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until it is given a city again</source>
-        <translation>latitude=&quot;%1&quot; y longitude=&quot;%2&quot; de %3 en %4 no corresponden a ningún lugar de la Tierra; el reloj no indica la salida ni la puesta del sol hasta que se le vuelva a asignar una ciudad</translation>
-    </message>
-    <message>
         <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
         <translation>El formato de hora time_format=&quot;%1&quot; en %2 no es un número; los relojes muestran 14:03:22 (formato 0) hasta que se elija otro en menú, Configurar...</translation>
     </message>
@@ -385,6 +442,10 @@ Más información en klemora(1).</translation>
             <numerusform>La configuración contiene %n reloj; solo se cargaron los primeros %1. Los demás permanecen en %2 tal como están</numerusform>
             <numerusform>La configuración contiene %n relojes; solo se cargaron los primeros %1. Los demás permanecen en %2 tal como están</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
+        <translation>latitude=&quot;%1&quot; y longitude=&quot;%2&quot; de %3 en %4 no corresponden a ningún lugar de la Tierra; el reloj no indica la salida ni la puesta del sol hasta que se corrijan allí o se le vuelva a asignar una ciudad. Permanecen en el archivo tal como están</translation>
     </message>
 </context>
 <context>
@@ -434,10 +495,6 @@ Más información en klemora(1).</translation>
         <translation>Recortado a %1 caracteres: ningún lugar tiene un nombre más largo</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a time zone this computer knows. Choose one from the list (typing a few letters of a city, a country or a zone shows the places that hold them), or &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; no es una zona horaria que conozca este equipo. Elija una de la lista (al escribir unas letras de una ciudad, un país o una zona se muestran los lugares que las contienen), o &quot;%2&quot;.</translation>
-    </message>
-    <message>
         <source>None (fixed offset)</source>
         <translation>Ninguna (desfase fijo)</translation>
     </message>
@@ -447,6 +504,22 @@ Más información en klemora(1).</translation>
             <numerusform>La etiqueta tiene %n carácter; un reloj puede mostrar como máximo %1. Acórtela.</numerusform>
             <numerusform>La etiqueta tiene %n caracteres; un reloj puede mostrar como máximo %1. Acórtela.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The offset of %1 now: the clock follows the zone&apos;s own rules, summer time included</source>
+        <translation>El desfase actual de %1: el reloj sigue las reglas propias de la zona, incluido el horario de verano</translation>
+    </message>
+    <message>
+        <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
+        <translation>Klemora no ha encontrado ningún lugar llamado &quot;%1&quot;: ninguna ciudad, país ni zona horaria con ese nombre. Escriba algunas letras de uno y elíjalo de la lista, o elija &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The time zone is called &quot;%1&quot;, without the folder before it.</source>
+        <translation>La zona horaria se llama &quot;%1&quot;, sin la carpeta que la precede.</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer (is the tzdata package installed?), so the clock could not keep its time. Choose &quot;%2&quot; and give the offset instead.</source>
+        <translation>Este equipo no conoce la zona horaria %1 (¿está instalado el paquete tzdata?), así que el reloj no podría mantener su hora. Elija &quot;%2&quot; e indique el desfase en su lugar.</translation>
     </message>
 </context>
 <context>
@@ -578,17 +651,16 @@ Más información en klemora(1).</translation>
             <numerusform>%n más del mismo tipo</numerusform>
         </translation>
     </message>
+    <message>
+        <source> (&quot;%1&quot;, without the folder before it, is one)</source>
+        <translation> (por ejemplo, &quot;%1&quot;, sin la carpeta que la precede)</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
     <message>
         <source>Show Time At</source>
         <translation>Mostrar hora en</translation>
-    </message>
-    <message>
-        <source>Time at %1:</source>
-        <comment>Time at New York:</comment>
-        <translation>Hora en %1:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -601,6 +673,31 @@ Más información en klemora(1).</translation>
     <message>
         <source>%1 did not happen at %2 on %3: the clocks were set forward. The bar shows %4, the first time after it.</source>
         <translation>La hora %1 no existió en %2 el %3: los relojes se adelantaron. La barra muestra %4, la primera hora posterior.</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation>En %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Hora:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Fecha:</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
+        <translation>Klemora no puede interpretar &quot;%1&quot; como una hora del día. Escríbala como %2, o como 9, 0930, 21:45 o 9:30 pm.</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation>Klemora no puede interpretar &quot;%1&quot; como una fecha. Escríbala como %2, o solo el día del mes.</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
+        <translation>La barra muestra horas de hasta una semana antes o después de ahora: en %1, del %2 al %3. Elija una hora intermedia.</translation>
     </message>
 </context>
 </TS>

@@ -81,6 +81,16 @@
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force</source>
         <translation>Suit l&apos;heure d&apos;été de cet ordinateur&#xa0;: une heure de plus tant qu&apos;elle est en vigueur</translation>
     </message>
+    <message>
+        <source>Sunrise %1, no sunset</source>
+        <comment>near the poles: the sun stays up</comment>
+        <translation>Lever du soleil %1, pas de coucher du soleil</translation>
+    </message>
+    <message>
+        <source>No sunrise, sunset %1</source>
+        <comment>near the poles: the sun was up already</comment>
+        <translation>Pas de lever du soleil, coucher du soleil %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -127,6 +137,50 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf si XDG_CONFIG_HOME n&apos;est pas défini).
 SIGTERM, SIGINT et SIGHUP agissent comme Quitter et enregistrent les horloges.
 Plus de détails dans klemora(1).</translation>
+    </message>
+    <message>
+        <source>klemora: the X display DISPLAY=%1 has no such screen</source>
+        <translation>klemora: l&apos;affichage X DISPLAY=%1 n&apos;a pas d&apos;écran de ce numéro</translation>
+    </message>
+    <message>
+        <source>klemora: the X display DISPLAY=%1 does not answer; gave up after %2 s</source>
+        <translation>klemora: l&apos;affichage X DISPLAY=%1 ne répond pas&#xa0;; abandon après %2 s</translation>
+    </message>
+    <message>
+        <source>klemora: the Wayland compositor (WAYLAND_DISPLAY=%1) does not answer; gave up after %2 s</source>
+        <translation>klemora: le compositeur Wayland (WAYLAND_DISPLAY=%1) ne répond pas&#xa0;; abandon après %2 s</translation>
+    </message>
+    <message>
+        <source>klemora: cannot connect to the Wayland compositor (WAYLAND_DISPLAY=%1)</source>
+        <translation>klemora: impossible de se connecter au compositeur Wayland (WAYLAND_DISPLAY=%1)</translation>
+    </message>
+    <message>
+        <source>klemora: Qt&apos;s Wayland platform is not installed (Debian&apos;s package qt6-wayland)</source>
+        <translation>klemora: la plateforme Wayland de Qt n&apos;est pas installée (paquet Debian qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>the compositor offers no layer shell (zwlr_layer_shell_v1) to dock on</source>
+        <translation>le compositeur n&apos;offre aucune layer shell (zwlr_layer_shell_v1) où s&apos;ancrer</translation>
+    </message>
+    <message>
+        <source>klemora: %1; the bar is an ordinary window</source>
+        <translation>klemora: %1&#xa0;; la barre est une fenêtre ordinaire</translation>
+    </message>
+    <message>
+        <source>this Klemora was built without Wayland docking</source>
+        <translation>ce Klemora a été compilé sans l&apos;ancrage sous Wayland</translation>
+    </message>
+    <message>
+        <source>klemora: %1; docking through XWayland with X11 struts instead</source>
+        <translation>klemora: %1&#xa0;; ancrage via XWayland avec des struts X11 à la place</translation>
+    </message>
+    <message>
+        <source>klemora: %1, and %2</source>
+        <translation>klemora: %1, et %2</translation>
+    </message>
+    <message>
+        <source>no X display is set (DISPLAY=)</source>
+        <translation>aucun affichage X n&apos;est défini (DISPLAY=)</translation>
     </message>
 </context>
 <context>
@@ -204,6 +258,13 @@ Plus de détails dans klemora(1).</translation>
     <message>
         <source>Klemora is already running on this display</source>
         <translation>Klemora est déjà en cours d&apos;exécution sur cet écran</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceTexts</name>
+    <message>
+        <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
+        <translation>La liste des villes (libgeonames.so.0) ne peut pas être lue&#xa0;: elle est endommagée. Les villes restent introuvables tant qu&apos;elle n&apos;est pas réinstallée (paquet Debian libgeonames0)&#xa0;; les pays et les fuseaux horaires, eux, sont toujours trouvés.</translation>
     </message>
 </context>
 <context>
@@ -335,10 +396,6 @@ Plus de détails dans klemora(1).</translation>
         <translation>horloge %1</translation>
     </message>
     <message>
-        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until it is given a city again</source>
-        <translation>latitude=&quot;%1&quot; et longitude=&quot;%2&quot; de %3 dans %4 ne désignent aucun lieu sur Terre&#xa0;; l&apos;horloge n&apos;indique ni lever ni coucher du soleil tant qu&apos;une ville ne lui est pas de nouveau attribuée</translation>
-    </message>
-    <message>
         <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
         <translation>Le format d&apos;heure time_format=&quot;%1&quot; dans %2 n&apos;est pas un nombre&#xa0;; les horloges affichent 14:03:22 (format 0) jusqu&apos;à ce qu&apos;un autre soit choisi dans menu, Options...</translation>
     </message>
@@ -385,6 +442,10 @@ Plus de détails dans klemora(1).</translation>
             <numerusform>Les paramètres contiennent %n horloge&#xa0;; seules les %1 premières ont été chargées. Les autres restent telles quelles dans %2</numerusform>
             <numerusform>Les paramètres contiennent %n horloges&#xa0;; seules les %1 premières ont été chargées. Les autres restent telles quelles dans %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
+        <translation>latitude=&quot;%1&quot; et longitude=&quot;%2&quot; de %3 dans %4 ne désignent aucun lieu sur la Terre&#xa0;; l&apos;horloge n&apos;indique ni lever ni coucher du soleil tant qu&apos;elles n&apos;y sont pas corrigées ou qu&apos;une ville ne lui est pas de nouveau attribuée. Elles restent telles quelles dans le fichier</translation>
     </message>
 </context>
 <context>
@@ -434,10 +495,6 @@ Plus de détails dans klemora(1).</translation>
         <translation>Tronqué à %1 caractères&#xa0;: aucun lieu n&apos;a un nom plus long</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a time zone this computer knows. Choose one from the list (typing a few letters of a city, a country or a zone shows the places that hold them), or &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; n&apos;est pas un fuseau horaire connu de cet ordinateur. Choisissez-en un dans la liste (taper quelques lettres d&apos;une ville, d&apos;un pays ou d&apos;un fuseau affiche les lieux correspondants), ou &quot;%2&quot;.</translation>
-    </message>
-    <message>
         <source>None (fixed offset)</source>
         <translation>Aucun (décalage fixe)</translation>
     </message>
@@ -447,6 +504,22 @@ Plus de détails dans klemora(1).</translation>
             <numerusform>Le libellé fait %n caractère&#xa0;; une horloge peut en afficher au plus %1. Raccourcissez-le.</numerusform>
             <numerusform>Le libellé fait %n caractères&#xa0;; une horloge peut en afficher au plus %1. Raccourcissez-le.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The offset of %1 now: the clock follows the zone&apos;s own rules, summer time included</source>
+        <translation>Le décalage actuel de %1&#xa0;: l&apos;horloge suit les règles propres au fuseau, heure d&apos;été comprise</translation>
+    </message>
+    <message>
+        <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
+        <translation>Klemora n&apos;a trouvé aucun lieu nommé &quot;%1&quot;&#xa0;: aucune ville, aucun pays ni aucun fuseau horaire de ce nom. Tapez quelques lettres de l&apos;un d&apos;eux et choisissez-le dans la liste, ou choisissez &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The time zone is called &quot;%1&quot;, without the folder before it.</source>
+        <translation>Le fuseau horaire s&apos;appelle &quot;%1&quot;, sans le dossier qui le précède.</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer (is the tzdata package installed?), so the clock could not keep its time. Choose &quot;%2&quot; and give the offset instead.</source>
+        <translation>Le fuseau horaire %1 est inconnu sur cet ordinateur (le paquet tzdata est-il installé&#xa0;?), l&apos;horloge ne pourrait donc pas tenir son heure. Choisissez &quot;%2&quot; et indiquez plutôt le décalage.</translation>
     </message>
 </context>
 <context>
@@ -578,17 +651,16 @@ Plus de détails dans klemora(1).</translation>
             <numerusform>%n autres messages de ce type</numerusform>
         </translation>
     </message>
+    <message>
+        <source> (&quot;%1&quot;, without the folder before it, is one)</source>
+        <translation> (par exemple &quot;%1&quot;, sans le dossier qui le précède)</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
     <message>
         <source>Show Time At</source>
         <translation>Afficher l&apos;heure à</translation>
-    </message>
-    <message>
-        <source>Time at %1:</source>
-        <comment>Time at New York:</comment>
-        <translation>Heure à %1&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -601,6 +673,31 @@ Plus de détails dans klemora(1).</translation>
     <message>
         <source>%1 did not happen at %2 on %3: the clocks were set forward. The bar shows %4, the first time after it.</source>
         <translation>%1 n&apos;a pas existé à %2 le %3&#xa0;: les horloges ont été avancées. La barre affiche %4, la première heure qui suit.</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation>À %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Heure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
+        <translation>Klemora ne peut pas lire &quot;%1&quot; comme une heure. Saisissez-la sous la forme %2, ou 9, 0930, 21:45 ou 9:30 pm.</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation>Klemora ne peut pas lire &quot;%1&quot; comme une date. Saisissez-la sous la forme %2, ou seulement le jour du mois.</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
+        <translation>La barre affiche les heures jusqu&apos;à une semaine avant ou après maintenant&#xa0;: pour %1, du %2 au %3. Choisissez une heure entre les deux.</translation>
     </message>
 </context>
 </TS>

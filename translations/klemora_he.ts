@@ -81,6 +81,16 @@
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force</source>
         <translation>עוקב אחר שעון הקיץ של מחשב זה: שעה אחת נוספת כל עוד הוא בתוקף</translation>
     </message>
+    <message>
+        <source>Sunrise %1, no sunset</source>
+        <comment>near the poles: the sun stays up</comment>
+        <translation>זריחה %1, אין שקיעה</translation>
+    </message>
+    <message>
+        <source>No sunrise, sunset %1</source>
+        <comment>near the poles: the sun was up already</comment>
+        <translation>אין זריחה, שקיעה %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -127,6 +137,50 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf כאשר XDG_CONFIG_HOME אינו מוגדר).
 SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יציאה&quot;, תוך שמירת השעונים.
 פרטים נוספים ב־klemora(1).</translation>
+    </message>
+    <message>
+        <source>klemora: the X display DISPLAY=%1 has no such screen</source>
+        <translation>klemora: אין מסך כזה בתצוגת X (DISPLAY=%1)</translation>
+    </message>
+    <message>
+        <source>klemora: the X display DISPLAY=%1 does not answer; gave up after %2 s</source>
+        <translation>klemora: תצוגת X (DISPLAY=%1) אינה עונה; ההמתנה הופסקה אחרי %2 שנ׳</translation>
+    </message>
+    <message>
+        <source>klemora: the Wayland compositor (WAYLAND_DISPLAY=%1) does not answer; gave up after %2 s</source>
+        <translation>klemora: הקומפוזיטור של Wayland (WAYLAND_DISPLAY=%1) אינו עונה; ההמתנה הופסקה אחרי %2 שנ׳</translation>
+    </message>
+    <message>
+        <source>klemora: cannot connect to the Wayland compositor (WAYLAND_DISPLAY=%1)</source>
+        <translation>klemora: לא ניתן להתחבר לקומפוזיטור של Wayland (WAYLAND_DISPLAY=%1)</translation>
+    </message>
+    <message>
+        <source>klemora: Qt&apos;s Wayland platform is not installed (Debian&apos;s package qt6-wayland)</source>
+        <translation>klemora: פלטפורמת Wayland של Qt אינה מותקנת (החבילה qt6-wayland של Debian)</translation>
+    </message>
+    <message>
+        <source>the compositor offers no layer shell (zwlr_layer_shell_v1) to dock on</source>
+        <translation>הקומפוזיטור אינו מציע layer shell (zwlr_layer_shell_v1) שאפשר לעגון בו</translation>
+    </message>
+    <message>
+        <source>klemora: %1; the bar is an ordinary window</source>
+        <translation>klemora: %1; הסרגל מוצג כחלון רגיל</translation>
+    </message>
+    <message>
+        <source>this Klemora was built without Wayland docking</source>
+        <translation>גרסה זו של Klemora נבנתה ללא עגינה ב־Wayland</translation>
+    </message>
+    <message>
+        <source>klemora: %1; docking through XWayland with X11 struts instead</source>
+        <translation>klemora: %1; במקום זאת העגינה נעשית דרך XWayland עם struts של X11</translation>
+    </message>
+    <message>
+        <source>klemora: %1, and %2</source>
+        <translation>klemora: %1, וגם %2</translation>
+    </message>
+    <message>
+        <source>no X display is set (DISPLAY=)</source>
+        <translation>לא הוגדרה תצוגת X (DISPLAY=)</translation>
     </message>
 </context>
 <context>
@@ -204,6 +258,13 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     <message>
         <source>Klemora is already running on this display</source>
         <translation>Klemora כבר פועל בתצוגה זו</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceTexts</name>
+    <message>
+        <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
+        <translation>לא ניתן לקרוא את רשימת הערים (libgeonames.so.0): היא פגומה. ערים לא יימצאו עד שהיא תותקן מחדש (החבילה libgeonames0 של Debian); ארצות ואזורי זמן כן יימצאו.</translation>
     </message>
 </context>
 <context>
@@ -335,10 +396,6 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <translation>שעון %1</translation>
     </message>
     <message>
-        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until it is given a city again</source>
-        <translation>latitude=&quot;%1&quot; ו־longitude=&quot;%2&quot; של %3 ב־%4 אינם מקום על פני כדור הארץ; השעון לא יציג זריחה ושקיעה עד שתוגדר לו עיר שוב</translation>
-    </message>
-    <message>
         <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
         <translation>תבנית השעה time_format=&quot;%1&quot; ב־%2 אינה מספר; השעונים מציגים 14:03:22 (תבנית 0) עד שתיבחר תבנית אחרת בתפריט, אפשרויות...</translation>
     </message>
@@ -385,6 +442,10 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
             <numerusform>ההגדרות מכילות %n שעון; רק %1 הראשונים נטענו. האחרים נשארים ב־%2 כפי שהם</numerusform>
             <numerusform>ההגדרות מכילות %n שעונים; רק %1 הראשונים נטענו. האחרים נשארים ב־%2 כפי שהם</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
+        <translation>הערכים latitude=&quot;%1&quot; ו־longitude=&quot;%2&quot; של %3 ב־%4 אינם מציינים מקום על פני כדור הארץ; השעון לא יציג זריחה ושקיעה עד שהם יתוקנו שם, או עד שתוקצה לו עיר מחדש. הם נשארים בקובץ כפי שהם</translation>
     </message>
 </context>
 <context>
@@ -434,10 +495,6 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <translation>קוצר ל־%1 תווים: לאף מקום אין שם ארוך יותר</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a time zone this computer knows. Choose one from the list (typing a few letters of a city, a country or a zone shows the places that hold them), or &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; אינו אזור זמן שמחשב זה מכיר. יש לבחור אחד מהרשימה (הקלדת כמה אותיות של עיר, מדינה או אזור מציגה את המקומות שמכילים אותן), או &quot;%2&quot;.</translation>
-    </message>
-    <message>
         <source>None (fixed offset)</source>
         <translation>ללא (הפרש קבוע)</translation>
     </message>
@@ -447,6 +504,22 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
             <numerusform>אורך התווית הוא %n תו; שעון יכול להציג לכל היותר %1. יש לקצר אותה.</numerusform>
             <numerusform>אורך התווית הוא %n תווים; שעון יכול להציג לכל היותר %1. יש לקצר אותה.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The offset of %1 now: the clock follows the zone&apos;s own rules, summer time included</source>
+        <translation>ההפרש של %1 כעת: השעון עוקב אחר הכללים של האזור עצמו, כולל שעון הקיץ</translation>
+    </message>
+    <message>
+        <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
+        <translation>לא נמצא מקום בשם &quot;%1&quot;: אין עיר, ארץ או אזור זמן בשם זה. יש להקליד כמה אותיות משמו של אחד מהם ולבחור אותו מהרשימה, או לבחור &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The time zone is called &quot;%1&quot;, without the folder before it.</source>
+        <translation>אזור הזמן נקרא &quot;%1&quot;, ללא התיקייה שלפניו.</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer (is the tzdata package installed?), so the clock could not keep its time. Choose &quot;%2&quot; and give the offset instead.</source>
+        <translation>אזור הזמן %1 אינו מוכר במחשב זה (האם החבילה tzdata מותקנת?), ולכן השעון לא יוכל לשמור על השעה שלו. יש לבחור &quot;%2&quot; ולהזין את ההפרש במקום זאת.</translation>
     </message>
 </context>
 <context>
@@ -578,17 +651,16 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
             <numerusform>עוד %n הודעות כאלה</numerusform>
         </translation>
     </message>
+    <message>
+        <source> (&quot;%1&quot;, without the folder before it, is one)</source>
+        <translation> (למשל &quot;%1&quot;, ללא התיקייה שלפניו)</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
     <message>
         <source>Show Time At</source>
         <translation>הצגת שעה מסוימת</translation>
-    </message>
-    <message>
-        <source>Time at %1:</source>
-        <comment>Time at New York:</comment>
-        <translation>השעה ב־%1:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -601,6 +673,31 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     <message>
         <source>%1 did not happen at %2 on %3: the clocks were set forward. The bar shows %4, the first time after it.</source>
         <translation>השעה %1 לא התקיימה ב־%2 בתאריך %3: השעונים הוזזו קדימה. הסרגל מציג את %4, השעה הראשונה שאחריה.</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation>ב־%1:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;שעה:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;תאריך:</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
+        <translation>אין באפשרות Klemora לקרוא את &quot;%1&quot; כשעה ביממה. יש להקליד אותה כ־%2, או כ־9, 0930, 21:45 או 9:30 pm.</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation>אין באפשרות Klemora לקרוא את &quot;%1&quot; כתאריך. יש להקליד אותו כ־%2, או רק את היום בחודש.</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
+        <translation>הסרגל מציג שעות עד שבוע לפני עכשיו או אחריו: ב־%1, מ־%2 עד %3. יש לבחור שעה שביניהם.</translation>
     </message>
 </context>
 </TS>

@@ -81,6 +81,16 @@
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force</source>
         <translation>このコンピューターの夏時間に従います。夏時間の実施中は1時間進みます</translation>
     </message>
+    <message>
+        <source>Sunrise %1, no sunset</source>
+        <comment>near the poles: the sun stays up</comment>
+        <translation>日の出 %1、日の入りなし</translation>
+    </message>
+    <message>
+        <source>No sunrise, sunset %1</source>
+        <comment>near the poles: the sun was up already</comment>
+        <translation>日の出なし、日の入り %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -127,6 +137,50 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (XDG_CONFIG_HOME が未設定の場合は ~/.config/dorvani software/klemora.conf)
 SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して終了します。
 詳しくは klemora(1) を参照してください。</translation>
+    </message>
+    <message>
+        <source>klemora: the X display DISPLAY=%1 has no such screen</source>
+        <translation>klemora: X ディスプレイ DISPLAY=%1 にはそのスクリーンがありません</translation>
+    </message>
+    <message>
+        <source>klemora: the X display DISPLAY=%1 does not answer; gave up after %2 s</source>
+        <translation>klemora: X ディスプレイ DISPLAY=%1 が応答しません。%2 秒待って中止しました</translation>
+    </message>
+    <message>
+        <source>klemora: the Wayland compositor (WAYLAND_DISPLAY=%1) does not answer; gave up after %2 s</source>
+        <translation>klemora: Wayland コンポジター (WAYLAND_DISPLAY=%1) が応答しません。%2 秒待って中止しました</translation>
+    </message>
+    <message>
+        <source>klemora: cannot connect to the Wayland compositor (WAYLAND_DISPLAY=%1)</source>
+        <translation>klemora: Wayland コンポジターに接続できません (WAYLAND_DISPLAY=%1)</translation>
+    </message>
+    <message>
+        <source>klemora: Qt&apos;s Wayland platform is not installed (Debian&apos;s package qt6-wayland)</source>
+        <translation>klemora: Qt の Wayland プラットフォームがインストールされていません (Debian のパッケージ qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>the compositor offers no layer shell (zwlr_layer_shell_v1) to dock on</source>
+        <translation>コンポジターがドッキング先のレイヤーシェル (zwlr_layer_shell_v1) を提供していません</translation>
+    </message>
+    <message>
+        <source>klemora: %1; the bar is an ordinary window</source>
+        <translation>klemora: %1。バーは通常のウィンドウとして表示されます</translation>
+    </message>
+    <message>
+        <source>this Klemora was built without Wayland docking</source>
+        <translation>この Klemora は Wayland でのドッキング機能なしでビルドされています</translation>
+    </message>
+    <message>
+        <source>klemora: %1; docking through XWayland with X11 struts instead</source>
+        <translation>klemora: %1。代わりに XWayland 経由で X11 の strut を使ってドッキングします</translation>
+    </message>
+    <message>
+        <source>klemora: %1, and %2</source>
+        <translation>klemora: %1。また、%2</translation>
+    </message>
+    <message>
+        <source>no X display is set (DISPLAY=)</source>
+        <translation>X ディスプレイが設定されていません (DISPLAY=)</translation>
     </message>
 </context>
 <context>
@@ -204,6 +258,13 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <message>
         <source>Klemora is already running on this display</source>
         <translation>Klemora はこのディスプレイですでに実行されています</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceTexts</name>
+    <message>
+        <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
+        <translation>都市リスト (libgeonames.so.0) は壊れているため読み込めません。再インストール (Debian のパッケージ libgeonames0) するまで都市は見つかりませんが、国とタイムゾーンは見つかります。</translation>
     </message>
 </context>
 <context>
@@ -335,10 +396,6 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <translation>時計 %1</translation>
     </message>
     <message>
-        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until it is given a city again</source>
-        <translation>%4 の %3 の latitude=&quot;%1&quot; と longitude=&quot;%2&quot; は地球上のどの場所も示していません。再び都市が指定されるまで、この時計は日の出と日の入りを表示しません</translation>
-    </message>
-    <message>
         <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
         <translation>%2 の時刻の形式 time_format=&quot;%1&quot; は数値ではありません。メニューの「設定...」で別の形式を選ぶまで、時計は 14:03:22 (形式 0) で表示されます</translation>
     </message>
@@ -384,6 +441,10 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <translation>
             <numerusform>設定には %n 個の時計がありますが、読み込んだのは最初の %1 個だけです。残りは %2 にそのまま残っています</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
+        <translation>%4 の %3 の latitude=&quot;%1&quot; と longitude=&quot;%2&quot; は地球上のどの場所も示していません。ファイルでこれらの値が修正されるか、時計に再び都市が指定されるまで、この時計は日の出と日の入りを表示しません。これらの値はファイルにそのまま残ります</translation>
     </message>
 </context>
 <context>
@@ -433,10 +494,6 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <translation>%1 文字に切り詰めました。これより長い名前の場所はありません</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a time zone this computer knows. Choose one from the list (typing a few letters of a city, a country or a zone shows the places that hold them), or &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; はこのコンピューターが認識しているタイムゾーンではありません。一覧から選ぶか (都市、国、ゾーンの名前を数文字入力すると、該当する場所が表示されます)、&quot;%2&quot; を選んでください。</translation>
-    </message>
-    <message>
         <source>None (fixed offset)</source>
         <translation>なし (固定の時差)</translation>
     </message>
@@ -445,6 +502,22 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <translation>
             <numerusform>ラベルの長さは %n 文字ですが、時計に表示できるのは最大 %1 文字です。短くしてください。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The offset of %1 now: the clock follows the zone&apos;s own rules, summer time included</source>
+        <translation>%1 の現在の時差です。時計は夏時間も含め、このゾーン独自の規則に従います</translation>
+    </message>
+    <message>
+        <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
+        <translation>Klemora は &quot;%1&quot; という場所を見つけられませんでした。その名前の都市、国、タイムゾーンはありません。いずれかの名前を数文字入力して一覧から選ぶか、「%2」を選んでください。</translation>
+    </message>
+    <message>
+        <source>The time zone is called &quot;%1&quot;, without the folder before it.</source>
+        <translation>タイムゾーンの名前は、前のフォルダーを除いた &quot;%1&quot; です。</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer (is the tzdata package installed?), so the clock could not keep its time. Choose &quot;%2&quot; and give the offset instead.</source>
+        <translation>タイムゾーン %1 はこのコンピューターでは不明なため (tzdata パッケージはインストールされていますか?)、時計の時刻を保てません。「%2」を選び、代わりに時差を指定してください。</translation>
     </message>
 </context>
 <context>
@@ -574,17 +647,16 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
             <numerusform>ほかに同様のものが %n 件あります</numerusform>
         </translation>
     </message>
+    <message>
+        <source> (&quot;%1&quot;, without the folder before it, is one)</source>
+        <translation> (前のフォルダーを除いた &quot;%1&quot; もその一つです)</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
     <message>
         <source>Show Time At</source>
         <translation>指定した時刻を表示</translation>
-    </message>
-    <message>
-        <source>Time at %1:</source>
-        <comment>Time at New York:</comment>
-        <translation>%1 の時刻:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -597,6 +669,31 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <message>
         <source>%1 did not happen at %2 on %3: the clocks were set forward. The bar shows %4, the first time after it.</source>
         <translation>%3 の %2 では %1 という時刻はありませんでした。時計が進められたためです。バーにはその直後の時刻 %4 を表示します。</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation>%1 の日時:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>時刻(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>日付(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
+        <translation>Klemora は &quot;%1&quot; を時刻として読み取れません。%2 の形式か、9、0930、21:45、9:30 pm のように入力してください。</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation>Klemora は &quot;%1&quot; を日付として読み取れません。%2 の形式か、日にちだけを入力してください。</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
+        <translation>バーに表示できるのは現在の前後 1 週間以内の時刻です (%1 では %2 から %3 まで)。その範囲の時刻を選んでください。</translation>
     </message>
 </context>
 </TS>

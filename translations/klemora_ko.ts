@@ -81,6 +81,16 @@
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force</source>
         <translation>이 컴퓨터의 일광 절약 시간을 따릅니다: 적용 기간에는 한 시간을 더합니다</translation>
     </message>
+    <message>
+        <source>Sunrise %1, no sunset</source>
+        <comment>near the poles: the sun stays up</comment>
+        <translation>일출 %1, 일몰 없음</translation>
+    </message>
+    <message>
+        <source>No sunrise, sunset %1</source>
+        <comment>near the poles: the sun was up already</comment>
+        <translation>일출 없음, 일몰 %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -127,6 +137,50 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (XDG_CONFIG_HOME이 설정되지 않았으면 ~/.config/dorvani software/klemora.conf)
 SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로그램을 끝냅니다.
 자세한 내용은 klemora(1)을 참고하십시오.</translation>
+    </message>
+    <message>
+        <source>klemora: the X display DISPLAY=%1 has no such screen</source>
+        <translation>klemora: X 디스플레이 DISPLAY=%1에 그런 화면이 없습니다</translation>
+    </message>
+    <message>
+        <source>klemora: the X display DISPLAY=%1 does not answer; gave up after %2 s</source>
+        <translation>klemora: X 디스플레이 DISPLAY=%1이(가) 응답하지 않습니다; %2초 동안 기다린 뒤 포기했습니다</translation>
+    </message>
+    <message>
+        <source>klemora: the Wayland compositor (WAYLAND_DISPLAY=%1) does not answer; gave up after %2 s</source>
+        <translation>klemora: Wayland 컴포지터(WAYLAND_DISPLAY=%1)가 응답하지 않습니다; %2초 동안 기다린 뒤 포기했습니다</translation>
+    </message>
+    <message>
+        <source>klemora: cannot connect to the Wayland compositor (WAYLAND_DISPLAY=%1)</source>
+        <translation>klemora: Wayland 컴포지터에 연결할 수 없습니다 (WAYLAND_DISPLAY=%1)</translation>
+    </message>
+    <message>
+        <source>klemora: Qt&apos;s Wayland platform is not installed (Debian&apos;s package qt6-wayland)</source>
+        <translation>klemora: Qt의 Wayland 플랫폼이 설치되어 있지 않습니다 (Debian 패키지 qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>the compositor offers no layer shell (zwlr_layer_shell_v1) to dock on</source>
+        <translation>컴포지터가 도킹할 레이어 셸(zwlr_layer_shell_v1)을 제공하지 않습니다</translation>
+    </message>
+    <message>
+        <source>klemora: %1; the bar is an ordinary window</source>
+        <translation>klemora: %1; 표시줄을 일반 창으로 표시합니다</translation>
+    </message>
+    <message>
+        <source>this Klemora was built without Wayland docking</source>
+        <translation>이 Klemora는 Wayland 도킹 기능 없이 빌드되었습니다</translation>
+    </message>
+    <message>
+        <source>klemora: %1; docking through XWayland with X11 struts instead</source>
+        <translation>klemora: %1; 대신 XWayland를 거쳐 X11 스트럿으로 도킹합니다</translation>
+    </message>
+    <message>
+        <source>klemora: %1, and %2</source>
+        <translation>klemora: %1. 또한 %2</translation>
+    </message>
+    <message>
+        <source>no X display is set (DISPLAY=)</source>
+        <translation>X 디스플레이가 설정되어 있지 않습니다 (DISPLAY=)</translation>
     </message>
 </context>
 <context>
@@ -204,6 +258,13 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
     <message>
         <source>Klemora is already running on this display</source>
         <translation>Klemora가 이 디스플레이에서 이미 실행 중입니다</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceTexts</name>
+    <message>
+        <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
+        <translation>도시 목록(libgeonames.so.0)이 손상되어 읽을 수 없습니다. 다시 설치할 때까지(Debian 패키지 libgeonames0) 도시는 찾을 수 없지만 국가와 시간대는 찾을 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -335,10 +396,6 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
         <translation>시계 %1</translation>
     </message>
     <message>
-        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until it is given a city again</source>
-        <translation>%4에 있는 %3의 latitude=&quot;%1&quot;, longitude=&quot;%2&quot;은(는) 지구상의 위치가 아닙니다. 도시를 다시 지정할 때까지 이 시계는 일출과 일몰 시각을 알려 주지 않습니다</translation>
-    </message>
-    <message>
         <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
         <translation>%2의 시간 형식 time_format=&quot;%1&quot;이(가) 숫자가 아닙니다. 메뉴의 &quot;설정...&quot;에서 다른 형식을 고를 때까지 시계는 14:03:22(형식 0)처럼 표시됩니다</translation>
     </message>
@@ -384,6 +441,10 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
         <translation>
             <numerusform>설정에 시계가 %n개 있지만 처음 %1개만 불러왔습니다. 나머지는 %2에 그대로 남아 있습니다</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
+        <translation>%4에 있는 %3의 latitude=&quot;%1&quot; 및 longitude=&quot;%2&quot;은(는) 지구상의 어떤 위치도 아닙니다. 파일에서 값을 고치거나 시계에 도시를 다시 지정할 때까지 시계는 일출과 일몰을 표시하지 않습니다. 이 값은 파일에 그대로 남습니다</translation>
     </message>
 </context>
 <context>
@@ -433,10 +494,6 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
         <translation>%1자로 잘랐습니다. 이보다 긴 이름을 가진 곳은 없습니다</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a time zone this computer knows. Choose one from the list (typing a few letters of a city, a country or a zone shows the places that hold them), or &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot;은(는) 이 컴퓨터가 알고 있는 시간대가 아닙니다. 목록에서 하나를 고르거나(도시, 국가 또는 시간대 이름을 몇 글자 입력하면 그 글자가 들어간 곳이 표시됩니다) &quot;%2&quot;을(를) 고르십시오.</translation>
-    </message>
-    <message>
         <source>None (fixed offset)</source>
         <translation>없음 (고정 오프셋)</translation>
     </message>
@@ -445,6 +502,22 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
         <translation>
             <numerusform>레이블이 %n자입니다. 시계에는 최대 %1자까지 표시할 수 있습니다. 레이블을 줄이십시오.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The offset of %1 now: the clock follows the zone&apos;s own rules, summer time included</source>
+        <translation>현재 %1의 오프셋: 시계는 일광 절약 시간을 포함하여 그 시간대 고유의 규칙을 따릅니다</translation>
+    </message>
+    <message>
+        <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
+        <translation>Klemora에서 &quot;%1&quot;(이)라는 곳을 찾지 못했습니다. 그런 이름의 도시, 국가, 시간대가 없습니다. 그중 하나의 이름을 몇 글자 입력하고 목록에서 고르거나 &quot;%2&quot;을(를) 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The time zone is called &quot;%1&quot;, without the folder before it.</source>
+        <translation>시간대 이름은 앞의 폴더를 뺀 &quot;%1&quot;입니다.</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer (is the tzdata package installed?), so the clock could not keep its time. Choose &quot;%2&quot; and give the offset instead.</source>
+        <translation>이 컴퓨터에 시간대 %1이(가) 없으므로(tzdata 패키지가 설치되어 있습니까?) 시계가 시각을 유지할 수 없습니다. &quot;%2&quot;을(를) 선택하고 대신 오프셋을 입력하십시오.</translation>
     </message>
 </context>
 <context>
@@ -574,17 +647,16 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
             <numerusform>비슷한 메시지 %n개 더</numerusform>
         </translation>
     </message>
+    <message>
+        <source> (&quot;%1&quot;, without the folder before it, is one)</source>
+        <translation> (앞의 폴더를 뺀 &quot;%1&quot;도 그중 하나입니다)</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
     <message>
         <source>Show Time At</source>
         <translation>특정 시각 보기</translation>
-    </message>
-    <message>
-        <source>Time at %1:</source>
-        <comment>Time at New York:</comment>
-        <translation>%1의 시각:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -597,6 +669,31 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
     <message>
         <source>%1 did not happen at %2 on %3: the clocks were set forward. The bar shows %4, the first time after it.</source>
         <translation>%3 %2에는 %1 시각이 없었습니다: 시계가 앞당겨졌습니다. 표시줄에는 그 뒤 첫 시각인 %4이(가) 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation>%1 기준:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>시각(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>날짜(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
+        <translation>Klemora가 &quot;%1&quot;을(를) 시각으로 읽을 수 없습니다. %2 형식이나 9, 0930, 21:45, 9:30 pm과 같은 형식으로 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation>Klemora가 &quot;%1&quot;을(를) 날짜로 읽을 수 없습니다. %2 형식으로 입력하거나 그 달의 날짜(일)만 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
+        <translation>표시줄에는 현재 전후 일주일 이내의 시각만 표시됩니다. %1 기준으로 %2부터 %3까지입니다. 그 사이의 시각을 고르십시오.</translation>
     </message>
 </context>
 </TS>

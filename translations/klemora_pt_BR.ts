@@ -81,6 +81,16 @@
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force</source>
         <translation>Segue o horário de verão deste computador: uma hora a mais enquanto estiver em vigor</translation>
     </message>
+    <message>
+        <source>Sunrise %1, no sunset</source>
+        <comment>near the poles: the sun stays up</comment>
+        <translation>Nascer do sol %1, sem pôr do sol</translation>
+    </message>
+    <message>
+        <source>No sunrise, sunset %1</source>
+        <comment>near the poles: the sun was up already</comment>
+        <translation>Sem nascer do sol, pôr do sol %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -127,6 +137,50 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf se XDG_CONFIG_HOME não for definida).
 SIGTERM, SIGINT e SIGHUP o encerram como Sair, salvando os relógios.
 Mais informações em klemora(1).</translation>
+    </message>
+    <message>
+        <source>klemora: the X display DISPLAY=%1 has no such screen</source>
+        <translation>klemora: o display X DISPLAY=%1 não tem uma tela com esse número</translation>
+    </message>
+    <message>
+        <source>klemora: the X display DISPLAY=%1 does not answer; gave up after %2 s</source>
+        <translation>klemora: o display X DISPLAY=%1 não responde; tentativa abandonada após %2 s</translation>
+    </message>
+    <message>
+        <source>klemora: the Wayland compositor (WAYLAND_DISPLAY=%1) does not answer; gave up after %2 s</source>
+        <translation>klemora: o compositor Wayland (WAYLAND_DISPLAY=%1) não responde; tentativa abandonada após %2 s</translation>
+    </message>
+    <message>
+        <source>klemora: cannot connect to the Wayland compositor (WAYLAND_DISPLAY=%1)</source>
+        <translation>klemora: não é possível conectar ao compositor Wayland (WAYLAND_DISPLAY=%1)</translation>
+    </message>
+    <message>
+        <source>klemora: Qt&apos;s Wayland platform is not installed (Debian&apos;s package qt6-wayland)</source>
+        <translation>klemora: a plataforma Wayland do Qt não está instalada (pacote qt6-wayland do Debian)</translation>
+    </message>
+    <message>
+        <source>the compositor offers no layer shell (zwlr_layer_shell_v1) to dock on</source>
+        <translation>o compositor não oferece nenhum layer shell (zwlr_layer_shell_v1) onde se ancorar</translation>
+    </message>
+    <message>
+        <source>klemora: %1; the bar is an ordinary window</source>
+        <translation>klemora: %1; a barra é uma janela comum</translation>
+    </message>
+    <message>
+        <source>this Klemora was built without Wayland docking</source>
+        <translation>este Klemora foi compilado sem ancoragem no Wayland</translation>
+    </message>
+    <message>
+        <source>klemora: %1; docking through XWayland with X11 struts instead</source>
+        <translation>klemora: %1; em vez disso, ancorando pelo XWayland com struts do X11</translation>
+    </message>
+    <message>
+        <source>klemora: %1, and %2</source>
+        <translation>klemora: %1, e %2</translation>
+    </message>
+    <message>
+        <source>no X display is set (DISPLAY=)</source>
+        <translation>nenhum display X está definido (DISPLAY=)</translation>
     </message>
 </context>
 <context>
@@ -204,6 +258,13 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>Klemora is already running on this display</source>
         <translation>O Klemora já está em execução nesta tela</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceTexts</name>
+    <message>
+        <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
+        <translation>Não é possível ler a lista de cidades (libgeonames.so.0): ela está danificada. As cidades não serão encontradas até que ela seja reinstalada (pacote libgeonames0 do Debian); países e fusos horários continuam sendo encontrados.</translation>
     </message>
 </context>
 <context>
@@ -335,10 +396,6 @@ Mais informações em klemora(1).</translation>
         <translation>relógio %1</translation>
     </message>
     <message>
-        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until it is given a city again</source>
-        <translation>latitude=&quot;%1&quot; e longitude=&quot;%2&quot; de %3 em %4 não correspondem a nenhum lugar da Terra; o relógio não informa o nascer nem o pôr do sol até que receba novamente uma cidade</translation>
-    </message>
-    <message>
         <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
         <translation>O formato de hora time_format=&quot;%1&quot; em %2 não é um número; os relógios mostram 14:03:22 (formato 0) até que outro seja escolhido em menu, Configurar...</translation>
     </message>
@@ -385,6 +442,10 @@ Mais informações em klemora(1).</translation>
             <numerusform>As configurações contêm %n relógio; somente os primeiros %1 foram carregados. Os demais permanecem em %2 como estão</numerusform>
             <numerusform>As configurações contêm %n relógios; somente os primeiros %1 foram carregados. Os demais permanecem em %2 como estão</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
+        <translation>latitude=&quot;%1&quot; e longitude=&quot;%2&quot; de %3 em %4 não correspondem a nenhum lugar da Terra; o relógio não indica o nascer e o pôr do sol até que sejam corrigidas lá ou que ele receba uma cidade novamente. Elas permanecem no arquivo como estão</translation>
     </message>
 </context>
 <context>
@@ -434,10 +495,6 @@ Mais informações em klemora(1).</translation>
         <translation>Cortado para %1 caracteres: nenhum lugar tem um nome mais longo</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a time zone this computer knows. Choose one from the list (typing a few letters of a city, a country or a zone shows the places that hold them), or &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; não é um fuso horário conhecido por este computador. Escolha um da lista (digitar algumas letras de uma cidade, um país ou um fuso mostra os lugares que as contêm) ou &quot;%2&quot;.</translation>
-    </message>
-    <message>
         <source>None (fixed offset)</source>
         <translation>Nenhum (diferença fixa)</translation>
     </message>
@@ -447,6 +504,22 @@ Mais informações em klemora(1).</translation>
             <numerusform>O rótulo tem %n caractere; um relógio pode mostrar no máximo %1. Encurte-o.</numerusform>
             <numerusform>O rótulo tem %n caracteres; um relógio pode mostrar no máximo %1. Encurte-o.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The offset of %1 now: the clock follows the zone&apos;s own rules, summer time included</source>
+        <translation>A diferença atual de %1: o relógio segue as regras do próprio fuso, incluindo o horário de verão</translation>
+    </message>
+    <message>
+        <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
+        <translation>O Klemora não encontrou nenhum lugar chamado &quot;%1&quot;: nenhuma cidade, país ou fuso horário com esse nome. Digite algumas letras de um deles e escolha-o na lista, ou escolha &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The time zone is called &quot;%1&quot;, without the folder before it.</source>
+        <translation>O fuso horário se chama &quot;%1&quot;, sem a pasta que o precede.</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer (is the tzdata package installed?), so the clock could not keep its time. Choose &quot;%2&quot; and give the offset instead.</source>
+        <translation>O fuso horário %1 não é conhecido neste computador (o pacote tzdata está instalado?), por isso o relógio não conseguiria manter seu horário. Escolha &quot;%2&quot; e informe a diferença em vez disso.</translation>
     </message>
 </context>
 <context>
@@ -578,17 +651,16 @@ Mais informações em klemora(1).</translation>
             <numerusform>mais %n do mesmo tipo</numerusform>
         </translation>
     </message>
+    <message>
+        <source> (&quot;%1&quot;, without the folder before it, is one)</source>
+        <translation> (por exemplo, &quot;%1&quot;, sem a pasta que o precede)</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
     <message>
         <source>Show Time At</source>
         <translation>Mostrar hora em</translation>
-    </message>
-    <message>
-        <source>Time at %1:</source>
-        <comment>Time at New York:</comment>
-        <translation>Hora em %1:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -601,6 +673,31 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>%1 did not happen at %2 on %3: the clocks were set forward. The bar shows %4, the first time after it.</source>
         <translation>O horário %1 não existiu em %2 no dia %3: os relógios foram adiantados. A barra mostra %4, o primeiro horário seguinte.</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation>Em %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Hora:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
+        <translation>O Klemora não consegue ler &quot;%1&quot; como um horário. Digite-o como %2, ou como 9, 0930, 21:45 ou 9:30 pm.</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation>O Klemora não consegue ler &quot;%1&quot; como uma data. Digite-a como %2, ou apenas o dia do mês.</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
+        <translation>A barra mostra horários de até uma semana antes ou depois de agora: em %1, de %2 a %3. Escolha um horário nesse intervalo.</translation>
     </message>
 </context>
 </TS>

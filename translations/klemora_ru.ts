@@ -81,6 +81,16 @@
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force</source>
         <translation>Следует летнему времени этого компьютера: на час больше, пока оно действует</translation>
     </message>
+    <message>
+        <source>Sunrise %1, no sunset</source>
+        <comment>near the poles: the sun stays up</comment>
+        <translation>Восход %1, заката нет</translation>
+    </message>
+    <message>
+        <source>No sunrise, sunset %1</source>
+        <comment>near the poles: the sun was up already</comment>
+        <translation>Восхода нет, закат %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -127,6 +137,50 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf, если XDG_CONFIG_HOME не задана).
 SIGTERM, SIGINT и SIGHUP завершают программу, как «Выход», сохраняя часы.
 Подробнее см. klemora(1).</translation>
+    </message>
+    <message>
+        <source>klemora: the X display DISPLAY=%1 has no such screen</source>
+        <translation>klemora: у X-дисплея DISPLAY=%1 нет такого экрана</translation>
+    </message>
+    <message>
+        <source>klemora: the X display DISPLAY=%1 does not answer; gave up after %2 s</source>
+        <translation>klemora: X-дисплей DISPLAY=%1 не отвечает; ожидание прекращено через %2 с</translation>
+    </message>
+    <message>
+        <source>klemora: the Wayland compositor (WAYLAND_DISPLAY=%1) does not answer; gave up after %2 s</source>
+        <translation>klemora: композитор Wayland (WAYLAND_DISPLAY=%1) не отвечает; ожидание прекращено через %2 с</translation>
+    </message>
+    <message>
+        <source>klemora: cannot connect to the Wayland compositor (WAYLAND_DISPLAY=%1)</source>
+        <translation>klemora: не удаётся подключиться к композитору Wayland (WAYLAND_DISPLAY=%1)</translation>
+    </message>
+    <message>
+        <source>klemora: Qt&apos;s Wayland platform is not installed (Debian&apos;s package qt6-wayland)</source>
+        <translation>klemora: платформа Wayland для Qt не установлена (пакет Debian qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>the compositor offers no layer shell (zwlr_layer_shell_v1) to dock on</source>
+        <translation>композитор не предоставляет layer shell (zwlr_layer_shell_v1) для закрепления панели</translation>
+    </message>
+    <message>
+        <source>klemora: %1; the bar is an ordinary window</source>
+        <translation>klemora: %1; панель работает как обычное окно</translation>
+    </message>
+    <message>
+        <source>this Klemora was built without Wayland docking</source>
+        <translation>эта сборка Klemora не поддерживает закрепление в Wayland</translation>
+    </message>
+    <message>
+        <source>klemora: %1; docking through XWayland with X11 struts instead</source>
+        <translation>klemora: %1; вместо этого панель закрепляется через XWayland с помощью X11 struts</translation>
+    </message>
+    <message>
+        <source>klemora: %1, and %2</source>
+        <translation>klemora: %1, и %2</translation>
+    </message>
+    <message>
+        <source>no X display is set (DISPLAY=)</source>
+        <translation>X-дисплей не задан (DISPLAY=)</translation>
     </message>
 </context>
 <context>
@@ -204,6 +258,13 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>Klemora is already running on this display</source>
         <translation>Klemora уже запущена на этом дисплее</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceTexts</name>
+    <message>
+        <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
+        <translation>Не удаётся прочитать список городов (libgeonames.so.0): он повреждён. Города не будут находиться, пока он не будет переустановлен (пакет Debian libgeonames0); страны и часовые пояса находятся по-прежнему.</translation>
     </message>
 </context>
 <context>
@@ -335,10 +396,6 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <translation>часы %1</translation>
     </message>
     <message>
-        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until it is given a city again</source>
-        <translation>latitude=&quot;%1&quot; и longitude=&quot;%2&quot; для %3 в %4 не соответствуют никакому месту на Земле; часы не показывают восход и закат, пока им снова не будет задан город</translation>
-    </message>
-    <message>
         <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
         <translation>Формат времени time_format=&quot;%1&quot; в %2 не является числом; часы показывают 14:03:22 (формат 0), пока другой формат не будет выбран в меню, Параметры...</translation>
     </message>
@@ -386,6 +443,10 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
             <numerusform>Часов в настройках: %n; загружены только первые %1. Остальные остаются в %2 как есть</numerusform>
             <numerusform>Часов в настройках: %n; загружены только первые %1. Остальные остаются в %2 как есть</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
+        <translation>latitude=&quot;%1&quot; и longitude=&quot;%2&quot; для %3 в %4 не указывают ни на какое место на Земле; часы не показывают восход и закат, пока эти значения не будут исправлены там или часам снова не будет назначен город. Значения остаются в файле как есть</translation>
     </message>
 </context>
 <context>
@@ -435,10 +496,6 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <translation>Обрезано до %1 символов: более длинных названий мест не бывает</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a time zone this computer knows. Choose one from the list (typing a few letters of a city, a country or a zone shows the places that hold them), or &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; — часовой пояс, неизвестный этому компьютеру. Выберите пояс из списка (если ввести несколько букв названия города, страны или пояса, будут показаны подходящие места) или &quot;%2&quot;.</translation>
-    </message>
-    <message>
         <source>None (fixed offset)</source>
         <translation>Нет (постоянное смещение)</translation>
     </message>
@@ -449,6 +506,22 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
             <numerusform>Длина надписи — %n символа, а часы могут показать не более %1. Сократите её.</numerusform>
             <numerusform>Длина надписи — %n символов, а часы могут показать не более %1. Сократите её.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The offset of %1 now: the clock follows the zone&apos;s own rules, summer time included</source>
+        <translation>Текущее смещение для %1: часы следуют собственным правилам пояса, включая летнее время</translation>
+    </message>
+    <message>
+        <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
+        <translation>Klemora не нашла места с названием &quot;%1&quot;: нет ни города, ни страны, ни часового пояса с таким названием. Введите несколько букв названия и выберите его из списка или выберите &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The time zone is called &quot;%1&quot;, without the folder before it.</source>
+        <translation>Часовой пояс называется &quot;%1&quot;, без папки перед ним.</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer (is the tzdata package installed?), so the clock could not keep its time. Choose &quot;%2&quot; and give the offset instead.</source>
+        <translation>Часовой пояс %1 неизвестен на этом компьютере (установлен ли пакет tzdata?), поэтому часы не смогли бы показывать своё время. Выберите &quot;%2&quot; и укажите смещение вручную.</translation>
     </message>
 </context>
 <context>
@@ -582,17 +655,16 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
             <numerusform>Ещё %n подобных сообщений</numerusform>
         </translation>
     </message>
+    <message>
+        <source> (&quot;%1&quot;, without the folder before it, is one)</source>
+        <translation> (например, &quot;%1&quot;, без папки перед ним)</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
     <message>
         <source>Show Time At</source>
         <translation>Показать время на момент</translation>
-    </message>
-    <message>
-        <source>Time at %1:</source>
-        <comment>Time at New York:</comment>
-        <translation>Время по часам %1:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -605,6 +677,31 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>%1 did not happen at %2 on %3: the clocks were set forward. The bar shows %4, the first time after it.</source>
         <translation>Времени %1 по часам %2 (%3) не было: часы были переведены вперёд. Панель показывает %4 — первое время после него.</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation>По часам %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Время:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Дата:</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
+        <translation>Klemora не может прочитать &quot;%1&quot; как время суток. Введите его в виде %2 или как 9, 0930, 21:45 или 9:30 pm.</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation>Klemora не может прочитать &quot;%1&quot; как дату. Введите её в виде %2 или только число месяца.</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
+        <translation>Панель показывает время не более чем на неделю раньше или позже текущего: по часам %1 — с %2 до %3. Выберите время в этом промежутке.</translation>
     </message>
 </context>
 </TS>

@@ -81,6 +81,16 @@
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force</source>
         <translation>跟随本机的夏令时：夏令时生效期间加一小时</translation>
     </message>
+    <message>
+        <source>Sunrise %1, no sunset</source>
+        <comment>near the poles: the sun stays up</comment>
+        <translation>日出 %1，无日落</translation>
+    </message>
+    <message>
+        <source>No sunrise, sunset %1</source>
+        <comment>near the poles: the sun was up already</comment>
+        <translation>无日出，日落 %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -127,6 +137,50 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (未设置 XDG_CONFIG_HOME 时为 ~/.config/dorvani software/klemora.conf)。
 SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时钟。
 详见 klemora(1)。</translation>
+    </message>
+    <message>
+        <source>klemora: the X display DISPLAY=%1 has no such screen</source>
+        <translation>klemora: X 显示服务器 DISPLAY=%1 没有这个屏幕</translation>
+    </message>
+    <message>
+        <source>klemora: the X display DISPLAY=%1 does not answer; gave up after %2 s</source>
+        <translation>klemora: X 显示服务器 DISPLAY=%1 没有响应；等待 %2 秒后已放弃</translation>
+    </message>
+    <message>
+        <source>klemora: the Wayland compositor (WAYLAND_DISPLAY=%1) does not answer; gave up after %2 s</source>
+        <translation>klemora: Wayland 合成器 (WAYLAND_DISPLAY=%1) 没有响应；等待 %2 秒后已放弃</translation>
+    </message>
+    <message>
+        <source>klemora: cannot connect to the Wayland compositor (WAYLAND_DISPLAY=%1)</source>
+        <translation>klemora: 无法连接到 Wayland 合成器 (WAYLAND_DISPLAY=%1)</translation>
+    </message>
+    <message>
+        <source>klemora: Qt&apos;s Wayland platform is not installed (Debian&apos;s package qt6-wayland)</source>
+        <translation>klemora: 未安装 Qt 的 Wayland 平台 (Debian 软件包 qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>the compositor offers no layer shell (zwlr_layer_shell_v1) to dock on</source>
+        <translation>合成器未提供可供停靠的 layer shell (zwlr_layer_shell_v1)</translation>
+    </message>
+    <message>
+        <source>klemora: %1; the bar is an ordinary window</source>
+        <translation>klemora: %1；时钟栏将作为普通窗口显示</translation>
+    </message>
+    <message>
+        <source>this Klemora was built without Wayland docking</source>
+        <translation>此 Klemora 构建时未包含 Wayland 停靠支持</translation>
+    </message>
+    <message>
+        <source>klemora: %1; docking through XWayland with X11 struts instead</source>
+        <translation>klemora: %1；改为通过 XWayland 使用 X11 struts 停靠</translation>
+    </message>
+    <message>
+        <source>klemora: %1, and %2</source>
+        <translation>klemora: %1；此外，%2</translation>
+    </message>
+    <message>
+        <source>no X display is set (DISPLAY=)</source>
+        <translation>未设置 X 显示服务器 (DISPLAY=)</translation>
     </message>
 </context>
 <context>
@@ -204,6 +258,13 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message>
         <source>Klemora is already running on this display</source>
         <translation>Klemora 已在此显示器上运行</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceTexts</name>
+    <message>
+        <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
+        <translation>无法读取城市列表（libgeonames.so.0）：该列表已损坏。在重新安装（Debian 软件包 libgeonames0）之前无法找到城市；国家和时区仍可找到。</translation>
     </message>
 </context>
 <context>
@@ -335,10 +396,6 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <translation>时钟 %1</translation>
     </message>
     <message>
-        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until it is given a city again</source>
-        <translation>%4 中 %3 的 latitude=&quot;%1&quot; 和 longitude=&quot;%2&quot; 不是地球上的位置；在重新为该时钟指定城市之前，它不会显示日出和日落时间</translation>
-    </message>
-    <message>
         <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
         <translation>%2 中的时间格式 time_format=&quot;%1&quot; 不是数字；在“菜单”中的“选项...”里选择其他格式之前，时钟将显示为 14:03:22（格式 0）</translation>
     </message>
@@ -384,6 +441,10 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <translation>
             <numerusform>设置中有 %n 个时钟；只加载了前 %1 个。其余时钟按原样保留在 %2 中</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
+        <translation>%4 中 %3 的 latitude=&quot;%1&quot; 和 longitude=&quot;%2&quot; 不是地球上的任何位置；在文件中修正这两个值或重新为该时钟指定城市之前，时钟不显示日出和日落。这两个值按原样保留在文件中</translation>
     </message>
 </context>
 <context>
@@ -433,10 +494,6 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <translation>已截断为 %1 个字符：没有哪个地名比这更长</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a time zone this computer knows. Choose one from the list (typing a few letters of a city, a country or a zone shows the places that hold them), or &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; 不是本机已知的时区。请从列表中选择一个（输入城市、国家或时区名称中的几个字母，即可显示包含这些字母的地点），或选择 &quot;%2&quot;。</translation>
-    </message>
-    <message>
         <source>None (fixed offset)</source>
         <translation>无（固定偏移）</translation>
     </message>
@@ -445,6 +502,22 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <translation>
             <numerusform>标签长度为 %n 个字符；时钟最多只能显示 %1 个字符。请缩短标签。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The offset of %1 now: the clock follows the zone&apos;s own rules, summer time included</source>
+        <translation>%1 当前的偏移：时钟遵循该时区自身的规则，包括夏令时</translation>
+    </message>
+    <message>
+        <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
+        <translation>Klemora 找不到名为 &quot;%1&quot; 的地点：没有该名称的城市、国家或时区。请输入其中某个名称的几个字母，然后从列表中选择，或者选择“%2”。</translation>
+    </message>
+    <message>
+        <source>The time zone is called &quot;%1&quot;, without the folder before it.</source>
+        <translation>该时区名为 &quot;%1&quot;，不带前面的文件夹。</translation>
+    </message>
+    <message>
+        <source>The time zone %1 is not known on this computer (is the tzdata package installed?), so the clock could not keep its time. Choose &quot;%2&quot; and give the offset instead.</source>
+        <translation>本机无法识别时区 %1（是否已安装 tzdata 软件包？），因此时钟无法保持其时间。请选择“%2”，改为输入偏移。</translation>
     </message>
 </context>
 <context>
@@ -574,17 +647,16 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
             <numerusform>另有 %n 条类似消息</numerusform>
         </translation>
     </message>
+    <message>
+        <source> (&quot;%1&quot;, without the folder before it, is one)</source>
+        <translation> （例如不带前面文件夹的 &quot;%1&quot;）</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
     <message>
         <source>Show Time At</source>
         <translation>查看指定时刻</translation>
-    </message>
-    <message>
-        <source>Time at %1:</source>
-        <comment>Time at New York:</comment>
-        <translation>%1 的时间：</translation>
     </message>
     <message>
         <source>OK</source>
@@ -597,6 +669,31 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message>
         <source>%1 did not happen at %2 on %3: the clocks were set forward. The bar shows %4, the first time after it.</source>
         <translation>%2 在 %3 没有 %1 这一时刻：时钟已拨快。时钟栏改为显示其后的第一个时刻 %4。</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation>%1 的时间：</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>时间(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>日期(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
+        <translation>Klemora 无法将 &quot;%1&quot; 识别为时刻。请按 %2 的格式输入，或输入 9、0930、21:45 或 9:30 pm 这样的形式。</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation>Klemora 无法将 &quot;%1&quot; 识别为日期。请按 %2 的格式输入，或只输入当月的第几日。</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
+        <translation>时钟栏最多可显示当前时间前后一周内的时间：%1 的范围为 %2 至 %3。请选择此范围内的时间。</translation>
     </message>
 </context>
 </TS>
