@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 class MainFormTest // the bar's test access, used here to drive a tick
 {
@@ -178,6 +179,50 @@ void BM_PlaceIndex(benchmark::State& state)
     qunsetenv("LANGUAGE");
 }
 BENCHMARK(BM_PlaceIndex)->Arg(0)->Arg(1)->ArgName("german")->Unit(benchmark::kMillisecond);
+
+// What opening a clock editor costs the GUI thread for the places: the zones' names, table and
+// offsets taken for the index's build, the database read afresh each time (TZDIR named another
+// way), then the build started on its own thread. The build is waited for outside the timing.
+void BM_PrepareIndex(benchmark::State& state)
+{
+    PlaceIndexKeeper& keeper = PlaceIndexKeeper::Instance();
+    int round = 0;
+    for (auto _ : state) {
+        qputenv("TZDIR", ++round % 2 ? "/usr/share/zoneinfo" : "/usr/share/zoneinfo/");
+        SystemTimeZones().IsKnown(QStringLiteral("UTC")); // notices the other name
+        keeper.Prepare(SystemTimeZones(), 1797429802000, QLocale(QLocale::English));
+        state.PauseTiming();
+        keeper.Wait();
+        state.ResumeTiming();
+    }
+    qunsetenv("TZDIR");
+}
+BENCHMARK(BM_PrepareIndex)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// The memory an index holds while the program runs (the resident size it adds, in MB).
+void BM_IndexMemory(benchmark::State& state)
+{
+    const auto residentKb = [] {
+        QFile status(QStringLiteral("/proc/self/status"));
+        status.open(QIODevice::ReadOnly);
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').front().toDouble();
+        return 0.0;
+    };
+    double added = 0;
+    for (auto _ : state) {
+        ::malloc_trim(0);
+        const double before = residentKb();
+        auto index = std::make_unique<PlaceIndex>(SystemTimeZones(), 1797429802000,
+                                                  QLocale(QLocale::English));
+        ::malloc_trim(0);
+        added = (residentKb() - before) / 1024;
+        benchmark::DoNotOptimize(index.get());
+    }
+    state.counters["index_MB"] = added;
+}
+BENCHMARK(BM_IndexMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One keystroke's search, for what has been typed so far of "san francisco": 1 to 10 letters.
 void BM_FindPlace(benchmark::State& state)

@@ -22,12 +22,6 @@
 
 namespace {
 
-// Zone names as people type them: any case, spaces for underscores.
-QString ZoneKey(const QString& text)
-{
-    return QString(text).replace(u'_', u' ').simplified().toCaseFolded();
-}
-
 // Longer than any place's entry: what is typed or pasted beyond it is cut.
 constexpr qsizetype MostPlaceText = 160;
 
@@ -124,6 +118,12 @@ TClockForm::TClockForm(QWidget* owner) : TForm(owner, ToolWindow, 209, 137)
             tr("Cut to %1 characters: no place has a longer name").arg(MostPlaceText), ZoneCombo);
     }));
     FPlaceList = new PlaceList(this);
+    // The places are ready by the time the first letters are typed, mostly: the index is built
+    // on a thread of its own, once a run.
+    connect(&PlaceIndexKeeper::Instance(), &PlaceIndexKeeper::Ready, this,
+            &TClockForm::PlacesReady);
+    PlaceIndexKeeper::Instance().Prepare(*Services().Zones, Services().Clock->UtcMsecsSinceEpoch(),
+                                         QLocale::system());
     ShowPlaces(QString());
     auto* completer = new QCompleter(FPlaceList, this);
     completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
@@ -180,6 +180,7 @@ void TClockForm::SetZone(const QString& zone, const std::optional<GeoPoint>& pla
 
 void TClockForm::ShowPlaces(const QString& typed)
 {
+    FTyped = typed;
     if (typed.trimmed().isEmpty()) {
         QList<PlaceEntry> all{PlaceEntry{PlaceKind::Zone, NoZoneText(), NoZoneText(), {}, {}}};
         for (const QString& id : Services().Zones->Ids())
@@ -187,23 +188,32 @@ void TClockForm::ShowPlaces(const QString& typed)
         FPlaceList->Show(all);
         return;
     }
-    // Read when the first letters are typed, not before: an editor that only changes a label
-    // never reads the city list.
-    if (!FPlaces) {
-        FPlaces = SharedPlaceIndex();
-        // Told once a run: the search goes on without the cities.
-        static bool told = false;
-        if (const QString problem = CityListProblem(); !problem.isEmpty() && !told) {
-            told = true;
-            QTimer::singleShot(0, this, [this, problem] {
-                QMessageBox box(QMessageBox::Warning, windowTitle(), problem, QMessageBox::Ok,
-                                this);
-                box.setTextFormat(Qt::PlainText);
-                box.exec();
-            });
-        }
+    const std::shared_ptr<const PlaceIndex> index = PlaceIndexKeeper::Instance().Index();
+    if (!index) {
+        FPlaceList->Show({}); // found once the index is there (PlacesReady)
+        return;
     }
-    FPlaceList->Show(FPlaces->Find(typed, 100));
+    // Told once a run: the search goes on without the cities.
+    static bool told = false;
+    if (const QString problem = index->CityListProblem(); !problem.isEmpty() && !told) {
+        told = true;
+        QTimer::singleShot(0, this, [this, problem] {
+            QMessageBox box(QMessageBox::Warning, windowTitle(), problem, QMessageBox::Ok, this);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+        });
+    }
+    FPlaceList->Show(index->Find(typed, 100));
+}
+
+void TClockForm::PlacesReady()
+{
+    // What was typed while the index was being built is looked for now.
+    if (FTyped.trimmed().isEmpty() || ZoneCombo->currentText() != FTyped)
+        return;
+    ShowPlaces(FTyped);
+    if (ZoneCombo->lineEdit()->hasFocus())
+        ZoneCombo->lineEdit()->completer()->complete();
 }
 
 void TClockForm::PickPlace(const PlaceEntry& place)
@@ -252,9 +262,9 @@ std::optional<QString> TClockForm::Zone() const
     if (ids.contains(text))
         return text;
     // "europe/london", "new york" typed in full name a zone of the list as well…
-    const QString key = ZoneKey(text);
+    const QString key = SearchKey(text);
     for (const QString& id : ids)
-        if (ZoneKey(id) == key)
+        if (SearchKey(id) == key)
             return id;
     // …and an older or other name of one ("Europe/Kiev", "US/Eastern") is kept as it is.
     if (zones.IsKnown(text))

@@ -2,11 +2,9 @@
 
 #include "form.h"
 
-#include <optional>
-
 #include "places.h"
 
-#include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -57,11 +55,12 @@ private:
     void Button1Click();
     void ShowPlaces(const QString& typed);
     void PickPlace(const PlaceEntry& place);
+    void PlacesReady();
 
     PlaceList* FPlaceList = nullptr;
-    std::shared_ptr<const PlaceIndex> FPlaces; // read at the first search
-    std::optional<PlaceEntry> FPicked;         // from the list, while the field shows it
-    QString FPickedLabel;                      // the label a pick put there
+    QString FTyped;                    // in the place field, last
+    std::optional<PlaceEntry> FPicked; // from the list, while the field shows it
+    QString FPickedLabel;              // the label a pick put there
     QString FStoredZone;
     std::optional<GeoPoint> FStoredPlace;
     // The offset and flag typed before a zone was chosen, given back when it is unchosen.

@@ -7,11 +7,6 @@
 
 #include <cmath>
 
-double UtcNow()
-{
-    return DateTimeFromUnixMsecs(Services().Clock->UtcMsecsSinceEpoch());
-}
-
 bool LocalDstActive(std::int64_t utcMs)
 {
     return Services().Daylight->IsDaylightAt(utcMs);
@@ -22,47 +17,9 @@ bool FollowsZone(const TTimeButton& entry)
     return !entry.Zone.isEmpty() && Services().Zones->IsKnown(entry.Zone);
 }
 
-namespace {
-
-TTimeButton::ZoneCache& Refreshed(const TTimeButton& entry, std::int64_t utcMs)
-{
-    TTimeButton::ZoneCache& cache = entry.Cached;
-    const unsigned generation = Services().Zones->Generation();
-    const bool fresh = cache.Zone != entry.Zone || cache.Generation != generation;
-    if (fresh) {
-        cache = {};
-        cache.Zone = entry.Zone;
-        cache.Generation = generation;
-        cache.Known = FollowsZone(entry);
-    }
-    // Ticks come a second apart: a longer step is the clock set, or the machine waking up,
-    // and the offset is taken afresh then too.
-    constexpr std::int64_t LongestStepMs = 60'000;
-    const bool jumped = utcMs < cache.LastMs || utcMs - cache.LastMs > LongestStepMs;
-    if (cache.Known && (fresh || jumped || utcMs >= cache.UntilMs)) {
-        const TimeZones::Offset offset = Services().Zones->OffsetAt(entry.Zone, utcMs);
-        cache.UntilMs = offset.UntilMs;
-        cache.Seconds = offset.Seconds;
-    }
-    cache.LastMs = utcMs;
-    return cache;
-}
-
-} // namespace
-
 std::optional<int> ZoneOffsetAt(const TTimeButton& entry, std::int64_t utcMs)
 {
-    if (entry.Zone.isEmpty())
-        return std::nullopt;
-    const TTimeButton::ZoneCache& cache = Refreshed(entry, utcMs);
-    if (!cache.Known)
-        return std::nullopt;
-    return cache.Seconds;
-}
-
-double CurrentTime(const TTimeButton& entry)
-{
-    return TimeAt(entry, Services().Clock->UtcMsecsSinceEpoch());
+    return entry.Cached.OffsetAt(*Services().Zones, entry.Zone, utcMs);
 }
 
 double TimeAt(const TTimeButton& entry, std::int64_t utcMs)
@@ -94,29 +51,7 @@ int ClockOffsetAt(const TTimeButton& entry, std::int64_t utcMs)
 
 ClockMoment MomentOfClockTime(const TTimeButton& entry, std::int64_t localMs)
 {
-    // An offset changes at most once or twice in two days: the offsets a day either side are
-    // the only ones the time can have been read with.
-    constexpr std::int64_t Day = 86400000;
-    const auto offsetMs = [&](std::int64_t utc) { return ClockOffsetAt(entry, utc) * 1000LL; };
-    std::optional<std::int64_t> first;
-    for (const std::int64_t probe : {localMs - Day, localMs, localMs + Day}) {
-        const std::int64_t utc = localMs - offsetMs(probe);
-        if (offsetMs(utc) + utc == localMs && (!first || utc < *first))
-            first = utc;
-    }
-    if (first)
-        return ClockMoment{*first, false};
-    // Skipped: the clocks moved forward over it. Read with the later offset the time lies
-    // before the change, with the earlier one after it; the change itself is the first instant
-    // after the time, found by halving.
-    std::int64_t before = localMs - offsetMs(localMs + Day);
-    std::int64_t after = localMs - offsetMs(localMs - Day);
-    const std::int64_t earlier = offsetMs(before);
-    while (after - before > 1) {
-        const std::int64_t middle = before + (after - before) / 2;
-        (offsetMs(middle) == earlier ? before : after) = middle;
-    }
-    return ClockMoment{after, true};
+    return MomentOfClockTime([&](std::int64_t utc) { return ClockOffsetAt(entry, utc); }, localMs);
 }
 
 OffsetSpan SplitOffset(float o)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "timezones.h"
+#include "zoneclock.h"
 
 #include <QString>
 #include <cstdint>
@@ -25,32 +26,16 @@ public:
     // the next save while the clock keeps its zone; meanwhile no sunrise and sunset are told.
     std::optional<std::pair<QString, QString>> PlaceAsStored;
 
-    // The zone's offset found last, and until when it holds: a tick looks nothing up.
-    struct ZoneCache
-    {
-        QString Zone;
-        unsigned Generation = 0; // of the zone database it was taken from
-        bool Known = false;
-        std::int64_t LastMs = 0;  // the instant it was last asked for
-        std::int64_t UntilMs = 0; // it holds until this instant (the next transition)
-        int Seconds = 0;
-    };
-    mutable ZoneCache Cached;
+    mutable ZoneOffsetCache Cached; // of Zone
 };
-
-// The current UTC date-time, to the millisecond.
-double UtcNow();
 
 // Whether the local machine is in daylight saving time at an instant (milliseconds since
 // 1970-01-01 UTC); asked afresh on every call.
 bool LocalDstActive(std::int64_t utcMs);
 
-// The current date-time at the clock. Throws EConvertError when its offset cannot be
-// turned into a time of day.
-double CurrentTime(const TTimeButton& entry);
-
-// The date-time at the clock at an instant (milliseconds since 1970-01-01 UTC), for a moment
-// the bar shows ahead of or behind now. Throws as CurrentTime does.
+// The date-time at the clock at an instant (milliseconds since 1970-01-01 UTC): now, or a moment
+// the bar shows ahead of or behind now. Throws EConvertError when its offset cannot be turned
+// into a time of day.
 double TimeAt(const TTimeButton& entry, std::int64_t utcMs);
 
 // The offset in hours with the daylight hour added where the clock asks for it and the local
@@ -58,18 +43,10 @@ double TimeAt(const TTimeButton& entry, std::int64_t utcMs);
 float AdjustedOffset(const TTimeButton& entry, std::int64_t utcMs);
 
 // How far the clock is ahead of UTC at an instant, in seconds: its zone's offset, or its fixed
-// offset in whole minutes with the daylight hour where it asks for it. Throws as CurrentTime.
+// offset in whole minutes with the daylight hour where it asks for it. Throws as TimeAt does.
 int ClockOffsetAt(const TTimeButton& entry, std::int64_t utcMs);
 
-// The instant at which the clock reads a date and time (given as milliseconds since
-// 1970-01-01 as if that were UTC). A time that occurs twice (clocks set back) is its first
-// instant; one the clock never reads (clocks set forward over it) gives the first instant after
-// it, with Skipped set.
-struct ClockMoment
-{
-    std::int64_t UtcMs = 0;
-    bool Skipped = false;
-};
+// The instant at which the clock reads a date and time: see zoneclock.h.
 ClockMoment MomentOfClockTime(const TTimeButton& entry, std::int64_t localMs);
 
 // Whole hours and minutes of an offset's magnitude, rounded to the minute, and the span they
@@ -86,7 +63,5 @@ OffsetSpan SplitOffset(float hours);
 bool FollowsZone(const TTimeButton& entry);
 
 // The offset of the clock's zone at an instant, in seconds; none where the clock follows no
-// zone the system knows. Looked up only when the zone's next transition has passed, the
-// instant is not a tick after the last one asked for (the clock was set, the machine slept),
-// or the zone database was updated.
+// zone the system knows. Kept between ticks (see ZoneOffsetCache).
 std::optional<int> ZoneOffsetAt(const TTimeButton& entry, std::int64_t utcMs);

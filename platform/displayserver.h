@@ -62,11 +62,5 @@ struct DisplayChoice
 DisplayChoice ChooseDisplay(const DisplayFacts& facts,
                             const std::function<QString(const char*)>& translate);
 
-// Runs look in a child process and waits at most waitMs for the number it ends with: a display
-// server that never answers cannot hold up the program, and whatever the look does to the
-// process (a connection taken, a library's state, what a library prints) stays in the child. nullopt when it did not
-// end in time (it is then killed) or ended by a signal.
-std::optional<int> LookInChild(const std::function<int()>& look, int waitMs);
-
 // Whether Qt's Wayland platform plugin is installed where Qt looks for plugins.
 bool HasQtWaylandPlugin();

@@ -1,3 +1,4 @@
+#include "childlook.h"
 #include "waylanddesktopbar.h"
 
 #include <cstring>

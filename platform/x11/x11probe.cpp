@@ -1,3 +1,4 @@
+#include "childlook.h"
 #include "x11desktopbar.h"
 
 #include <xcb/xcb.h>

@@ -87,11 +87,9 @@ class DialogsTest : public QObject
 {
     Q_OBJECT
 private slots:
-    // The place index is read once for all the tests: editors open one after another would
-    // each read it again.
-    void initTestCase() { Places = SharedPlaceIndex(); }
     void init() { Platform = new FakePlatform; }
     void cleanup() { delete Platform; }
+    void keysAnsweredWhileIndexBuilt(); // first: the index is not there yet
     void clockFormLayout();
     void dialogTextsFit();
     void clockFormTabOrder();
@@ -120,8 +118,26 @@ private slots:
 
 private:
     FakePlatform* Platform = nullptr;
-    std::shared_ptr<const PlaceIndex> Places;
 };
+
+void DialogsTest::keysAnsweredWhileIndexBuilt()
+{
+    // The first editor starts the index; the keys typed meanwhile are in the field at once, and
+    // what they find is listed when the index is there.
+    TClockForm form(nullptr);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(!PlaceIndexKeeper::Instance().Index()); // handed over by the event loop only
+    form.ZoneCombo->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(form.ZoneCombo->lineEdit(), QStringLiteral("tromso"));
+    QCOMPARE(form.ZoneCombo->currentText(), QStringLiteral("tromso"));
+    QCompleter* completer = form.ZoneCombo->lineEdit()->completer();
+    QCOMPARE(completer->completionModel()->rowCount(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(completer->popup()->isVisible(), 20000);
+    QVERIFY2(completer->completionModel()->index(0, 0).data().toString().startsWith(
+                 QStringLiteral("Troms\u00f8")),
+             qPrintable(completer->completionModel()->index(0, 0).data().toString()));
+}
 
 void DialogsTest::clockFormLayout()
 {

@@ -37,6 +37,12 @@ private slots:
 
 namespace {
 
+// The clock's date-time at the (fake) system clock's now.
+double Now(const TTimeButton& entry)
+{
+    return TimeAt(entry, Services().Clock->UtcMsecsSinceEpoch());
+}
+
 QString Shown(double value)
 {
     const DecodedDateTime d = DecodeDateTime(value);
@@ -210,7 +216,7 @@ void WorldTimeTest::currentTime()
     entry.Offset = offset;
     entry.UseDst = useDst;
     try {
-        const DecodedDateTime d = DecodeDateTime(CurrentTime(entry));
+        const DecodedDateTime d = DecodeDateTime(Now(entry));
         QCOMPARE(QStringLiteral("%1:%2:%3 %4")
                      .arg(d.Hour, 2, 10, QChar(u'0'))
                      .arg(d.Minute, 2, 10, QChar(u'0'))
@@ -245,7 +251,7 @@ void WorldTimeTest::crossingMidnight()
     platform.Clock.Set(2026, 12, utcHour == 23 ? 15 : 16, utcHour, utcMinute, 0);
     TTimeButton entry;
     entry.Offset = offset;
-    const DecodedDateTime d = DecodeDateTime(CurrentTime(entry));
+    const DecodedDateTime d = DecodeDateTime(Now(entry));
     QCOMPARE(d.Day, day);
     QCOMPARE(d.Hour, hour);
 }
@@ -256,9 +262,9 @@ void WorldTimeTest::dateOutOfRangeFails()
     platform.Clock.Now =
         QDateTime(QDate(10000, 1, 1), QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch();
     TTimeButton entry;
-    QVERIFY_THROWS_EXCEPTION(EConvertError, CurrentTime(entry));
     try {
-        UtcNow();
+        TimeAt(entry, platform.Clock.Now);
+        QFAIL("a date past 9999 was encoded");
     } catch (const EConvertError& e) {
         QCOMPARE(e.Message(), QStringLiteral("Invalid argument to date encode"));
     }
@@ -316,7 +322,7 @@ void WorldTimeTest::zoneTimes()
     clock.Offset = -7; // not used while the zone is known
     clock.UseDst = true;
     QVERIFY(FollowsZone(clock));
-    QCOMPARE(Shown(CurrentTime(clock)), shown);
+    QCOMPARE(Shown(Now(clock)), shown);
     QCOMPARE(platform.Daylight.Asked, 0);
 }
 
@@ -329,7 +335,7 @@ void WorldTimeTest::zoneOffsetKeptUntilTheTransition()
     clock.Zone = QStringLiteral("Europe/London");
     const auto at = [&](int y, int m, int d, int h, int n, int s) {
         platform.Clock.Set(y, m, d, h, n, s);
-        return Shown(CurrentTime(clock));
+        return Shown(Now(clock));
     };
     QCOMPARE(at(2027, 3, 28, 0, 59, 57), QStringLiteral("2027-03-28 00:59:57"));
     QCOMPARE(zones.Lookups, 1);
@@ -366,7 +372,7 @@ void WorldTimeTest::unknownZoneFallsBack()
     clock.Offset = 2;
     clock.UseDst = true;
     QVERIFY(!FollowsZone(clock));
-    QCOMPARE(Shown(CurrentTime(clock)), QStringLiteral("2026-12-16 15:00:00"));
+    QCOMPARE(Shown(Now(clock)), QStringLiteral("2026-12-16 15:00:00"));
     QVERIFY(!ZoneOffsetAt(clock, platform.Clock.Now));
 }
 
@@ -383,7 +389,7 @@ void WorldTimeTest::zoneDatabaseUpdatedWhileRunning()
     TTimeButton clock;
     clock.Zone = QStringLiteral("Test/Zone");
     platform.Clock.Set(2026, 12, 16, 12, 0, 0);
-    QCOMPARE(Shown(CurrentTime(clock)), QStringLiteral("2026-12-16 07:00:00"));
+    QCOMPARE(Shown(Now(clock)), QStringLiteral("2026-12-16 07:00:00"));
     const unsigned before = SystemTimeZones().Generation();
     QVERIFY(QFile::copy(QStringLiteral("/usr/share/zoneinfo/Asia/Tokyo"), zone + ".new"));
     QVERIFY(::rename(QFile::encodeName(zone + ".new").constData(),
@@ -391,7 +397,7 @@ void WorldTimeTest::zoneDatabaseUpdatedWhileRunning()
     QTRY_VERIFY(SystemTimeZones().Generation() != before);
     // The next tick shows the new rules, with no jump of the clock needed.
     platform.Clock.Set(2026, 12, 16, 12, 0, 1);
-    QCOMPARE(Shown(CurrentTime(clock)), QStringLiteral("2026-12-16 21:00:01"));
+    QCOMPARE(Shown(Now(clock)), QStringLiteral("2026-12-16 21:00:01"));
 }
 
 void WorldTimeTest::momentOfClockTime_data()

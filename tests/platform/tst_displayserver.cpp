@@ -1,3 +1,4 @@
+#include "childlook.h"
 #include "displayserver.h"
 #include "sessionclaim.h"
 

@@ -1,5 +1,6 @@
 #include "timezones.h"
 
+#include "searchkey.h"
 #include "tzfile.h"
 #include "wholefile.h"
 
@@ -100,7 +101,7 @@ public:
         const QString folder = Folder();
         QString name = id; // as the file system has it: "us/eastern" is "US/Eastern"
         if (!QFileInfo::exists(folder + u'/' + id))
-            name = AnyCase().value(id.toCaseFolded(), id);
+            name = AnyCase().value(SearchKey(id), id);
         QString main = LinkedZone(name);
         if (main.isEmpty()) {
             main = name;
@@ -216,7 +217,7 @@ private:
             rules = Load(id);
             if (!rules) {
                 // "europe/london" where the file system tells case: the name as it is there.
-                const QString there = AnyCase().value(id.toCaseFolded());
+                const QString there = AnyCase().value(SearchKey(id));
                 if (!there.isEmpty() && there != id)
                     rules = Load(there);
             }
@@ -250,14 +251,14 @@ private:
                     const QString target = QString::fromUtf8(fields[1]);
                     const QString link = QString::fromUtf8(fields[2]);
                     if (IsZoneName(target) && IsZoneName(link))
-                        FLinks->insert(link.toCaseFolded(), target);
+                        FLinks->insert(SearchKey(link), target);
                 }
             }
         }
         // A link may lead to another link; a few steps are more than the database takes.
         QString zone = id;
         for (int step = 0; step < 8; ++step) {
-            const QString next = FLinks->value(zone.toCaseFolded());
+            const QString next = FLinks->value(SearchKey(zone));
             if (next.isEmpty())
                 break;
             zone = next;
@@ -290,7 +291,7 @@ private:
                 const QString name = it.next().mid(folder.size() + 1);
                 if (!name.startsWith(QLatin1String("posix/")) &&
                     !name.startsWith(QLatin1String("right/")) && IsZoneName(name))
-                    FAnyCase->insert(name.toCaseFolded(), name);
+                    FAnyCase->insert(SearchKey(name), name);
             }
         }
         return *FAnyCase;
@@ -337,8 +338,8 @@ private:
     }
 
     mutable QHash<QString, std::shared_ptr<const ZoneRules>> FLoaded;
-    mutable std::optional<QHash<QString, QString>> FAnyCase; // case-folded name → name
-    mutable std::optional<QHash<QString, QString>> FLinks;   // case-folded older name → zone
+    mutable std::optional<QHash<QString, QString>> FAnyCase; // name as a search key → name
+    mutable std::optional<QHash<QString, QString>> FLinks;   // older name as a search key → zone
     mutable std::optional<QStringList> FIds;
     mutable std::optional<std::vector<TableEntry>> FTable;
     mutable QPointer<QFileSystemWatcher> FWatcher;

@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimeZone>
+#include <map>
+#include <memory>
 
 // Finding a clock's place from a few letters, in the user's language.
 class PlacesTest : public QObject
@@ -12,9 +14,29 @@ class PlacesTest : public QObject
 private slots:
     void firstFound_data();
     void firstFound();
+    void foundHoweverSpelt_data();
+    void foundHoweverSpelt();
     void searchKeys_data();
     void searchKeys();
 };
+
+namespace {
+
+// One index a language: each takes half a second. Whatever the C library's locale (C.UTF-8
+// here, where gettext would give only English).
+const PlaceIndex& Index(const QString& language)
+{
+    static std::map<QString, std::unique_ptr<PlaceIndex>> indexes;
+    std::unique_ptr<PlaceIndex>& index = indexes[language];
+    if (!index)
+        index = std::make_unique<PlaceIndex>(
+            SystemTimeZones(),
+            QDateTime(QDate(2026, 12, 16), QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch(),
+            QLocale(language));
+    return *index;
+}
+
+} // namespace
 
 void PlacesTest::firstFound_data()
 {
@@ -82,16 +104,60 @@ void PlacesTest::firstFound()
     QFETCH(QString, language);
     QFETCH(QString, typed);
     QFETCH(QString, first);
-    // Whatever the C library's locale (C.UTF-8 here, where gettext would give only English).
-    const QLocale locale(language);
-    const std::int64_t now =
-        QDateTime(QDate(2026, 12, 16), QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch();
-    const PlaceIndex index(SystemTimeZones(), now, locale);
-    QVERIFY(index.CityCount() > 20000);
-    const QList<PlaceEntry> found = index.Find(typed, 40);
+    const QList<PlaceEntry> found = Index(language).Find(typed, 40);
     QCOMPARE(found.isEmpty() ? QString() : found.front().Text, first);
     if (!found.isEmpty())
         QCOMPARE(found.front().Kind == PlaceKind::City, first.count(u',') > 0);
+}
+
+void PlacesTest::foundHoweverSpelt_data()
+{
+    // The city's name in the interface's language: its region and country differ between
+    // releases of the city list.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    // Letters without a decomposition…
+    QTest::newRow("o with a stroke") << "en"
+                                     << "tromso"
+                                     << "Troms\u00f8";
+    QTest::newRow("dotless i") << "en"
+                               << "diyarbakir"
+                               << "Diyarbak\u0131r";
+    QTest::newRow("l with a stroke") << "en"
+                                     << "walbrzych"
+                                     << "Wa\u0142brzych";
+    QTest::newRow("d with a stroke") << "en"
+                                     << "nam dinh"
+                                     << "Nam \u0110\u1ecbnh";
+    // …and the name in the city's own language, in any interface.
+    QTest::newRow("München in English") << "en"
+                                        << "münchen"
+                                        << "Munich";
+    QTest::newRow("Wien in English") << "en"
+                                     << "wien"
+                                     << "Vienna";
+    QTest::newRow("Genève in Japanese") << "ja"
+                                        << "geneve"
+                                        << "\u30b8\u30e5\u30cd\u30fc\u30f4";
+    QTest::newRow("Praha in French") << "fr"
+                                     << "praha"
+                                     << "Prague";
+    // Kana keep their voicing marks: Bath (バース) is not Perth (パース).
+    QTest::newRow("Bath in Japanese") << "ja"
+                                      << "バース"
+                                      << "バース";
+}
+
+void PlacesTest::foundHoweverSpelt()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    const QList<PlaceEntry> found = Index(language).Find(typed, 40);
+    QVERIFY2(!found.isEmpty(), qPrintable(typed));
+    QCOMPARE(found.front().Name, name);
+    QCOMPARE(found.front().Kind, PlaceKind::City);
 }
 
 void PlacesTest::searchKeys_data()
@@ -106,6 +172,16 @@ void PlacesTest::searchKeys_data()
                                     << "strasse";
     QTest::newRow("full-width letters") << "ＴＯＫＹＯ"
                                         << "tokyo";
+    QTest::newRow("letters with no decomposition") << "Tromsø Diyarbakır Płock Nam Định"
+                                                   << "tromso diyarbakir plock nam dinh";
+    QTest::newRow("ligatures") << "Æbeltoft Œuf"
+                               << "aebeltoft oeuf";
+    QTest::newRow("kana keep their voicing marks") << "バース パース ﾊﾞｰｽ"
+                                                   << "バース パース バース";
+    QTest::newRow("Cyrillic keeps its marks") << "Йошкар-Ола"
+                                              << "йошкар-ола";
+    QTest::newRow("Hangul") << "서울"
+                            << "서울";
 }
 
 void PlacesTest::searchKeys()

@@ -4,12 +4,13 @@
 
 #include "places.h"
 
-#include "displayserver.h"
-#include "services.h"
+#include "childlook.h"
 #include "wholefile.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QtEndian>
 #include <unicode/locid.h>
 #include <unicode/tznames.h>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <dlfcn.h>
+#include <mutex>
 #include <type_traits>
 
 // The messages of the places, in the user's language.
@@ -26,12 +28,6 @@ class PlaceTexts
 };
 
 namespace {
-
-QString& Problem()
-{
-    static QString problem;
-    return problem;
-}
 
 // The city list's library, loaded the first time the places are read: linked to the program, it
 // and the GLib libraries it brings would cost every start of the bar time and memory.
@@ -56,10 +52,11 @@ struct Geonames
     decltype(&g_variant_get_string) String = nullptr;
     decltype(&g_variant_unref) Unref = nullptr;
 
-    // Null where the library is not installed, or cannot be read: the places are then
-    // countries and zones.
-    static const Geonames* Load()
+    // Null where the library is not installed, or cannot be read (problem then says why): the
+    // places are then countries and zones.
+    static const Geonames* Load(QString* problem = nullptr)
     {
+        static QString damaged;
         static const std::optional<Geonames> loaded = []() -> std::optional<Geonames> {
             // A damaged library (a truncated or garbled file) ends the process that reads it
             // (a bus error, an assertion): it is read whole in a child first, and trusted only
@@ -87,7 +84,7 @@ struct Geonames
                 30000);
             if (read != 0) {
                 if (read != 2)
-                    Problem() =
+                    damaged =
                         PlaceTexts::tr("The city list (libgeonames.so.0) cannot be read: it is "
                                        "damaged. Cities are not found until it is installed "
                                        "again (Debian's package libgeonames0); countries and "
@@ -125,6 +122,8 @@ struct Geonames
                 api.TypeString = nullptr; // names as the getters give them
             return api;
         }();
+        if (problem)
+            *problem = damaged;
         return loaded ? &*loaded : nullptr;
     }
 };
@@ -161,10 +160,10 @@ struct City
     std::uint64_t Population = 0;
 };
 
-std::vector<City> ReadCities(Strings& strings)
+std::vector<City> ReadCities(Strings& strings, QString& problem)
 {
     std::vector<City> cities;
-    const Geonames* api = Geonames::Load();
+    const Geonames* api = Geonames::Load(&problem);
     if (!api)
         return cities;
     const int count = api->CityCount();
@@ -208,68 +207,154 @@ std::vector<City> ReadCities(Strings& strings)
 class CityNames
 {
 public:
-    explicit CityNames(const QLocale& language)
+    // language: "de_AT": the names of "de", with those "de_AT" has (only what differs) over
+    // them.
+    explicit CityNames(const QString& language)
     {
-        const char* bound = bindtextdomain("geonames", nullptr);
-        const QString folder =
-            bound ? QString::fromLocal8Bit(bound) : QStringLiteral("/usr/share/locale");
-        // "pt_BR", then "pt"; "zh_CN", then "zh".
-        const QString name = language.name();
-        for (const QString& code : {name, name.section(u'_', 0, 0)}) {
-            QByteArray content;
+        const QString base = language.section(u'_', 0, 0);
+        for (const QString& code :
+             base == language ? QStringList{language} : QStringList{language, base}) {
+            Catalogue catalogue;
             bool exists = false;
             QString error;
-            if (ReadWholeFile(folder + u'/' + code + QStringLiteral("/LC_MESSAGES/geonames.mo"),
-                              content, exists, error, 16 * 1024 * 1024) &&
-                exists && Parse(content))
-                break;
+            if (!code.isEmpty() &&
+                ReadWholeFile(Path(code), catalogue.Content, exists, error, 16 * 1024 * 1024) &&
+                exists && catalogue.Open())
+                FCatalogues.push_back(std::move(catalogue));
         }
+    }
+    static QString Path(const QString& code)
+    {
+        static const QString folder = [] {
+            const char* bound = bindtextdomain("geonames", nullptr);
+            return bound ? QString::fromLocal8Bit(bound) : QStringLiteral("/usr/share/locale");
+        }();
+        return folder + u'/' + code + QStringLiteral("/LC_MESSAGES/geonames.mo");
     }
     QString Of(const QByteArray& id, const QString& otherwise) const
     {
-        return FNames.value(id, otherwise);
+        for (const Catalogue& catalogue : FCatalogues)
+            if (const std::optional<QByteArrayView> found = catalogue.Find(id))
+                return QString::fromUtf8(*found);
+        return otherwise;
     }
-    bool IsEmpty() const { return FNames.isEmpty(); }
 
 private:
     // A compiled gettext catalogue: a header, then two tables of (length, offset) pairs, the
-    // original strings' and their translations', in the byte order its magic number shows.
-    bool Parse(const QByteArray& mo)
+    // original strings' and their translations', in the byte order its magic number shows. The
+    // originals are in byte order: a name is found by halving, without a table of its own.
+    struct Catalogue
     {
-        const auto word = [&](qsizetype at, bool swap) -> std::optional<quint32> {
-            if (at < 0 || at + 4 > mo.size())
+        QByteArray Content;
+        bool Swap = false;
+        quint32 Count = 0, Originals = 0, Translations = 0;
+
+        std::optional<quint32> Word(qsizetype at) const
+        {
+            if (at < 0 || at + 4 > Content.size())
                 return std::nullopt;
             quint32 value = 0;
-            std::memcpy(&value, mo.constData() + at, 4);
-            return swap ? qbswap(value) : value;
-        };
-        const std::optional<quint32> magic = word(0, false);
-        if (!magic || (*magic != 0x950412de && *magic != 0xde120495))
-            return false;
-        const bool swap = *magic == 0xde120495;
-        const auto count = word(8, swap), originals = word(12, swap), translations = word(16, swap);
-        if (!count || !originals || !translations)
-            return false;
-        const auto text = [&](quint32 table, quint32 n) -> std::optional<QByteArrayView> {
-            const auto length = word(qsizetype(table) + 8 * qsizetype(n), swap);
-            const auto offset = word(qsizetype(table) + 8 * qsizetype(n) + 4, swap);
-            if (!length || !offset || qsizetype(*offset) + qsizetype(*length) > mo.size())
-                return std::nullopt;
-            return QByteArrayView(mo.constData() + *offset, *length);
-        };
-        FNames.reserve(*count);
-        for (quint32 n = 0; n < *count; ++n) {
-            const auto original = text(*originals, n), translation = text(*translations, n);
-            if (!original || !translation)
-                return !FNames.isEmpty();
-            if (!original->isEmpty() && !translation->isEmpty())
-                FNames.insert(original->toByteArray(), QString::fromUtf8(*translation));
+            std::memcpy(&value, Content.constData() + at, 4);
+            return Swap ? qbswap(value) : value;
         }
-        return true;
-    }
-
-    QHash<QByteArray, QString> FNames;
+        std::optional<QByteArrayView> Text(quint32 table, quint32 n) const
+        {
+            const auto length = Word(qsizetype(table) + 8 * qsizetype(n));
+            const auto offset = Word(qsizetype(table) + 8 * qsizetype(n) + 4);
+            if (!length || !offset || qsizetype(*offset) + qsizetype(*length) > Content.size())
+                return std::nullopt;
+            return QByteArrayView(Content.constData() + *offset, *length);
+        }
+        // Whether it is a catalogue whose every entry can be read, its originals in order.
+        bool Open()
+        {
+            const std::optional<quint32> magic = Word(0);
+            if (!magic || (*magic != 0x950412de && *magic != 0xde120495))
+                return false;
+            Swap = *magic == 0xde120495;
+            const auto count = Word(8), originals = Word(12), translations = Word(16);
+            if (!count || !originals || !translations)
+                return false;
+            Count = *count;
+            Originals = *originals;
+            Translations = *translations;
+            std::optional<QByteArrayView> previous;
+            for (quint32 n = 0; n < Count; ++n) {
+                const auto original = Text(Originals, n);
+                if (!original || !Text(Translations, n) || (previous && !(*previous < *original)))
+                    return false;
+                previous = original;
+            }
+            return true;
+        }
+        std::optional<QByteArrayView> Find(QByteArrayView id) const
+        {
+            quint32 low = 0, high = Count;
+            while (low < high) {
+                const quint32 middle = low + (high - low) / 2;
+                const QByteArrayView original = *Text(Originals, middle);
+                if (original == id) {
+                    const QByteArrayView translation = *Text(Translations, middle);
+                    return translation.isEmpty() ? std::nullopt
+                                                 : std::optional<QByteArrayView>(translation);
+                }
+                if (original < id)
+                    low = middle + 1;
+                else
+                    high = middle;
+            }
+            return std::nullopt;
+        }
+    };
+    std::vector<Catalogue> FCatalogues; // the more particular first
 };
+
+// The city names of each city in the languages of its own country, where they differ from the
+// English one ("München", "Wien", "Genève", "Praha"): found in every interface language. The
+// languages of a country are those ICU has a locale of for it ("CH": de, fr, it, rm, …).
+std::vector<QStringList> NativeNames(const std::vector<City>& cities)
+{
+    QHash<QString, QStringList> languages; // by country
+    int32_t count = 0;
+    const icu::Locale* all = icu::Locale::getAvailableLocales(count);
+    for (int32_t i = 0; i < count; ++i) {
+        const QString country = QString::fromLatin1(all[i].getCountry());
+        const QString language = QString::fromLatin1(all[i].getLanguage());
+        if (country.size() == 2 && !language.isEmpty() && language != u"en" &&
+            !languages[country].contains(language))
+            languages[country] << language;
+    }
+    // Each language's names read once, for every country that speaks it: Austria's from "de"
+    // with "de_AT" over them.
+    QHash<QString, QSet<QString>> countriesOf; // by catalogue
+    QSet<QString> seen;
+    for (const City& city : cities) {
+        if (seen.contains(city.Code))
+            continue;
+        seen.insert(city.Code);
+        for (const QString& language : languages.value(city.Code)) {
+            for (const QString& code : {language + u'_' + city.Code, language})
+                if (QFileInfo::exists(CityNames::Path(code))) {
+                    countriesOf[code].insert(city.Code);
+                    break;
+                }
+        }
+    }
+    QHash<QString, std::vector<std::size_t>> citiesOf; // by country
+    for (std::size_t c = 0; c < cities.size(); ++c)
+        citiesOf[cities[c].Code].push_back(c);
+    std::vector<QStringList> native(cities.size());
+    for (auto it = countriesOf.cbegin(); it != countriesOf.cend(); ++it) {
+        const CityNames names(it.key());
+        for (const QString& country : it.value())
+            for (const std::size_t c : citiesOf.value(country)) {
+                const QString name = names.Of(cities[c].Id, QString());
+                if (!name.isEmpty() && name != cities[c].Name && !native[c].contains(name))
+                    native[c] << name;
+            }
+    }
+    return native;
+}
 
 bool IsEnglish(const QLocale& language)
 {
@@ -292,6 +377,8 @@ struct ZoneNames
 const ZoneNames& NamesOf(const QString& id, const QLocale& language, std::int64_t nowMs)
 {
     static QHash<QString, ZoneNames> known; // by language and zone
+    static std::mutex guard;                // indexes may be built on two threads at once
+    const std::lock_guard lock(guard);
     const QString key = language.name() + u' ' + id;
     const auto it = known.constFind(key);
     if (it != known.cend())
@@ -336,27 +423,6 @@ QString Joined(const QStringList& parts)
 
 } // namespace
 
-QString SearchKey(const QString& text)
-{
-    // Most names are plain ASCII: no accents to drop, nothing to decompose.
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
-        QString key = text;
-        for (QChar& c : key)
-            c = c == u'_' ? QChar(u' ') : c.toLower();
-        return key.simplified();
-    }
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QString key;
-    key.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() == QChar::Mark_NonSpacing)
-            continue; // the accents of "München" and "São Paulo"
-        key += c == u'_' ? QChar(u' ') : c;
-    }
-    // Full case folding, as far as Qt's simple one falls short: "Straße" is "strasse".
-    return key.toCaseFolded().replace(QChar(0xdf), QLatin1String("ss")).simplified();
-}
-
 struct PlaceIndex::Data
 {
     struct Entry
@@ -368,7 +434,7 @@ struct PlaceIndex::Data
     };
     std::vector<PlaceEntry> Places;
     std::vector<Entry> Entries;
-    int Cities = 0;
+    QString Problem; // of the city list
 
     void Add(PlaceEntry place, const QStringList& names, const QStringList& exact,
              std::uint64_t rank)
@@ -387,9 +453,10 @@ PlaceIndex::PlaceIndex(const TimeZones& zones, std::int64_t nowMs, const QLocale
     : FData(std::make_unique<Data>())
 {
     Strings strings;
-    const std::vector<City> cities = ReadCities(strings);
+    const std::vector<City> cities = ReadCities(strings, FData->Problem);
     // The names in the user's language, where the city list has them; in English otherwise.
-    const CityNames own(IsEnglish(language) ? QLocale::c() : language);
+    const CityNames own(IsEnglish(language) ? QString() : language.name());
+    const std::vector<QStringList> native = NativeNames(cities);
 
     // What each zone and country is called and how many people they hold, from the cities.
     QHash<QString, std::uint64_t> zonePeople;
@@ -404,12 +471,21 @@ PlaceIndex::PlaceIndex(const TimeZones& zones, std::int64_t nowMs, const QLocale
             countries.insert(city.Code,
                              CountryNames{own.Of(city.Code.toLatin1(), QString()), city.Country});
     }
-    // The short English names people use ("United States", not "United States of America"),
-    // where the list has no name of the user's language for the country.
+    // Where the list has no name of the user's language for the country, CLDR's (through ICU);
+    // in English, the short names people use ("United States", not "United States of America").
+    const icu::Locale interfaceLanguage(language.name().toLatin1().constData());
     const auto countryName = [&](const QString& code) {
         const CountryNames names = countries.value(code);
         if (!names.Own.isEmpty() && names.Own != names.English)
             return names.Own;
+        if (!IsEnglish(language)) {
+            icu::UnicodeString found;
+            icu::Locale("", code.toLatin1().constData())
+                .getDisplayCountry(interfaceLanguage, found);
+            const QString name(reinterpret_cast<const QChar*>(found.getBuffer()), found.length());
+            if (!name.isEmpty() && name != code)
+                return name;
+        }
         const QLocale::Territory territory = QLocale::codeToTerritory(code);
         return territory != QLocale::AnyTerritory ? QLocale::territoryToString(territory)
                                                   : names.English;
@@ -418,7 +494,8 @@ PlaceIndex::PlaceIndex(const TimeZones& zones, std::int64_t nowMs, const QLocale
     Data& data = *FData;
     data.Places.reserve(cities.size() + 1000);
     data.Entries.reserve(cities.size() + 1000);
-    for (const City& city : cities) {
+    for (std::size_t c = 0; c < cities.size(); ++c) {
+        const City& city = cities[c];
         const QString name = own.Of(city.Id, city.Name);
         const QString state = strings(own.Of(city.StateId, city.State));
         const QString country = countryName(city.Code);
@@ -428,11 +505,11 @@ PlaceIndex::PlaceIndex(const TimeZones& zones, std::int64_t nowMs, const QLocale
             PlaceEntry{PlaceKind::City, name,
                        name + QStringLiteral(", ") + where + QStringLiteral(" \u2014 ") + city.Zone,
                        city.Zone, city.Point},
-            {name, city.Name, state, city.State, countries.value(city.Code).Own, city.Country,
-             country},
-            {name, city.Name}, city.Population);
+            QStringList{name, city.Name, state, city.State, countries.value(city.Code).Own,
+                        city.Country, country} +
+                native[c],
+            QStringList{name, city.Name} + native[c], city.Population);
     }
-    data.Cities = static_cast<int>(data.Places.size());
 
     // Countries: one entry for each of their zones, the zone most people live in first.
     std::vector<TimeZones::TableEntry> table = zones.Table();
@@ -475,9 +552,9 @@ PlaceIndex::PlaceIndex(const TimeZones& zones, std::int64_t nowMs, const QLocale
 
 PlaceIndex::~PlaceIndex() = default;
 
-int PlaceIndex::CityCount() const
+QString PlaceIndex::CityListProblem() const
 {
-    return FData->Cities;
+    return FData->Problem;
 }
 
 QList<PlaceEntry> PlaceIndex::Find(const QString& typed, int most) const
@@ -546,19 +623,97 @@ QList<PlaceEntry> PlaceIndex::Find(const QString& typed, int most) const
     return found;
 }
 
-QString CityListProblem()
+namespace {
+
+// What an index needs of the zones, taken on the thread that owns them: their names, the table
+// of zones by country, and each zone's offset and abbreviation now.
+class FrozenZones final : public TimeZones
 {
-    return Problem();
+public:
+    FrozenZones(const TimeZones& zones, std::int64_t nowMs)
+        : FIds(zones.Ids()), FTable(zones.Table())
+    {
+        for (const QString& id : std::as_const(FIds)) {
+            const Offset offset = zones.OffsetAt(id, nowMs);
+            FOffsets.insert(id, offset);
+            ValidUntilMs = std::min(ValidUntilMs, offset.UntilMs);
+        }
+    }
+    QStringList Ids() const override { return FIds; }
+    bool IsKnown(const QString& id) const override { return FOffsets.contains(id); }
+    Offset OffsetAt(const QString& id, std::int64_t) const override { return FOffsets.value(id); }
+    std::optional<Change> NextChange(const QString&, std::int64_t) const override
+    {
+        return std::nullopt;
+    }
+    int LocalOffsetAt(std::int64_t) const override { return 0; }
+    const std::vector<TableEntry>& Table() const override { return FTable; }
+
+    std::int64_t ValidUntilMs = std::numeric_limits<std::int64_t>::max();
+
+private:
+    QStringList FIds;
+    std::vector<TableEntry> FTable;
+    QHash<QString, Offset> FOffsets;
+};
+
+} // namespace
+
+PlaceIndexKeeper& PlaceIndexKeeper::Instance()
+{
+    static PlaceIndexKeeper keeper;
+    // A build reads translations and libraries the application's end takes down: the
+    // application waits for it first.
+    static const bool waits = [] {
+        qAddPostRoutine([] { keeper.Wait(); });
+        return true;
+    }();
+    (void)waits;
+    return keeper;
 }
 
-std::shared_ptr<const PlaceIndex> SharedPlaceIndex()
+PlaceIndexKeeper::~PlaceIndexKeeper()
 {
-    static std::weak_ptr<const PlaceIndex> shared;
-    std::shared_ptr<const PlaceIndex> index = shared.lock();
-    if (!index) {
-        index = std::make_shared<const PlaceIndex>(
-            *Services().Zones, Services().Clock->UtcMsecsSinceEpoch(), QLocale::system());
-        shared = index;
-    }
-    return index;
+    for (auto& [number, build] : FBuilds)
+        build.join();
+}
+
+void PlaceIndexKeeper::Prepare(const TimeZones& zones, std::int64_t nowMs, const QLocale& language)
+{
+    if (FBuilt && FBuilt->Language == language.name() && FBuilt->Generation == zones.Generation() &&
+        nowMs < FBuilt->ValidUntilMs)
+        return;
+    auto frozen = std::make_shared<const FrozenZones>(zones, nowMs);
+    FBuilt = Wanted{language.name(), zones.Generation(), frozen->ValidUntilMs};
+    const unsigned build = ++FLatest;
+    FBuilds.emplace_back(build, std::thread([this, frozen, nowMs, language, build] {
+                             auto index =
+                                 std::make_shared<const PlaceIndex>(*frozen, nowMs, language);
+                             // Handed over on the keeper's thread; a build that a later one
+                             // overtook is dropped.
+                             QMetaObject::invokeMethod(
+                                 this,
+                                 [this, index, build] {
+                                     const auto ended = std::find_if(
+                                         FBuilds.begin(), FBuilds.end(),
+                                         [&](const auto& b) { return b.first == build; });
+                                     if (ended != FBuilds.end()) {
+                                         ended->second.join(); // at its last step
+                                         FBuilds.erase(ended);
+                                     }
+                                     if (build != FLatest)
+                                         return;
+                                     FIndex = index;
+                                     emit Ready();
+                                 },
+                                 Qt::QueuedConnection);
+                         }));
+}
+
+void PlaceIndexKeeper::Wait()
+{
+    for (auto& [number, build] : FBuilds)
+        build.join();
+    FBuilds.clear();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
