@@ -184,6 +184,13 @@ std::int64_t Big64(const char* p)
     return static_cast<std::int64_t>((quint64(Big32(p)) << 32) | Big32(p + 4));
 }
 
+// An offset a zone can have (RFC 8536): more than 25 hours behind UTC, less than 26 ahead. Times
+// of day come of others.
+bool IsOffset(std::int64_t seconds)
+{
+    return seconds >= -89999 && seconds <= 93599;
+}
+
 } // namespace
 
 std::optional<ZoneRules::Rule> ZoneRules::Rule::Parse(QByteArrayView text)
@@ -192,7 +199,7 @@ std::optional<ZoneRules::Rule> ZoneRules::Rule::Parse(QByteArrayView text)
     Rule rule;
     const auto stdName = read.Name();
     const auto stdOffset = read.Time();
-    if (!stdName || !stdOffset)
+    if (!stdName || !stdOffset || !IsOffset(-std::int64_t(*stdOffset)))
         return std::nullopt;
     // The TZ variable counts west of UTC as positive.
     rule.Standard = Type{-*stdOffset, false, *stdName};
@@ -208,6 +215,8 @@ std::optional<ZoneRules::Rule> ZoneRules::Rule::Parse(QByteArrayView text)
             return std::nullopt;
         daylight.Offset = -*offset;
     }
+    if (!IsOffset(daylight.Offset))
+        return std::nullopt;
     rule.Daylight = daylight;
     if (read.AtEnd()) {
         // No dates: the rule of the United States, as POSIX has it.
@@ -331,8 +340,10 @@ std::optional<ZoneRules> ZoneRules::Parse(const QByteArray& data)
             return std::nullopt;
         const char* name = chars + index;
         const qsizetype length = qstrnlen(name, counts.Char - index);
-        rules.FTypes.push_back(
-            Type{static_cast<qint32>(Big32(p)), p[4] != 0, QString::fromLatin1(name, length)});
+        const auto offset = static_cast<qint32>(Big32(p));
+        if (!IsOffset(offset))
+            return std::nullopt;
+        rules.FTypes.push_back(Type{offset, p[4] != 0, QString::fromLatin1(name, length)});
     }
     at += blockSize(counts, timeSize);
     // Version 2 and later end with the rule for the years after the table, between newlines.

@@ -168,6 +168,9 @@ void TimeZonesTest::notZoneFiles_data()
     QByteArray badRule = london;
     badRule.replace("GMT0BST", "GMT0BST,M13");
     QTest::newRow("bad rule") << badRule;
+    QByteArray farRule = london;
+    farRule.replace("GMT0BST", "GMT-27BST"); // 27 hours ahead of UTC: no zone's
+    QTest::newRow("offset beyond a day") << farRule;
     QByteArray counts = london;
     counts[32] = '\x7f'; // a type count no file has
     QTest::newRow("counts") << counts;
