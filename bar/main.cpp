@@ -270,9 +270,8 @@ void TMainForm::ReportLoadNotes(LoadNotes notes)
             notes << tr("The label of clock %1 in %2 is %n characters long, more than the %3 a "
                         "clock can show; it is shown cut short. Edit the clock to shorten it",
                         nullptr, static_cast<int>(clock.Caption.size()))
-                         .arg(i + 1)
-                         .arg(FSettings->FileName())
-                         .arg(MaxLabelLength);
+                         .arg(QString::number(i + 1), PathInMessage(FSettings->FileName()),
+                              QString::number(MaxLabelLength));
         if (!clock.Zone.isEmpty() && !FollowsZone(clock)) {
             notes << tr("The clock \"%1\" follows the time zone \"%2\", which this "
                         "computer's time-zone database does not hold (is the tzdata "
@@ -281,7 +280,8 @@ void TMainForm::ReportLoadNotes(LoadNotes notes)
                          .arg(QuotedInMessage(clock.Caption), QuotedInMessage(clock.Zone));
             if (const QString zone = PrefixedZone(clock.Zone);
                 !zone.isEmpty() && Services().Zones->IsKnown(zone))
-                notes.last() += tr(" (\"%1\", without the folder before it, is one)").arg(zone);
+                notes.last() +=
+                    tr(" (\"%1\", without the folder before it, is one)").arg(LeftToRight(zone));
         }
     }
     if (notes.isEmpty())
@@ -293,7 +293,7 @@ void TMainForm::ReportLoadNotes(LoadNotes notes)
         notes.resize(Most);
         notes << tr("%n more like these", nullptr, static_cast<int>(more));
     }
-    Services().Errors->Show(notes.join(QStringLiteral(".\n\n")));
+    Services().Errors->Show(JoinedNotes(notes));
 }
 
 void TMainForm::ReportStoreNews()
@@ -695,7 +695,7 @@ void TMainForm::Delete1Click()
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(),
                     tr("Are you sure you want to delete this clock?"),
                     QMessageBox::Yes | QMessageBox::No, this);
-    box.setTextFormat(Qt::PlainText);
+    PrepareMessageBox(box);
     box.setDefaultButton(QMessageBox::Yes);
     TForm::CentreOnScreen(&box); // like the dialogs, not over the strip at the top
     if (box.exec() != QMessageBox::Yes)

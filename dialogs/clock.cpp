@@ -1,5 +1,6 @@
 #include "clock.h"
 
+#include "application.h"
 #include "errors.h"
 #include "floatedit.h"
 #include "places.h"
@@ -198,9 +199,7 @@ void TClockForm::ShowPlaces(const QString& typed)
     if (const QString problem = index->CityListProblem(); !problem.isEmpty() && !told) {
         told = true;
         QTimer::singleShot(0, this, [this, problem] {
-            QMessageBox box(QMessageBox::Warning, windowTitle(), problem, QMessageBox::Ok, this);
-            box.setTextFormat(Qt::PlainText);
-            box.exec();
+            ShowMessage(this, QMessageBox::Warning, windowTitle(), problem);
         });
     }
     FPlaceList->Show(index->Find(typed, 100));
@@ -304,14 +303,11 @@ void TClockForm::ZoneChanged()
 void TClockForm::Button1Click()
 {
     if (const qsizetype length = LabelEdit->text().size(); length > MaxLabelLength) {
-        QMessageBox box(QMessageBox::Warning, windowTitle(),
-                        tr("The label is %n characters long; a clock can show at most %1. "
-                           "Shorten it.",
-                           nullptr, static_cast<int>(length))
-                            .arg(MaxLabelLength),
-                        QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        ShowMessage(this, QMessageBox::Warning, windowTitle(),
+                    tr("The label is %n characters long; a clock can show at most %1. "
+                       "Shorten it.",
+                       nullptr, static_cast<int>(length))
+                        .arg(MaxLabelLength));
         LabelEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -324,9 +320,8 @@ void TClockForm::Button1Click()
                       .arg(QuotedInMessage(ZoneCombo->currentText()), NoZoneText());
         if (const QString named = PrefixedZone(ZoneCombo->currentText().trimmed());
             !named.isEmpty() && Services().Zones->IsKnown(named))
-            refused +=
-                u' ' +
-                tr("The time zone is called \"%1\", without the folder before it.").arg(named);
+            refused += u' ' + tr("The time zone is called \"%1\", without the folder before it.")
+                                  .arg(LeftToRight(named));
     } else if (!zone->isEmpty() && !Services().Zones->IsKnown(*zone))
         // A city of the city list, its zone missing from this computer's database.
         refused = tr("The time zone %1 is not known on this computer (is the tzdata package "
@@ -334,9 +329,7 @@ void TClockForm::Button1Click()
                      "give the offset instead.")
                       .arg(QuotedInMessage(*zone), NoZoneText());
     if (!refused.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, windowTitle(), refused, QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        ShowMessage(this, QMessageBox::Warning, windowTitle(), refused);
         ZoneCombo->setFocus(Qt::OtherFocusReason);
         ZoneCombo->lineEdit()->selectAll();
         return;

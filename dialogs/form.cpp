@@ -151,8 +151,26 @@ int TForm::ShowModal()
     return result == mrOk ? mrOk : mrCancel;
 }
 
+void TForm::FitTitle()
+{
+    // The title bar's font is the window manager's: the dialog's own, bold, comes near it; the
+    // icon and the close box take the rest.
+    QFont bold = font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(windowTitle()) + 96;
+    if (windowFlags().testFlag(Qt::FramelessWindowHint) || width() >= needed)
+        return;
+    const int delta = needed - width();
+    setFixedWidth(needed);
+    // Mirrored, the controls keep to the right edge.
+    if (layoutDirection() == Qt::RightToLeft)
+        for (QWidget* control : Controls(this))
+            control->move(control->x() + delta, control->y());
+}
+
 void TForm::showEvent(QShowEvent* event)
 {
+    FitTitle();
     CentreOnScreen(this);
     winId();
     ActiveDesktopBar().KeepOffTaskbars(windowHandle());

@@ -41,7 +41,11 @@ public:
     void ArrangeForLanguage();
 
 protected:
+    // Shown: at least as wide as its title needs, whatever the language made of it.
     void showEvent(QShowEvent* event) override;
+
+private:
+    void FitTitle();
 
 public slots:
     void reject() override { done(mrCancel); }

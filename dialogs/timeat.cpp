@@ -119,9 +119,7 @@ bool TTimeAtForm::eventFilter(QObject* watched, QEvent* event)
 
 void TTimeAtForm::Refuse(QLineEdit* field, const QString& message)
 {
-    QMessageBox box(QMessageBox::Information, windowTitle(), message, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowMessage(this, QMessageBox::Information, windowTitle(), message);
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
 }
@@ -132,10 +130,10 @@ void TTimeAtForm::OkButtonClick()
     const LocaleSettings& settings = Services().Locale->Settings();
     const std::optional<QTime> time = ReadTypedTime(TimeEdit->text(), locale);
     if (!time) {
-        Refuse(TimeEdit,
-               tr("Klemora cannot read \"%1\" as a time of day. Type it as %2, or as "
-                  "9, 0930, 21:45 or 9:30 pm.")
-                   .arg(QuotedInMessage(TimeEdit->text()), TimeText(QTime(21, 45), locale)));
+        Refuse(TimeEdit, tr("Klemora cannot read \"%1\" as a time of day. Type it as %2, or as "
+                            "9, 0930, 21:45 or 9:30 pm.")
+                             .arg(QuotedInMessage(TimeEdit->text()),
+                                  Isolated(TimeText(QTime(21, 45), locale))));
         return;
     }
     const std::optional<QDate> date = ReadTypedDate(DateEdit->text(), locale, FShownDate);
@@ -143,7 +141,7 @@ void TTimeAtForm::OkButtonClick()
         Refuse(DateEdit, tr("Klemora cannot read \"%1\" as a date. Type it as %2, or the day of "
                             "the month alone.")
                              .arg(QuotedInMessage(DateEdit->text()),
-                                  locale.toString(FShownDate, QLocale::ShortFormat)));
+                                  Isolated(locale.toString(FShownDate, QLocale::ShortFormat))));
         return;
     }
     const QDateTime local(*date, *time, QTimeZone::utc());
@@ -153,8 +151,9 @@ void TTimeAtForm::OkButtonClick()
         if (moment.UtcMs < FShown.Earliest() || moment.UtcMs > FShown.Latest()) {
             const auto clockText = [&](std::int64_t utc) {
                 const double at = DateTimeFromUnixMsecs(utc + ClockOffsetAt(FClock, utc) * 1000LL);
-                return FormatDateTime(settings.ShortDateFormat, at, settings) + u' ' +
-                       FormatDateTime(WithoutSeconds(settings.ShortTimeFormat), at, settings);
+                return Isolated(
+                    FormatDateTime(settings.ShortDateFormat, at, settings) + u' ' +
+                    FormatDateTime(WithoutSeconds(settings.ShortTimeFormat), at, settings));
             };
             Refuse(DateEdit, tr("The bar shows times up to a week before or after now: at %1, "
                                 "from %2 to %3. Choose a time in between.")
@@ -168,16 +167,14 @@ void TTimeAtForm::OkButtonClick()
             const double shown =
                 DateTimeFromUnixMsecs(FMoment + ClockOffsetAt(FClock, FMoment) * 1000LL);
             const double typed = DateTimeFromUnixMsecs(local.toMSecsSinceEpoch());
-            QMessageBox box(QMessageBox::Information, windowTitle(),
-                            tr("%1 did not happen at %2 on %3: the clocks were set "
-                               "forward. The bar shows %4, the first time after it.")
-                                .arg(FormatDateTime(settings.ShortTimeFormat, typed, settings),
-                                     QuotedInMessage(FClock.Caption),
-                                     FormatDateTime(settings.LongDateFormat, typed, settings),
-                                     FormatDateTime(settings.ShortTimeFormat, shown, settings)),
-                            QMessageBox::Ok, this);
-            box.setTextFormat(Qt::PlainText);
-            box.exec();
+            ShowMessage(
+                this, QMessageBox::Information, windowTitle(),
+                tr("%1 did not happen at %2 on %3: the clocks were set forward. The bar shows "
+                   "%4, the first time after it.")
+                    .arg(Isolated(FormatDateTime(settings.ShortTimeFormat, typed, settings)),
+                         QuotedInMessage(FClock.Caption),
+                         Isolated(FormatDateTime(settings.LongDateFormat, typed, settings)),
+                         Isolated(FormatDateTime(settings.ShortTimeFormat, shown, settings))));
         }
         done(mrOk);
     } catch (const Exception& error) {

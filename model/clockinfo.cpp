@@ -197,7 +197,7 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
         if (!entry.Zone.isEmpty())
             name = ClockInfo::tr("%1 (the time zone %2 is not known on this computer)",
                                  "UTC+14, Mars/Olympus")
-                       .arg(name, QuotedInMessage(entry.Zone));
+                       .arg(LeftToRight(name), QuotedInMessage(entry.Zone));
         lines << name;
         if (entry.UseDst)
             lines << (LocalDstActive(now)

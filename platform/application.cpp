@@ -3,7 +3,10 @@
 #include "errors.h"
 #include "services.h"
 
+#include <QClipboard>
 #include <QFont>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QTextStream>
 
@@ -38,6 +41,50 @@ void ShowException(const std::exception& error)
     Services().Errors->Show(ErrorMessage(error));
 }
 
+QString JoinedNotes(const QStringList& notes)
+{
+    QString joined = notes.value(0);
+    for (qsizetype i = 1; i < notes.size(); ++i)
+        joined = QCoreApplication::translate("ErrorReport", "%1.\n\n%2",
+                                             "a note, its full stop, a blank line, the next note")
+                     .arg(joined, notes[i]);
+    return joined;
+}
+
+void PrepareMessageBox(QMessageBox& box)
+{
+    box.setTextFormat(Qt::PlainText);
+    // Messages name files and folders: they can be selected and copied, without the isolates'
+    // marks, which would stay in a path pasted into a terminal.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QObject::connect(clipboard, &QClipboard::changed, &box, [clipboard](QClipboard::Mode mode) {
+        const QString copied = clipboard->text(mode);
+        if (const QString clean = WithoutIsolates(copied); clean != copied)
+            clipboard->setText(clean, mode);
+    });
+    // As wide as its title: a box is laid out for its text alone.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont bold = box.font();
+        bold.setBold(true);
+        grid->addItem(new QSpacerItem(QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 96,
+                                      0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
+QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon,
+                                        const QString& title, const QString& text,
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    PrepareMessageBox(box);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 namespace {
 
 class MessageBoxReport final : public ErrorReport
@@ -45,15 +92,9 @@ class MessageBoxReport final : public ErrorReport
 public:
     void Show(const QString& message) override
     {
-        QMessageBox box(
-            QMessageBox::Critical, ApplicationTitle(),
-            QCoreApplication::translate("ErrorReport", "%1.", "a message, then a full stop")
-                .arg(message),
-            QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        // Messages name files and folders: they can be selected and copied.
-        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        box.exec();
+        ShowMessage(nullptr, QMessageBox::Critical, ApplicationTitle(),
+                    QCoreApplication::translate("ErrorReport", "%1.", "a message, then a full stop")
+                        .arg(message));
     }
 };
 
@@ -63,9 +104,9 @@ public:
     void Show(const QString& message) override
     {
         QTextStream(stderr) << "klemora: "
-                            << QCoreApplication::translate("ErrorReport", "%1.",
-                                                           "a message, then a full stop")
-                                   .arg(message)
+                            << TerminalText(QCoreApplication::translate(
+                                                "ErrorReport", "%1.", "a message, then a full stop")
+                                                .arg(message))
                             << "\n";
     }
 };

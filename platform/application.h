@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QMessageBox>
+#include <QStringList>
+
 #include <QApplication>
 #include <exception>
 #include <utility>
@@ -25,6 +28,21 @@ QString ErrorMessage(const std::exception& error);
 
 // Shows an error through the standard error report.
 void ShowException(const std::exception& error);
+
+// Notes told in one message: each ends with its full stop, the language's, and a blank line
+// stands between them.
+QString JoinedNotes(const QStringList& notes);
+
+// Makes a message box one in the program's words: plain text the user can select and copy
+// (copied without the marks that keep names and paths in order inside a sentence), as wide as
+// its title needs.
+void PrepareMessageBox(QMessageBox& box);
+
+// Shows a message box so prepared; the button pressed.
+QMessageBox::StandardButton
+ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 // Runs an event handler; an error it raises ends the handler and is reported, and the
 // program goes on with the next event.

@@ -37,10 +37,13 @@ QByteArray FileId(const QString& file)
     return QByteArray(reinterpret_cast<const char*>(parts), sizeof parts);
 }
 
-// A path as the user is shown it.
-QString Shown(const QString& path)
+// The temporary files a killed save may have left beside the settings file, its own and its
+// copies': "klemora.conf.saving", "klemora.conf.changed-20271216-101500.saving".
+QStringList Leftovers(const QString& real)
 {
-    return QDir::toNativeSeparators(path);
+    const QFileInfo file(real);
+    return QDir(file.absolutePath())
+        .entryList({file.fileName() + QStringLiteral("*.saving")}, QDir::Files | QDir::System);
 }
 
 } // namespace
@@ -148,7 +151,7 @@ const ParsedConf& TRegLink::Current()
             FReadReport = SettingsTexts::tr("The settings file %1 is a link to %2, which does not "
                                             "exist. Klemora starts without stored settings and "
                                             "creates %2 when it saves")
-                              .arg(Shown(file), Shown(target.Path));
+                              .arg(PathInMessage(file), PathInMessage(target.Path));
         }
     }
     snapshot.Id = id;
@@ -184,7 +187,7 @@ void TRegLink::NoteUnreadable(const QString& error)
         SettingsTexts::tr("The settings file %1 cannot be read: %2. Klemora starts without "
                           "the settings kept there and leaves the file as it is; until "
                           "it is mended or moved aside, what Klemora saves goes to %3")
-            .arg(Shown(FileName()), error, Shown(WouldBeFileName()));
+            .arg(PathInMessage(FileName()), error, PathInMessage(WouldBeFileName()));
 }
 
 void TRegLink::RemoveStaleLeftovers()
@@ -194,10 +197,7 @@ void TRegLink::RemoveStaleLeftovers()
     const LinkTarget target = FollowLinks(FileName());
     if (!target.Error.isEmpty())
         return;
-    const QFileInfo file(target.Path);
-    if (QDir(file.absolutePath())
-            .entryList({file.fileName() + QStringLiteral("*.saving")}, QDir::Files | QDir::System)
-            .isEmpty())
+    if (Leftovers(target.Path).isEmpty())
         return;
     const FileLock lock(target.Path + QStringLiteral(".lock"), 0);
     if (lock.Held())
@@ -308,9 +308,9 @@ void TRegLink::CommitPending()
 QString TRegLink::Where(const QString& real) const
 {
     const QString file = FileName();
-    return real == file || real.isEmpty()
-               ? Shown(file)
-               : SettingsTexts::tr("%1 (linked to %2)").arg(Shown(file), Shown(real));
+    return real == file || real.isEmpty() ? PathInMessage(file)
+                                          : SettingsTexts::tr("%1 (linked to %2)")
+                                                .arg(PathInMessage(file), PathInMessage(real));
 }
 
 void TRegLink::Save(const Pending& pending, QByteArray& content)
@@ -319,12 +319,11 @@ void TRegLink::Save(const Pending& pending, QByteArray& content)
     LinkTarget target = FollowLinks(file);
     if (!target.Error.isEmpty())
         throw SaveFailure{true, SettingsTexts::tr("the settings file %1 cannot be reached (%2)")
-                                    .arg(Shown(file), target.Error)};
+                                    .arg(PathInMessage(file), target.Error)};
     const QString folder = QFileInfo(target.Path).path();
     if (const QString error = MakeFolders(folder); !error.isEmpty())
-        throw SaveFailure{
-            true,
-            SettingsTexts::tr("the folder %1 could not be made (%2)").arg(Shown(folder), error)};
+        throw SaveFailure{true, SettingsTexts::tr("the folder %1 could not be made (%2)")
+                                    .arg(PathInMessage(folder), error)};
     if (!target.Exists)
         target = FollowLinks(file); // the folder as the kernel finds it, now that it exists
     const QString real = target.Path;
@@ -335,7 +334,7 @@ void TRegLink::Save(const Pending& pending, QByteArray& content)
                       ? SettingsTexts::tr("another program kept the settings file %1 locked")
                             .arg(Where(real))
                       : SettingsTexts::tr("the folder %1 cannot be written (%2)")
-                            .arg(Shown(QFileInfo(real).path()), lock.Error())};
+                            .arg(PathInMessage(QFileInfo(real).path()), lock.Error())};
     Version current;
     QString error;
     if (!ReadWholeFile(real, current.Bytes, current.Exists, error))
@@ -374,7 +373,7 @@ void TRegLink::Save(const Pending& pending, QByteArray& content)
             damagedCopy.isEmpty() ? KeepChangedVersion(real, current.Bytes, mode) : damagedCopy;
         FChangeReport = SettingsTexts::tr("The settings file %1 was changed by another program "
                                           "while Klemora ran; that version was kept as %2")
-                            .arg(Where(real), Shown(kept));
+                            .arg(Where(real), PathInMessage(kept));
     }
 
     if (!current.Exists || current.Bytes != content) {
@@ -420,10 +419,10 @@ QString TRegLink::KeepWouldBe(const QByteArray& content) const
                 return SettingsTexts::tr("Nothing is lost: what was to be saved is kept whole in "
                                          "%1. Once the cause is mended, put that file in place of "
                                          "the settings file")
-                    .arg(Shown(place));
+                    .arg(PathInMessage(place));
             error = kept.Error;
         }
-        reasons << QStringLiteral("%1: %2").arg(Shown(place), error);
+        reasons << QStringLiteral("%1: %2").arg(PathInMessage(place), error);
     }
     return SettingsTexts::tr("What was to be saved could not be kept anywhere else either (%1)")
         .arg(reasons.join(QStringLiteral("; ")));
@@ -431,11 +430,9 @@ QString TRegLink::KeepWouldBe(const QByteArray& content) const
 
 void TRegLink::RemoveLeftovers(const QString& real)
 {
-    // Temporary files a killed save may have left; under the lock, no save is using one.
-    const QFileInfo file(real);
-    QDir folder(file.absolutePath());
-    for (const QString& name : folder.entryList({file.fileName() + QStringLiteral("*.saving")},
-                                                QDir::Files | QDir::System))
+    // Under the lock, no save is using one.
+    QDir folder(QFileInfo(real).absolutePath());
+    for (const QString& name : Leftovers(real))
         folder.remove(name);
 }
 
@@ -493,9 +490,10 @@ void TRegLink::NoteDamage(const QString& real, const QByteArray& content, const 
         return;
     FDamageSeen.insert(hash);
     if (copyError.isEmpty())
-        FDamageReport = SettingsTexts::tr("The settings file %1 holds text that could not be read "
-                                          "(%2); a copy of it was kept as %3")
-                            .arg(Where(real), problem, Shown(DamagedCopyName(real, content)));
+        FDamageReport =
+            SettingsTexts::tr("The settings file %1 holds text that could not be read "
+                              "(%2); a copy of it was kept as %3")
+                .arg(Where(real), problem, PathInMessage(DamagedCopyName(real, content)));
     else
         FDamageReport = SettingsTexts::tr("The settings file %1 holds text that could not be read "
                                           "(%2), and no copy of it could be kept (%3); it will not "

@@ -40,12 +40,6 @@ void WriteOptional(TRegLink& store, const QString& section, const QString& name,
         store.WriteStoredValue(section, name, value);
 }
 
-// "clock 2", as the messages name a stored clock.
-QString ClockName(int n)
-{
-    return SettingsTexts::tr("clock %1", "the second clock stored: clock 2").arg(n);
-}
-
 // Where a clock is: both values there, numbers (with a point or a comma: saved under any
 // locale), on the earth. Anything else is told, and kept as it stands.
 std::optional<GeoPoint> ReadPlace(TRegLink& store, const QString& section, int clock,
@@ -69,12 +63,13 @@ std::optional<GeoPoint> ReadPlace(TRegLink& store, const QString& section, int c
     if (lat && lon)
         return GeoPoint{*lat, *lon};
     kept = std::pair{latitude, longitude};
-    notes << SettingsTexts::tr(
-                 "latitude=\"%1\" and longitude=\"%2\" of %3 in %4 are no place on the "
-                 "earth; the clock tells no sunrise and sunset until they are mended there, or "
-                 "it is given a city again. They stay in the file as they are")
-                 .arg(QuotedInMessage(latitude), QuotedInMessage(longitude), ClockName(clock),
-                      store.FileName());
+    notes << SettingsTexts::tr("%1 and %2 of clock %3 in %4 are no place on the earth; the clock "
+                               "tells no sunrise and sunset until they are mended there, or it is "
+                               "given a city again. They stay in the file as they are",
+                               "latitude=\"x\" and longitude=\"y\" of clock 2 in FILE")
+                 .arg(StoredValueText(QStringLiteral("latitude"), latitude),
+                      StoredValueText(QStringLiteral("longitude"), longitude),
+                      QString::number(clock), PathInMessage(store.FileName()));
     return std::nullopt;
 }
 
@@ -103,7 +98,7 @@ bool ReadFlag(TRegLink& store, const QString& section, const QString& name, QStr
 {
     const bool flag = store.ReadBool(section, name, false);
     const QString text = store.ReadString(section, name, {});
-    bad = !text.isEmpty() && !ParseStoredInteger(text) ? QuotedInMessage(text) : QString();
+    bad = !text.isEmpty() && !ParseStoredInteger(text) ? StoredValueText(name, text) : QString();
     return flag;
 }
 
@@ -132,34 +127,34 @@ StoredOptions ReadOptions(TRegLink& store, LoadNotes* notes)
     LoadNotes ignored;
     LoadNotes& told = notes ? *notes : ignored;
     StoredOptions options;
-    const QString file = store.FileName();
+    const QString file = PathInMessage(store.FileName());
     options.TimeFormat = store.ReadInteger(ProgramKey, QStringLiteral("time_format"), 0);
     const QString format = store.ReadString(ProgramKey, QStringLiteral("time_format"), {});
     if (!format.isEmpty() && !ParseStoredInteger(format))
-        told << SettingsTexts::tr(
-                    "The time format time_format=\"%1\" in %2 is not a number; the "
-                    "clocks show 14:03:22 (format 0) until another is chosen in menu, "
-                    "Config...")
-                    .arg(QuotedInMessage(format), file);
+        told << SettingsTexts::tr("The time format %1 in %2 is not a number; the clocks show "
+                                  "14:03:22 (format 0) until another is chosen with Config in "
+                                  "the menu",
+                                  "time_format=\"x\" in FILE")
+                    .arg(StoredValueText(QStringLiteral("time_format"), format), file);
     else if (options.TimeFormat < 0 || options.TimeFormat > 3)
-        told << SettingsTexts::tr(
-                    "The time format time_format=%1 in %2 is none of 0 to 3; the clocks "
-                    "show the date and time in full until a format is chosen in menu, "
-                    "Config...")
-                    .arg(options.TimeFormat)
-                    .arg(file);
+        told << SettingsTexts::tr("The time format %1 in %2 is none of 0 to 3; the clocks show the "
+                                  "date and time in full until a format is chosen with Config in "
+                                  "the menu",
+                                  "time_format=9 in FILE")
+                    .arg(LeftToRight(QStringLiteral("time_format=%1").arg(options.TimeFormat)),
+                         file);
     QString bad;
     options.ShowDayName = ReadFlag(store, ProgramKey, QStringLiteral("read_bool"), bad);
     if (!bad.isEmpty())
-        told << SettingsTexts::tr(
-                    "read_bool=\"%1\" in %2 is not 0 or 1; it is taken as 0 (the day name "
-                    "is not shown), and saved so")
+        told << SettingsTexts::tr("%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not "
+                                  "shown), and saved so",
+                                  "read_bool=\"x\" in FILE")
                     .arg(bad, file);
     options.VariableSize = ReadFlag(store, ProgramKey, QStringLiteral("variable_size"), bad);
     if (!bad.isEmpty())
-        told << SettingsTexts::tr(
-                    "variable_size=\"%1\" in %2 is not 0 or 1; it is taken as 0 (every "
-                    "clock is as wide as the widest), and saved so")
+        told << SettingsTexts::tr("%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as "
+                                  "wide as the widest), and saved so",
+                                  "variable_size=\"x\" in FILE")
                     .arg(bad, file);
     return options;
 }
@@ -208,7 +203,7 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
                 ClockLoad& load)
 {
     load = ClockLoad{};
-    const QString file = store.FileName();
+    const QString file = PathInMessage(store.FileName());
     // Whatever stops the load, the clocks not yet in the list are kept for the next save.
     int next = 1;
     // Where an error stops the load, for its message: the value being read, or the clock being
@@ -216,7 +211,9 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
     std::function<QString(const QString&)> place;
     try {
         place = [&](const QString& error) {
-            return SettingsTexts::tr("%1: the value \"count\" in %2").arg(error, file);
+            return SettingsTexts::tr("%1: the value \"%2\" in %3",
+                                     "ERROR: the value \"count\" in FILE")
+                .arg(error, LeftToRight(QStringLiteral("count")), file);
         };
         const int count = store.ReadInteger(ProgramKey, QStringLiteral("count"), 0);
         const QString countText = store.ReadString(ProgramKey, QStringLiteral("count"), {});
@@ -224,31 +221,41 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
         if (!countText.isEmpty() && (!ParseStoredInteger(countText) || count < 0))
             throw ERegistryException(
                 SettingsTexts::tr(
-                    "The number of clocks in %1, count=\"%2\", is not a whole number from "
-                    "0 up. The clocks stored there are not shown this time and stay in the "
-                    "file; Klemora counts them when it saves, so that they show at its next "
-                    "start")
-                    .arg(file, QuotedInMessage(countText)));
+                    "The number of clocks in %1, %2, is not a whole number from 0 up. The "
+                    "clocks stored there are not shown this time and stay in the file; Klemora "
+                    "counts them when it saves, so that they show at its next start",
+                    "FILE, count=\"x\"")
+                    .arg(file, StoredValueText(QStringLiteral("count"), countText)));
         const int bounded = std::min(count, MaxStoredClocks);
         for (; next <= bounded;) {
             const QString section = ClockSection(next);
             StoredClock clock;
-            QString named = ClockName(next); // with its label, once that is read
+            // The value being read, and the clock: by its label, once that is read. Copied: the
+            // message is made once the loop has been left.
+            std::optional<QString> label;
             const auto reading = [&](const char* name) {
-                place = [&file, name, named](const QString& error) {
-                    return SettingsTexts::tr(
-                               "%1: the value \"%2\" of %3 in %4. That clock and the ones "
-                               "after it are not shown and stay in the file as they are: "
-                               "mend the value there, then start Klemora again")
-                        .arg(error, QLatin1String(name), named, file);
+                place = [&file, name, label, next](const QString& error) {
+                    const QString value = LeftToRight(QLatin1String(name));
+                    return label ? SettingsTexts::tr(
+                                       "%1: the value \"%2\" of clock %3 (\"%4\") in %5. That "
+                                       "clock and "
+                                       "the ones after it are not shown and stay in the file as "
+                                       "they are: mend the value there, then start Klemora again",
+                                       "ERROR: the value \"offset\" of clock 2 (\"LABEL\") in FILE")
+                                       .arg(error, value, QString::number(next),
+                                            QuotedInMessage(*label), file)
+                                 : SettingsTexts::tr(
+                                       "%1: the value \"%2\" of clock %3 in %4. That clock and the "
+                                       "ones after it are not shown and stay in the file as they "
+                                       "are: mend the value there, then start Klemora again",
+                                       "ERROR: the value \"caption\" of clock 2 in FILE")
+                                       .arg(error, value, QString::number(next), file);
                 };
             };
             reading("caption");
             clock.Caption =
                 store.ReadString(section, QStringLiteral("caption"), QStringLiteral("ERROR"));
-            named = SettingsTexts::tr("clock %1 (\"%2\")", "clock 2 (\"New York\")")
-                        .arg(next)
-                        .arg(QuotedInMessage(clock.Caption));
+            label = clock.Caption;
             reading("offset");
             const QString offset =
                 store.ReadString(section, QStringLiteral("offset"), QStringLiteral("0"));
@@ -257,20 +264,21 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
             QString bad;
             clock.UseDst = ReadFlag(store, section, QStringLiteral("usedst"), bad);
             if (!bad.isEmpty())
-                load.Notes << SettingsTexts::tr(
-                                  "usedst=\"%1\" of %2 in %3 is not 0 or 1; the clock is "
-                                  "taken as not following this computer's daylight saving "
-                                  "time, and saved so")
-                                  .arg(bad, ClockName(next), file);
+                load.Notes << SettingsTexts::tr("%1 of clock %2 in %3 is not 0 or 1; the clock is "
+                                                "taken as not following this computer's "
+                                                "daylight saving time, and saved so",
+                                                "usedst=\"x\" of clock 2 in FILE")
+                                  .arg(bad, QString::number(next), file);
             reading("zone");
             clock.Zone = store.ReadString(section, QStringLiteral("zone"), QString());
             reading("latitude");
             clock.Place = ReadPlace(store, section, next, load.Notes, clock.PlaceAsStored);
-            place = [&file, named](const QString& error) {
+            place = [&file, caption = clock.Caption, next](const QString& error) {
                 return SettingsTexts::tr(
-                           "%1: %2 in %3. The clocks after it stay in the file as they are "
-                           "and show at the next start; edit or delete this one")
-                    .arg(error, named, file);
+                           "%1: clock %2 (\"%3\") in %4. The clocks after it stay in the file as "
+                           "they are and show at the next start; edit or delete this one",
+                           "ERROR: clock 2 (\"LABEL\") in FILE")
+                    .arg(error, QString::number(next), QuotedInMessage(caption), file);
             };
             // The clock joins the list before anything in addClock can fail.
             ++next;

@@ -55,7 +55,7 @@ QString RefusedThenMended(TClockForm& form, const std::function<void()>& mend,
         QTimer::singleShot(0, [&] {
             QMessageBox* box = nullptr;
             QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())));
-            said = box->text();
+            said = WithoutIsolates(box->text());
             box->accept();
             QTimer::singleShot(0, [&] {
                 QTRY_VERIFY(QApplication::activeModalWidget() == &form);
@@ -572,14 +572,14 @@ void DialogsTest::timeAt()
     shown.SetShift(3600000);
     // The form begins at the time shown, at the clock.
     TTimeAtForm form(nullptr, clock, shown);
-    QCOMPARE(form.PlaceLabel->text(), QStringLiteral("At New York:"));
+    QCOMPARE(WithoutIsolates(form.PlaceLabel->text()), QStringLiteral("At New York:"));
     QCOMPARE(ReadTypedTime(form.TimeEdit->text(), QLocale()), QTime(8, 0));
     QCOMPARE(ReadTypedDate(form.DateEdit->text(), QLocale(), QDate(2026, 3, 7)), QDate(2026, 3, 7));
     QStringList boxes;
     const auto answerBoxes = [&] {
         QTimer::singleShot(0, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                boxes << box->text();
+                boxes << WithoutIsolates(box->text());
                 box->accept();
             }
         });

@@ -1,5 +1,6 @@
 #include "clockinfo.h"
 #include "datetime.h"
+#include "errors.h"
 #include "fakes.h"
 #include "localeinfo.h"
 #include "timebutton.h"
@@ -85,7 +86,7 @@ void ClockInfoTest::description()
     clock.Zone = zone;
     clock.Offset = offset;
     clock.UseDst = useDst;
-    QCOMPARE(ClockDescription(clock, platform.Locale.Settings()), told);
+    QCOMPARE(WithoutIsolates(ClockDescription(clock, platform.Locale.Settings())), told);
 }
 
 void ClockInfoTest::names_data()

@@ -293,7 +293,8 @@ void SettingsStoreTest::typedValueIsAnError()
             Store->ReadString(QStringLiteral("button1"), name, {});
             QFAIL("no error");
         } catch (const ERegistryException& e) {
-            QCOMPARE(e.Message(), QStringLiteral("Invalid data type for '%1'").arg(name));
+            QCOMPARE(WithoutIsolates(e.Message()),
+                     QStringLiteral("Invalid data type for '%1'").arg(name));
         }
     }
     // Writing over it replaces the value, whatever it was.
@@ -386,8 +387,9 @@ void SettingsStoreTest::clockDefaultsAndEmptyValues()
             *Store, [&](const StoredClock& c) { loaded << c; }, load);
         QFAIL("no error");
     } catch (const EConvertError& e) {
-        QVERIFY2(e.Message().startsWith(QStringLiteral("'' is not a valid floating point value")),
-                 qPrintable(e.Message()));
+        QVERIFY2(WithoutIsolates(e.Message())
+                     .startsWith(QStringLiteral("'' is not a valid floating point value")),
+                 qPrintable(WithoutIsolates(e.Message())));
     }
     QCOMPARE(loaded.size(), 1);
     // No clocks for a count of 0; for one that is no number from 0 up, none either, but that
@@ -401,8 +403,9 @@ void SettingsStoreTest::clockDefaultsAndEmptyValues()
             QCOMPARE(count, QByteArray("0"));
             QCOMPARE(load.UnreadCount(), 0);
         } catch (const ERegistryException& e) {
-            QVERIFY2(e.Message().contains("count=\"" + count + "\", is not a whole number"),
-                     qPrintable(e.Message()));
+            QVERIFY2(WithoutIsolates(e.Message())
+                         .contains("count=\"" + count + "\", is not a whole number"),
+                     qPrintable(WithoutIsolates(e.Message())));
             QCOMPARE(load.UnreadCount(), 1);
         }
         QCOMPARE(loaded.size(), 0);
@@ -428,9 +431,9 @@ void SettingsStoreTest::offsetsFollowTheSeparator()
             *Store, [&](const StoredClock& c) { loaded << c; }, load);
         QFAIL("no error");
     } catch (const EConvertError& e) {
-        QVERIFY2(
-            e.Message().startsWith(QStringLiteral("'-3.5' is not a valid floating point value")),
-            qPrintable(e.Message()));
+        QVERIFY2(WithoutIsolates(e.Message())
+                     .startsWith(QStringLiteral("'-3.5' is not a valid floating point value")),
+                 qPrintable(WithoutIsolates(e.Message())));
     }
     // Whole hours read under either separator.
     WriteClocks(*Store, {Clock(QStringLiteral("A"), -5, false)}, {});
@@ -498,9 +501,10 @@ void SettingsStoreTest::hugeCountIsBounded()
             *Store, [&](const StoredClock&) { ++added; }, load);
         QFAIL("no error");
     } catch (const ERegistryException& e) {
-        QVERIFY2(e.Message().startsWith(QStringLiteral(
-                     "The settings hold 2147483647 clocks; only the first 1000 were loaded")),
-                 qPrintable(e.Message()));
+        QVERIFY2(WithoutIsolates(e.Message())
+                     .startsWith(QStringLiteral(
+                         "The settings hold 2147483647 clocks; only the first 1000 were loaded")),
+                 qPrintable(WithoutIsolates(e.Message())));
     }
     QCOMPARE(added, MaxStoredClocks);
     QCOMPARE(load.UnreadCount(), 0);
@@ -652,12 +656,14 @@ void SettingsStoreTest::readOnlyFileAndFolder()
             return false;
         } catch (const ERegistryException& e) {
             const QString kept = Store->WouldBeFileName();
-            const bool said = e.Message().startsWith(QStringLiteral(
-                                  "Failed to create key dorvani software\\klemora\\: ")) &&
-                              e.Message().contains(QStringLiteral("(Permission denied)")) &&
-                              e.Message().contains(kept);
+            const bool said =
+                WithoutIsolates(e.Message())
+                    .startsWith(
+                        QStringLiteral("Failed to create key dorvani software\\klemora\\: ")) &&
+                WithoutIsolates(e.Message()).contains(QStringLiteral("(Permission denied)")) &&
+                WithoutIsolates(e.Message()).contains(kept);
             if (!said)
-                qWarning("%s", qPrintable(e.Message()));
+                qWarning("%s", qPrintable(WithoutIsolates(e.Message())));
             return said && ReadBytes(kept).contains("time_format=3\n") &&
                    ReadBytes(kept).contains("read_bool=1\n");
         }
@@ -996,8 +1002,10 @@ void SettingsStoreTest::fullDisk()
         WriteClocks(*Store, list, load);
         QFAIL("saved over a damaged file with no copy of it");
     } catch (const ERegistryException& e) {
-        QVERIFY2(e.Message().contains(Store->FileName()), qPrintable(e.Message()));
-        QVERIFY2(e.Message().contains(QStringLiteral("left as it is")), qPrintable(e.Message()));
+        QVERIFY2(WithoutIsolates(e.Message()).contains(Store->FileName()),
+                 qPrintable(WithoutIsolates(e.Message())));
+        QVERIFY2(WithoutIsolates(e.Message()).contains(QStringLiteral("left as it is")),
+                 qPrintable(WithoutIsolates(e.Message())));
     }
     QCOMPARE(ReadBytes(Store->FileName()), junk);
     QCOMPARE(Leftovers(), QStringList());
@@ -1017,10 +1025,12 @@ void SettingsStoreTest::fullDisk()
         WriteClocks(*Store, huge, load);
         QFAIL("a save larger than the disk worked");
     } catch (const ERegistryException& e) {
-        QVERIFY2(e.Message().startsWith(QStringLiteral("Failed to set data for 'count': ")) &&
-                     e.Message().contains(QStringLiteral("(No space left on device)")) &&
-                     e.Message().contains(Store->WouldBeFileName()),
-                 qPrintable(e.Message()));
+        QVERIFY2(WithoutIsolates(e.Message())
+                         .startsWith(QStringLiteral("Failed to set data for 'count': ")) &&
+                     WithoutIsolates(e.Message())
+                         .contains(QStringLiteral("(No space left on device)")) &&
+                     WithoutIsolates(e.Message()).contains(Store->WouldBeFileName()),
+                 qPrintable(WithoutIsolates(e.Message())));
     }
     QCOMPARE(ReadBytes(Store->FileName()), before);
     // What did not fit is kept whole, elsewhere.
@@ -1048,9 +1058,9 @@ void SettingsStoreTest::readOnlyMount()
         WriteClocks(*store, {Clock(QStringLiteral("Kept"), 1, false)}, {});
         QFAIL("saved on a read-only file system");
     } catch (const ERegistryException& e) {
-        QVERIFY2(e.Message().contains(QStringLiteral("(Read-only file system)")) &&
-                     e.Message().contains(store->WouldBeFileName()),
-                 qPrintable(e.Message()));
+        QVERIFY2(WithoutIsolates(e.Message()).contains(QStringLiteral("(Read-only file system)")) &&
+                     WithoutIsolates(e.Message()).contains(store->WouldBeFileName()),
+                 qPrintable(WithoutIsolates(e.Message())));
     }
     QCOMPARE(ReadBytes(store->FileName()), before);
     // The options saved before and the clocks of this save, whole.
@@ -1150,7 +1160,7 @@ void SettingsStoreTest::linkLayouts()
     try {
         WriteClocks(*Store, {Clock(QStringLiteral("Linked"), 1, false)}, {});
     } catch (const ERegistryException& e) {
-        failure = e.Message();
+        failure = WithoutIsolates(e.Message());
     }
     QVERIFY(linksAsMade());
     if (real.isEmpty()) {
@@ -1234,9 +1244,11 @@ void SettingsStoreTest::pathKinds()
             WriteClocks(*store, {Clock(QStringLiteral("Kept"), 1, false)}, {});
             return false;
         } catch (const ERegistryException& e) {
-            if (!e.Message().startsWith(QStringLiteral("Failed to set data for 'count': ")) ||
-                !e.Message().contains(reason) || !e.Message().contains(store->WouldBeFileName())) {
-                qWarning("said: %s", qPrintable(e.Message()));
+            if (!WithoutIsolates(e.Message())
+                     .startsWith(QStringLiteral("Failed to set data for 'count': ")) ||
+                !WithoutIsolates(e.Message()).contains(reason) ||
+                !WithoutIsolates(e.Message()).contains(store->WouldBeFileName())) {
+                qWarning("said: %s", qPrintable(WithoutIsolates(e.Message())));
                 return false;
             }
         }
@@ -1301,7 +1313,10 @@ void SettingsStoreTest::handEdits()
         QCOMPARE(options.TimeFormat, 99); // as stored, and saved so
     const std::optional<QString> report = Store->TakeDamageReport();
     QCOMPARE(report.has_value(), damaged);
-    const QString said = damaged ? *report : notes.join(u'\n');
+    const QString raw = damaged ? *report : notes.join(u'\n');
+    // The path reads left to right in a sentence of either direction; the rest as written.
+    QVERIFY2(raw.contains(PathInMessage(Store->FileName())), qPrintable(raw));
+    const QString said = WithoutIsolates(raw);
     QVERIFY2(said.contains(told), qPrintable(said));
     QVERIFY2(said.contains(Store->FileName()), qPrintable(said));
     if (!damaged)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "errors.h"
 #include "fakedesktopbar.h"
 #include "localeinfo.h"
 #include "services.h"
@@ -44,11 +45,17 @@ public:
     }
 };
 
+// The messages as the user reads them (Shown), and as they were given, with the marks that keep
+// names and paths in order (Raw).
 class RecordingErrorReport final : public ErrorReport
 {
 public:
-    QStringList Shown;
-    void Show(const QString& message) override { Shown << message; }
+    QStringList Shown, Raw;
+    void Show(const QString& message) override
+    {
+        Raw << message;
+        Shown << WithoutIsolates(message);
+    }
 };
 
 // All services faked, installed for the lifetime of the object.
