@@ -217,13 +217,15 @@ struct DateWords
             }
         }
         // A part of names that only one of them has names it ("שישי"); one they share, or a
-        // single letter, only separates.
+        // single letter, only separates, even where it is a name of its own too: "월" of the
+        // Korean months "11월" is Monday's short name as well.
         for (const Kind kind : {Month, Weekday})
-            for (auto it = parts[kind].cbegin(); it != parts[kind].cend(); ++it)
-                if (!Words.contains(it.key()))
-                    Words.insert(it.key(), it.value().size() == 1 && it.key().size() > 1
-                                               ? Meaning{kind, *it.value().cbegin()}
-                                               : Meaning{});
+            for (auto it = parts[kind].cbegin(); it != parts[kind].cend(); ++it) {
+                if (it.value().size() > 1 || it.key().size() == 1)
+                    Words.insert(it.key(), Meaning{});
+                else if (!Words.contains(it.key()))
+                    Words.insert(it.key(), Meaning{kind, *it.value().cbegin()});
+            }
         // The words of the locale's date formats only separate, whatever else they are ("月"
         // is Monday's short name in Japanese).
         for (const auto type : {QLocale::ShortFormat, QLocale::LongFormat}) {
