@@ -1,5 +1,7 @@
 #include "speedbutton.h"
 
+#include "errors.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -29,10 +31,11 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const auto* button = static_cast<const TSpeedButton*>(widget());
+        // Read out without the marks that keep the parts of a caption in their order.
         if (t == QAccessible::Name)
-            return button->Caption();
+            return WithoutIsolates(button->Caption());
         if (t == QAccessible::Description && button->Describe)
-            return button->Describe();
+            return WithoutIsolates(button->Describe());
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override { return {pressAction()}; }

@@ -22,20 +22,13 @@ class ClockInfo
 
 QString FixedOffsetName(float hours)
 {
-    if (hours == 0)
-        return QStringLiteral("UTC");
-    const QString sign = hours > 0 ? QStringLiteral("+") : QStringLiteral("-");
     try {
         const OffsetSpan span = SplitOffset(hours);
-        if (span.Hours == 0 && span.Minutes == 0)
-            return QStringLiteral("UTC");
-        QString name = QStringLiteral("UTC") + sign + QString::number(span.Hours);
-        if (span.Minutes != 0)
-            name += QStringLiteral(":%1").arg(span.Minutes, 2, 10, QChar(u'0'));
-        return name;
+        return UtcOffsetText((hours > 0 ? 1 : -1) * (span.Hours * 3600 + span.Minutes * 60));
     } catch (const EConvertError&) {
         // No time of day: the number as it is.
-        return QStringLiteral("UTC") + sign + QString::number(std::fabs(hours));
+        return QStringLiteral("UTC") + (hours > 0 ? QChar(u'+') : QChar(0x2212)) +
+               QString::number(std::fabs(hours));
     }
 }
 
@@ -132,29 +125,50 @@ QString TimeLine(const TTimeButton& entry, const LocaleSettings& locale, std::in
     }
 }
 
-QString ShiftText(std::int64_t shiftMs)
+namespace {
+
+// A shift split once: its direction, whole days, and the minutes left.
+struct ShiftParts
+{
+    bool Behind = false;
+    int Days = 0;
+    int Minutes = 0;
+};
+
+ShiftParts SplitShift(std::int64_t shiftMs)
 {
     const std::int64_t minutes = std::abs(shiftMs) / 60000;
-    const std::int64_t days = minutes / 1440, rest = minutes % 1440;
-    QString text = shiftMs < 0 ? QString(QChar(0x2212)) : QStringLiteral("+");
-    if (days != 0)
-        text += ClockInfo::tr("%1 d", "days, on the menu button: +1 d 2:15").arg(days) + u' ';
-    return text + QStringLiteral("%1:%2").arg(rest / 60).arg(rest % 60, 2, 10, QChar(u'0'));
+    return ShiftParts{shiftMs < 0, static_cast<int>(minutes / 1440),
+                      static_cast<int>(minutes % 1440)};
+}
+
+} // namespace
+
+QString ShiftText(std::int64_t shiftMs)
+{
+    const ShiftParts shift = SplitShift(shiftMs);
+    QString text = shift.Behind ? QString(QChar(0x2212)) : QStringLiteral("+");
+    // The days with their unit, in the language's order; the whole left to right, as a clock's
+    // time reads, in a right-to-left interface too.
+    if (shift.Days != 0)
+        text += Isolated(ClockInfo::tr("%n d", "days, on the menu button: +1 d 2:15", shift.Days)) +
+                u' ';
+    return LeftToRight(text + QStringLiteral("%1:%2")
+                                  .arg(shift.Minutes / 60)
+                                  .arg(shift.Minutes % 60, 2, 10, QChar(u'0')));
 }
 
 QString ShiftDescription(std::int64_t shiftMs)
 {
-    const std::int64_t minutes = std::abs(shiftMs) / 60000;
-    const std::int64_t days = minutes / 1440;
-    QString span = days != 0
-                       ? ClockInfo::tr("%1 d", "days, on the menu button: +1 d 2:15").arg(days)
-                       : QString();
-    if (minutes % 1440 != 0)
-        span += (span.isEmpty() ? QString() : QStringLiteral(" ")) +
-                DurationText(static_cast<int>(minutes % 1440) * 60);
-    return (shiftMs < 0 ? ClockInfo::tr("Times shown %1 before now; click to return to now")
-                        : ClockInfo::tr("Times shown %1 from now; click to return to now"))
-        .arg(span);
+    const ShiftParts shift = SplitShift(shiftMs);
+    QStringList spans;
+    if (shift.Days != 0)
+        spans << ClockInfo::tr("%n d", "days, on the menu button: +1 d 2:15", shift.Days);
+    if (shift.Minutes != 0)
+        spans << DurationText(shift.Minutes * 60);
+    return (shift.Behind ? ClockInfo::tr("Times shown %1 before now; click to return to now")
+                         : ClockInfo::tr("Times shown %1 from now; click to return to now"))
+        .arg(spans.join(u' '));
 }
 
 QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,

@@ -32,7 +32,7 @@ QString UtcOffsetText(int seconds);
 QString ShiftText(std::int64_t shiftMs);
 QString ShiftDescription(std::int64_t shiftMs);
 
-// "UTC+5:30", "UTC-3:30", "UTC" for an offset in hours.
+// A fixed offset in hours as the clock counts it (whole minutes), in the form of UtcOffsetText.
 QString FixedOffsetName(float hours);
 
 // "1 h", "30 min", "1 h 30 min" for a span in seconds (its magnitude).

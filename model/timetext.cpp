@@ -9,6 +9,17 @@ namespace {
 constexpr qsizetype MaxTimeText = 256;
 constexpr qsizetype MaxCaption = 4096;
 
+// A name of the locale (a day, a month, am or pm) written right to left is isolated: among the
+// numbers of a time it would otherwise take them along and turn their order ("9:03:08
+// الأربعاء, am").
+QString LocaleName(const QString& name)
+{
+    for (const QChar c : name)
+        if (c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
+            return Isolated(name);
+    return name;
+}
+
 class Formatter
 {
 public:
@@ -44,15 +55,15 @@ public:
                 if (count <= 2)
                     AppendNumber(FTime.Month, count);
                 else
-                    FOut += (count == 3 ? FLocale.ShortMonthNames
-                                        : FLocale.LongMonthNames)[FTime.Month - 1];
+                    FOut += LocaleName((count == 3 ? FLocale.ShortMonthNames
+                                                   : FLocale.LongMonthNames)[FTime.Month - 1]);
                 break;
             case 'D':
                 if (count <= 2)
                     AppendNumber(FTime.Day, count);
                 else if (count <= 4)
-                    FOut += (count == 3 ? FLocale.ShortDayNames
-                                        : FLocale.LongDayNames)[FTime.DayOfWeek];
+                    FOut += LocaleName((count == 3 ? FLocale.ShortDayNames
+                                                   : FLocale.LongDayNames)[FTime.DayOfWeek]);
                 else if (depth == 0)
                     Append(FLocale.ShortDateFormat, depth + 1);
                 break;
@@ -151,7 +162,7 @@ private:
             return 3;
         }
         if (at.startsWith(u"ampm", Qt::CaseInsensitive)) {
-            FOut += pm ? FLocale.TimePMString : FLocale.TimeAMString;
+            FOut += LocaleName(pm ? FLocale.TimePMString : FLocale.TimeAMString);
             FLocaleAmPmBefore = true;
             return 4;
         }

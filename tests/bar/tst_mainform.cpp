@@ -154,7 +154,7 @@ void MainFormTest::firstStartShowsOnlyMenu()
     QCOMPARE(Form->windowTitle(), QStringLiteral("Klemora"));
     QCOMPARE(Platform->Bar.WindowAt, (TRect{0, 0, 1024, 30}));
     QCOMPARE(Form->MenuButton->geometry(), QRect(0, 0, 60, 30));
-    QCOMPARE(Form->MenuButton->Caption(), QStringLiteral("menu"));
+    QCOMPARE(WithoutIsolates(Form->MenuButton->Caption()), QStringLiteral("menu"));
     QVERIFY(Form->windowFlags() & Qt::FramelessWindowHint);
 }
 
@@ -606,7 +606,7 @@ void MainFormTest::wheelShiftsTime()
         QApplication::sendEvent(Form, &wheel);
     }
     QCOMPARE(Form->Shift(), minutes * 60000LL);
-    QCOMPARE(Form->MenuButton->Caption(), menu);
+    QCOMPARE(WithoutIsolates(Form->MenuButton->Caption()), menu);
     QCOMPARE(Clock(0).Button->Caption(), caption);
     // Read as it shows, and told what it means; the clocks keep their places.
     QCOMPARE(QAccessible::queryAccessibleInterface(Form->MenuButton)->text(QAccessible::Name),
@@ -684,7 +684,7 @@ void MainFormTest::shiftReturnsToNow()
         wait(how == QLatin1String("left") ? 60 : 59);
     }
     QCOMPARE(Form->Shift() == 0, returned);
-    QCOMPARE(Form->MenuButton->Caption(),
+    QCOMPARE(WithoutIsolates(Form->MenuButton->Caption()),
              returned ? QStringLiteral("menu") : QStringLiteral("+1:00"));
     if (returned && !how.startsWith(QLatin1String("set")))
         QVERIFY(Clock(0).Button->Caption().startsWith(QStringLiteral("A : 14:")));
@@ -829,18 +829,18 @@ void MainFormTest::showTimeAtUnchangedIsNow()
     WhenModal<TTimeAtForm>([](TTimeAtForm* form) { form->OkButton->click(); });
     Form->ShowTimeAt1Click();
     QCOMPARE(Form->Shift(), 0);
-    QCOMPARE(Form->MenuButton->Caption(), QStringLiteral("menu"));
+    QCOMPARE(WithoutIsolates(Form->MenuButton->Caption()), QStringLiteral("menu"));
     WhenModal<TTimeAtForm>([](TTimeAtForm* form) {
         form->TimeEdit->setText(QStringLiteral("21:00")); // 19:33:22 there now
         form->OkButton->click();
     });
     Form->ShowTimeAt1Click();
-    QCOMPARE(Form->MenuButton->Caption(), QStringLiteral("+1:27"));
+    QCOMPARE(WithoutIsolates(Form->MenuButton->Caption()), QStringLiteral("+1:27"));
     QCOMPARE(Clock(0).Button->Caption(), QStringLiteral("Delhi : 21:00:22"));
     QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(Form, &wheel);
-    QCOMPARE(Form->MenuButton->Caption(), QStringLiteral("+1:42"));
+    QCOMPARE(WithoutIsolates(Form->MenuButton->Caption()), QStringLiteral("+1:42"));
 }
 
 void MainFormTest::menus()

@@ -58,11 +58,13 @@ void ClockInfoTest::description_data()
                                   << "Wednesday, December 16, 2026\nUTC+5:30\nsame time";
     QTest::newRow("fixed offset with the daylight flag, not in force")
         << "" << -5.0f << true << false
-        << "Wednesday, December 16, 2026\nUTC-5\nFollows this computer's daylight saving time: "
+        << "Wednesday, December 16, 2026\nUTC\u22125\nFollows this computer's daylight saving "
+           "time: "
            "one hour more while it is in force\n10 h 30 min behind";
     QTest::newRow("fixed offset with the daylight flag, in force")
         << "" << -5.0f << true << true
-        << "Wednesday, December 16, 2026\nUTC-5\nFollows this computer's daylight saving time: "
+        << "Wednesday, December 16, 2026\nUTC\u22125\nFollows this computer's daylight saving "
+           "time: "
            "one hour more while it is in force, as now\n9 h 30 min behind";
     QTest::newRow("zone this computer does not know")
         << "Mars/Olympus" << 14.0f << false << false
@@ -99,9 +101,9 @@ void ClockInfoTest::names_data()
                        << "same time";
     QTest::newRow("+5:30") << 5.5f << 330 << "UTC+5:30"
                            << "5 h 30 min ahead";
-    QTest::newRow("-3:30") << -3.5f << -210 << "UTC-3:30"
+    QTest::newRow("-3:30") << -3.5f << -210 << "UTC\u22123:30"
                            << "3 h 30 min behind";
-    QTest::newRow("-9") << -9.0f << -540 << "UTC-9"
+    QTest::newRow("-9") << -9.0f << -540 << "UTC\u22129"
                         << "9 h behind";
     QTest::newRow("+0:45") << 0.75f << 45 << "UTC+0:45"
                            << "45 min ahead";
@@ -180,7 +182,11 @@ void ClockInfoTest::shiftTexts()
     QFETCH(int, minutes);
     QFETCH(QString, shown);
     QFETCH(QString, told);
-    QCOMPARE(ShiftText(minutes * 60000LL), shown);
+    // Left to right as a whole, the days with their unit kept apart, in either direction.
+    const QString text = ShiftText(minutes * 60000LL);
+    QVERIFY(text.startsWith(QChar(0x2066)) && text.endsWith(QChar(0x2069)));
+    QCOMPARE(text.contains(QChar(0x2068)), std::abs(minutes) >= 1440);
+    QCOMPARE(WithoutIsolates(text), shown);
     QCOMPARE(ShiftDescription(minutes * 60000LL), told);
 }
 

@@ -1,5 +1,6 @@
 #include "datetime.h"
 #include "errors.h"
+#include "localeinfo.h"
 #include "services.h"
 #include "timetext.h"
 
@@ -14,6 +15,7 @@ private slots:
     void captions_data();
     void captions();
     void timeSeparator();
+    void rightToLeftNamesKeepTheirPlace();
     void generalRendering_data();
     void generalRendering();
     void patternElements_data();
@@ -110,6 +112,22 @@ void TimeTextTest::timeSeparator()
     locale.TimeSeparator = u'.';
     const QString text = FormatDateTime(DisplayPattern(0, false), At(14, 3, 22), locale);
     QCOMPARE(FormatCaption(QStringLiteral("London"), text), QStringLiteral("London : 14.03.22"));
+}
+
+void TimeTextTest::rightToLeftNamesKeepTheirPlace()
+{
+    // An Arabic or Hebrew day name (and am or pm) is isolated, so that the time's numbers keep
+    // their place beside it; Latin ones are left alone.
+    const double t = EncodeDate(2026, 12, 16) + EncodeTime(9, 3, 8, 0); // a Wednesday
+    for (const char* name : {"ar_EG", "he_IL", "en_US"}) {
+        const QLocale locale(QString::fromLatin1(name));
+        const LocaleSettings settings = LocaleSettingsFrom(locale);
+        const QString day = locale.dayName(3, QLocale::ShortFormat);
+        const QString shown = FormatDateTime(DisplayPattern(2, true), t, settings);
+        const bool rightToLeft = locale.textDirection() == Qt::RightToLeft;
+        QCOMPARE(shown.startsWith(QChar(0x2068) + day + QChar(0x2069) + u','), rightToLeft);
+        QCOMPARE(WithoutIsolates(shown), day + QStringLiteral(", 9:03:08 am"));
+    }
 }
 
 void TimeTextTest::generalRendering_data()
