@@ -21,8 +21,10 @@ int main(int argc, char** argv)
     const CommandLineAnswer answer =
         AnswerCommandLine(options.Own, translations, QStringLiteral(KLEMORA_VERSION));
     if (answer.Answered) {
-        QTextStream(stdout) << answer.Out;
-        QTextStream(stderr) << answer.Error;
+        if (const QString failed = WriteAnswer(answer, translations); !failed.isEmpty()) {
+            QTextStream(stderr) << failed << "\n";
+            return 1;
+        }
         return answer.Status;
     }
     // Wayland's layer shell, XWayland or X11: a display that cannot be reached, or does not

@@ -1,8 +1,15 @@
 #include "commandline.h"
 
+#include "errors.h"
 #include "translations.h"
 
 #include <QCommandLineParser>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
 
 CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translations& texts,
                                     const QString& version)
@@ -19,17 +26,29 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translat
     const QString refused =
         say(QT_TRANSLATE_NOOP("CommandLine", "klemora: %1; klemora --help tells what it takes")) +
         QStringLiteral("\n");
-    if (!parsed) {
+    // Qt's parser speaks English only before the application exists: its refusals are told in
+    // the program's words. What was typed is shown as text, never as the terminal's commands.
+    const QStringList own = arguments.mid(1);
+    const auto withValue = std::find_if(own.cbegin(), own.cend(), [](const QString& argument) {
+        return argument.startsWith(QLatin1String("--help=")) ||
+               argument.startsWith(QLatin1String("--version="));
+    });
+    if (withValue != own.cend()) {
+        answer.Error =
+            refused.arg(say(QT_TRANSLATE_NOOP("CommandLine", "the option '%1' takes no value"))
+                            .arg(withValue->section(u'=', 0, 0)));
+    } else if (!parsed) {
         const QStringList unknown = parser.unknownOptionNames();
         answer.Error = refused.arg(
-            unknown.isEmpty() ? parser.errorText()
-                              : say(QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'"))
-                                    .arg((unknown.front().size() == 1 ? QStringLiteral("-")
-                                                                      : QStringLiteral("--")) +
-                                         unknown.front()));
+            unknown.isEmpty()
+                ? say(QT_TRANSLATE_NOOP("CommandLine", "the command line cannot be read"))
+                : say(QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'"))
+                      .arg(TerminalText((unknown.front().size() == 1 ? QStringLiteral("-")
+                                                                     : QStringLiteral("--")) +
+                                        unknown.front())));
     } else if (!parser.positionalArguments().isEmpty()) {
         answer.Error = refused.arg(say(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'"))
-                                       .arg(parser.positionalArguments().front()));
+                                       .arg(TerminalText(parser.positionalArguments().front())));
     }
     if (!answer.Error.isEmpty()) {
         answer.Answered = true;
@@ -60,4 +79,29 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translat
         answer.Out = QStringLiteral("klemora %1\n").arg(version);
     }
     return answer;
+}
+
+QString WriteAnswer(const CommandLineAnswer& answer, const Translations& texts)
+{
+    // A reader that went away is told like any other failure, not by SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
+    const auto write = [](int fd, const QByteArray& bytes) -> int {
+        for (qsizetype done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return n < 0 ? errno : EIO;
+            done += n;
+        }
+        return 0;
+    };
+    write(STDERR_FILENO, answer.Error.toLocal8Bit());
+    if (const int error = write(STDOUT_FILENO, answer.Out.toLocal8Bit()); error != 0)
+        return texts.Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine",
+                                                                "klemora: the answer could not "
+                                                                "be written to standard output "
+                                                                "(%1)"))
+            .arg(QString::fromLocal8Bit(std::strerror(error)));
+    return {};
 }

@@ -16,3 +16,7 @@ struct CommandLineAnswer
 };
 CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translations& texts,
                                     const QString& version);
+
+// Writes the answer's texts; what went wrong where the answer could not be written (a closed or
+// full standard output), for standard error; empty where it was written.
+QString WriteAnswer(const CommandLineAnswer& answer, const Translations& texts);

@@ -28,24 +28,22 @@ Translations::Translations(const QLocale& locale)
                        QStringLiteral(":/i18n")))
             continue;
         FLanguage = own->language();
-        FOwn = own.release();
-        FQt = new QTranslator;
-        if (!FQt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            delete FQt;
-            FQt = nullptr;
-        }
+        FOwn = std::move(own);
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            FQt = std::move(qt);
         return;
     }
 }
 
 Translations::~Translations()
 {
-    // Installed, they belong to the application; otherwise they go with this.
-    if (!FInstalled) {
-        delete FOwn;
-        delete FQt;
-    }
+    // The application may be gone already: it owns none of them.
+    if (FInstalled && QCoreApplication::instance())
+        for (QTranslator* translator : {FOwn.get(), FQt.get()})
+            if (translator)
+                QCoreApplication::removeTranslator(translator);
 }
 
 QString Translations::Translate(const char* context, const char* text) const
@@ -54,20 +52,10 @@ QString Translations::Translate(const char* context, const char* text) const
     return translated.isEmpty() ? QString::fromUtf8(text) : translated;
 }
 
-void Translations::Remove()
-{
-    FInstalled = false;
-    for (QTranslator* translator : {FOwn, FQt})
-        if (translator)
-            QCoreApplication::removeTranslator(translator);
-}
-
 void Translations::Install()
 {
     FInstalled = true;
-    for (QTranslator* translator : {FQt, FOwn})
-        if (translator) {
-            translator->setParent(QCoreApplication::instance());
+    for (QTranslator* translator : {FQt.get(), FOwn.get()})
+        if (translator)
             QCoreApplication::installTranslator(translator);
-        }
 }

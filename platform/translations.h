@@ -2,8 +2,8 @@
 
 #include <QLocale>
 #include <QString>
-
-class QTranslator;
+#include <QTranslator>
+#include <memory>
 
 // Klemora speaks the user's language where it has a translation for it: the first of the
 // languages the environment asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as
@@ -23,13 +23,12 @@ public:
     // A text of a context in the language found, or as written.
     QString Translate(const char* context, const char* text) const;
 
-    // Makes them the application's, Qt's own translations with them; and takes them back.
+    // Makes them the application's, Qt's own translations with them, until this goes.
     void Install();
-    void Remove();
 
 private:
     QString FLanguage;
-    QTranslator* FOwn = nullptr;
-    QTranslator* FQt = nullptr;
+    std::unique_ptr<QTranslator> FOwn;
+    std::unique_ptr<QTranslator> FQt;
     bool FInstalled = false;
 };

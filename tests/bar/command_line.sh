@@ -34,6 +34,29 @@ run 2 -- -q
 expect "klemora: unknown option '-q'; klemora --help tells what it takes"
 run 2 -- --help now
 expect "klemora: unexpected argument 'now'; klemora --help tells what it takes"
+run 2 -- --help=1
+[ "$out" = "klemora: the option '--help' takes no value; klemora --help tells what it takes" ] ||
+    { echo "FAIL: --help=1 said: $out"; exit 1; }
+# What was typed is shown, never acted on by the terminal.
+run 2 -- $'\e[31mred'
+! grep -q $'\e' <<<"$out" && expect "klemora: unexpected argument '\\x1b[31mred'; klemora --help tells what it takes" ||
+    { echo "FAIL: an escape reached the terminal: $(od -c <<<"$out" | head -3)"; exit 1; }
+run 2 -- $'--\e]0;title\a'
+! grep -q $'[\e\a]' <<<"$out" && expect "klemora: unknown option '--\\x1b]0;title\\x07'; klemora --help tells what it takes" ||
+    { echo "FAIL: an escape reached the terminal: $(od -c <<<"$out" | head -3)"; exit 1; }
+# An answer that cannot be written is no success.
+for into in /dev/full closed; do
+    set +e
+    if [ "$into" = closed ]; then
+        said=$(env LC_ALL=C.UTF-8 "$KLEMORA" --help 2>&1 >&-)
+    else
+        said=$(env LC_ALL=C.UTF-8 "$KLEMORA" --version 2>&1 >"$into")
+    fi
+    status=$?
+    set -e
+    [ "$status" = 1 ] && grep -q "^klemora: the answer could not be written to standard output (" <<<"$said" ||
+        { echo "FAIL: --help into $into ended with $status: $said"; exit 1; }
+done
 run 1 --
 expect "klemora: cannot connect to the X display (DISPLAY=)"
 run 1 DISPLAY=:97 --
@@ -70,4 +93,6 @@ grep -q "klemora.conf" <<<"$out" && ! grep -q "show the version" <<<"$out" ||
     { echo "FAIL: not in German: $out"; exit 1; }
 run 2 LANGUAGE=ja -- --frobnicate
 ! grep -q "unknown option" <<<"$out" || { echo "FAIL: not in Japanese: $out"; exit 1; }
+run 2 LANGUAGE=de -- --version=2
+! grep -q "takes no value\|Unexpected value" <<<"$out" || { echo "FAIL: not in German: $out"; exit 1; }
 echo PASS

@@ -131,7 +131,6 @@ void LanguagesTest::init()
 void LanguagesTest::cleanup()
 {
     if (Spoken) {
-        Spoken->Remove();
         Spoken.reset();
         QCoreApplication::processEvents();
     }
