@@ -6,6 +6,7 @@
 #include "clock.h"
 #include "clockinfo.h"
 #include "config.h"
+#include "datetime.h"
 #include "errors.h"
 #include "floatedit.h"
 #include "layout.h"
@@ -354,6 +355,33 @@ TTimeButton* TMainForm::AddClock(const QString& Caption, bool UseDst, float Offs
     return added;
 }
 
+std::exception_ptr TMainForm::ClockFailure(const TTimeButton& entry) const
+{
+    // The error's own words first; then, plainly, which clock and what to do.
+    try {
+        throw;
+    } catch (const EConvertError& error) {
+        int number = 1;
+        while (number <= int(FClocks.size()) && FClocks[number - 1].get() != &entry)
+            ++number;
+        try {
+            DateTimeFromUnixMsecs(ShownMs());
+        } catch (const EConvertError&) {
+            return std::make_exception_ptr(EConvertError(
+                tr("%1: the moment to show falls outside the years 1 to 9999. Set this "
+                   "computer's clock right")
+                    .arg(error.Message())));
+        }
+        return std::make_exception_ptr(EConvertError(
+            tr("%1: clock %2 (\"%3\") is %4 hours from UTC, more than a time of day can hold. "
+               "Edit the clock and give an offset between \u221224 and 24 hours")
+                .arg(error.Message(), QString::number(number), QuotedInMessage(entry.Caption),
+                     LeftToRight(FloatToStr(AdjustedOffset(entry, ShownMs()))))));
+    } catch (...) {
+        return std::current_exception();
+    }
+}
+
 void TMainForm::UpdateCaptions()
 {
     const QString pattern = DisplayPattern(FTimeFormat, FShowDayName);
@@ -365,7 +393,7 @@ void TMainForm::UpdateCaptions()
             ShowTime(*entry, pattern);
         } catch (const std::exception&) {
             if (!failure)
-                failure = std::current_exception();
+                failure = ClockFailure(*entry);
         }
     }
     if (failure)
@@ -396,7 +424,7 @@ void TMainForm::LayoutButtons()
         } catch (const std::exception&) {
             widths.push_back(ButtonPadding);
             if (!failure)
-                failure = std::current_exception();
+                failure = ClockFailure(*entry);
         }
     }
     FTextWidths = measurer.Used();
@@ -577,7 +605,7 @@ void TMainForm::CreateMenus()
     N2 = AddItem(ButtonPopup, "N2", QStringLiteral("-"), nullptr);
     MoveUp1 = AddItem(ButtonPopup, "MoveUp1", tr("Move &Up"), &TMainForm::MoveUp1Click);
     MoveDown1 = AddItem(ButtonPopup, "MoveDown1", tr("Move &Down"), &TMainForm::MoveDown1Click);
-    N4 = AddItem(ButtonPopup, "N4", QStringLiteral("-"), nullptr);
+    MomentSeparator = AddItem(ButtonPopup, "MomentSeparator", QStringLiteral("-"), nullptr);
     ShowTimeAt1 =
         AddItem(ButtonPopup, "ShowTimeAt1", tr("Show Time &At..."), &TMainForm::ShowTimeAt1Click);
     CopyTimes1 = AddItem(ButtonPopup, "CopyTimes1", tr("&Copy Times"), &TMainForm::CopyTimes1Click);

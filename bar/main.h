@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 #include <QWidget>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -56,7 +57,7 @@ public:
     QAction* N2 = nullptr;
     QAction* MoveUp1 = nullptr;
     QAction* MoveDown1 = nullptr;
-    QAction* N4 = nullptr;
+    QAction* MomentSeparator = nullptr; // before the items of the moment shown
     QAction* ShowTimeAt1 = nullptr;
     QAction* CopyTimes1 = nullptr;
 
@@ -93,6 +94,9 @@ private slots:
 
 private:
     friend class MainFormTest;
+    // The error a clock's time raised, to tell: an error of a time that cannot be encoded says
+    // which clock, and what to do. Called in a handler.
+    std::exception_ptr ClockFailure(const TTimeButton& entry) const;
 
     void CreateMenus();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption,

@@ -97,8 +97,8 @@ TClockForm::TClockForm(QWidget* owner) : TForm(owner, ToolWindow, 209, 137)
     connect(Button2, &QPushButton::clicked, this, [this] { done(mrCancel); });
     Label1 = Place(new QLabel(tr("Label:"), this), "Label1", 8, 12, 29, 13);
     Label2 = Place(new QLabel(tr("GMT Offset:"), this), "Label2", 8, 37, 58, 13);
-    Label3 = Place(new QLabel(tr("Time zone:"), this), "Label3", 8, 85, 58, 13);
-    for (QLabel* label : {Label1, Label2, Label3}) {
+    ZoneLabel = Place(new QLabel(tr("Time zone:"), this), "ZoneLabel", 8, 85, 58, 13);
+    for (QLabel* label : {Label1, Label2, ZoneLabel}) {
         label->setTextFormat(Qt::PlainText);
         label->adjustSize(); // a label is as wide as its text
     }
@@ -146,7 +146,7 @@ TClockForm::TClockForm(QWidget* owner) : TForm(owner, ToolWindow, 209, 137)
 
     Label1->setBuddy(LabelEdit);
     Label2->setBuddy(FOffsetEdit);
-    Label3->setBuddy(ZoneCombo);
+    ZoneLabel->setBuddy(ZoneCombo);
     ArrangeForLanguage();
 }
 

@@ -30,7 +30,7 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     TFloatEdit* FOffsetEdit = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* ZoneLabel = nullptr;
     // First entry: none; typing finds cities, countries and zones.
     QComboBox* ZoneCombo = nullptr;
 

@@ -36,7 +36,7 @@ public:
         // or for ever.
         std::int64_t UntilMs = std::numeric_limits<std::int64_t>::max();
         QString Abbreviation;  // "EST", "CEST", "+0530"; may be empty
-        bool Daylight = false; // summer time
+        bool Daylight = false; // ahead of the zone's standard time, as the offsets tell
     };
     // For a known zone.
     virtual Offset OffsetAt(const QString& id, std::int64_t utcMs) const = 0;

@@ -168,7 +168,7 @@ void LanguagesTest::englishAsWritten()
              (QStringList{"&Edit...", "&Delete", "Move &Up", "Move &Down", "Show Time &At...",
                           "&Copy Times"}));
     TClockForm clock(nullptr);
-    QCOMPARE((QStringList{clock.Label1->text(), clock.Label2->text(), clock.Label3->text(),
+    QCOMPARE((QStringList{clock.Label1->text(), clock.Label2->text(), clock.ZoneLabel->text(),
                           clock.DSTCheckbox->text(), clock.Button1->text(), clock.Button2->text(),
                           clock.ZoneCombo->itemText(0)}),
              (QStringList{"Label:", "GMT Offset:", "Time zone:", "Use daylight savings", "OK",
@@ -206,7 +206,7 @@ void LanguagesTest::everyLanguage()
     QVERIFY(!MenuTexts(form.ButtonPopup).contains(QStringLiteral("&Delete")));
     TClockForm clock(nullptr);
     QVERIFY(clock.Button2->text() != QLatin1String("Cancel"));
-    QVERIFY(clock.Label3->text() != QLatin1String("Time zone:"));
+    QVERIFY(clock.ZoneLabel->text() != QLatin1String("Time zone:"));
     QVERIFY2(Clipped(&clock).isEmpty(), qPrintable(Clipped(&clock)));
     TConfigForm options(nullptr);
     QVERIFY(options.CheckBox1->text() != QLatin1String("Show day name"));

@@ -209,6 +209,19 @@ void MainFormTest::formatsAndWidthModes()
     QCOMPARE(Form->MenuButton->x(), london + (variable ? rio : london));
 }
 
+namespace {
+
+// What a clock too far from UTC to show a time of day tells: the error, then which and what to do.
+QString TooFar(int number, const char* label, const char* hours)
+{
+    return QStringLiteral("Invalid argument to time encode: clock %1 (\"%2\") is %3 hours from "
+                          "UTC, more than a time of day can hold. Edit the clock and give an "
+                          "offset between \u221224 and 24 hours")
+        .arg(QString::number(number), QString::fromUtf8(label), QString::fromLatin1(hours));
+}
+
+} // namespace
+
 void MainFormTest::failureStopsAtThatClock()
 {
     Form->AddClock(QStringLiteral("A"), false, 0);
@@ -220,7 +233,7 @@ void MainFormTest::failureStopsAtThatClock()
         Form->UpdateCaptions();
         QFAIL("no error");
     } catch (const EConvertError& e) {
-        QCOMPARE(e.Message(), QStringLiteral("Invalid argument to time encode"));
+        QCOMPARE(WithoutIsolates(e.Message()), TooFar(2, "B", "24"));
     }
     // That clock keeps its caption; the others go on.
     QCOMPARE(Clock(0).Button->Caption(), QStringLiteral("A : 14:03:23"));
@@ -239,7 +252,7 @@ void MainFormTest::clockThatCannotShowItsTimeTakesItsPlace()
     Form = new TMainForm;
     QCOMPARE(Form->FClocks.size(), std::size_t(3));
     QCOMPARE(Clock(2).Button->Caption(), QStringLiteral("C : 15:03:22"));
-    QCOMPARE(Platform->Errors.Shown, QStringList{"Invalid argument to time encode"});
+    QCOMPARE(Platform->Errors.Shown, QStringList{TooFar(2, "B", "30")});
     QVERIFY(Clock(0).Button->x() < Clock(1).Button->x());
     QVERIFY(Clock(1).Button->x() < Clock(2).Button->x());
     try {
@@ -257,7 +270,7 @@ void MainFormTest::timerFailureReportedOnce()
     clock->Offset = 30;
     QMetaObject::invokeMethod(Form, "Timer1Timer");
     QMetaObject::invokeMethod(Form, "Timer1Timer");
-    QCOMPARE(Platform->Errors.Shown, QStringList{"Invalid argument to time encode"});
+    QCOMPARE(Platform->Errors.Shown, QStringList{TooFar(1, "A", "30")});
     // Something changed: the failure is news again.
     Form->Changed();
     QMetaObject::invokeMethod(Form, "Timer1Timer");
@@ -1162,7 +1175,7 @@ void MainFormTest::commandFailureToldOnce()
         form->Button1->click();
     });
     Form->RunCommand(&TMainForm::Add1Click);
-    QCOMPARE(Platform->Errors.Shown, QStringList{"Invalid argument to time encode"});
+    QCOMPARE(Platform->Errors.Shown, QStringList{TooFar(1, "", "30")});
     QMetaObject::invokeMethod(Form, "Timer1Timer");
     QCOMPARE(Platform->Errors.Shown.size(), 1);
     // Something changed since: told again.

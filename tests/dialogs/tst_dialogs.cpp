@@ -151,8 +151,8 @@ void DialogsTest::clockFormLayout()
     QCOMPARE(form.Button2->geometry(), QRect(128, 104, 75, 25));
     QCOMPARE(form.ZoneCombo->geometry(), QRect(80, 80, 121, 21));
     QCOMPARE(form.ZoneCombo->currentText(), QStringLiteral("None (fixed offset)"));
-    QCOMPARE(form.Label3->text(), QStringLiteral("Time zone:"));
-    QCOMPARE(form.Label3->buddy(), form.ZoneCombo);
+    QCOMPARE(form.ZoneLabel->text(), QStringLiteral("Time zone:"));
+    QCOMPARE(form.ZoneLabel->buddy(), form.ZoneCombo);
     QVERIFY(form.Button1->isDefault());
     QCOMPARE(form.FOffsetEdit->text(), QStringLiteral("0"));
     QCOMPARE(form.FOffsetEdit->pos(), QPoint(80, 32));
