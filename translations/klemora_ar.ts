@@ -46,11 +46,6 @@
         <translation>الشروق %1، الغروب %2</translation>
     </message>
     <message>
-        <source>%1 d</source>
-        <comment>days, on the menu button: +1 d 2:15</comment>
-        <translation>%1 ي</translation>
-    </message>
-    <message>
         <source>Times shown %1 before now; click to return to now</source>
         <translation>الأوقات المعروضة قبل الآن بـ %1؛ انقر للعودة إلى الوقت الحالي</translation>
     </message>
@@ -71,7 +66,7 @@
     <message>
         <source>%1 (the time zone %2 is not known on this computer)</source>
         <comment>UTC+14, Mars/Olympus</comment>
-        <translation>%1 (المنطقة الزمنية %2 غير معروفة على هذا الحاسوب)</translation>
+        <translation>بتوقيت %1 (المنطقة الزمنية %2 غير معروفة على هذا الحاسوب)</translation>
     </message>
     <message>
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force, as now</source>
@@ -90,6 +85,18 @@
         <source>No sunrise, sunset %1</source>
         <comment>near the poles: the sun was up already</comment>
         <translation>لا شروق، والغروب %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days, on the menu button: +1 d 2:15</comment>
+        <translation>
+            <numerusform>%n يوم</numerusform>
+            <numerusform>%n يوم</numerusform>
+            <numerusform>%n يومان</numerusform>
+            <numerusform>%n أيام</numerusform>
+            <numerusform>%n يومًا</numerusform>
+            <numerusform>%n يوم</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -182,6 +189,18 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         <source>no X display is set (DISPLAY=)</source>
         <translation>لم تُعيَّن أي شاشة X (DISPLAY=)</translation>
     </message>
+    <message>
+        <source>the option &apos;%1&apos; takes no value</source>
+        <translation>الخيار &apos;%1&apos; لا يقبل أي قيمة</translation>
+    </message>
+    <message>
+        <source>the command line cannot be read</source>
+        <translation>تتعذر قراءة سطر الأوامر</translation>
+    </message>
+    <message>
+        <source>klemora: the answer could not be written to standard output (%1)</source>
+        <translation>klemora: تعذّرت كتابة الرد في المخرج القياسي (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -189,6 +208,15 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         <source>%1.</source>
         <comment>a message, then a full stop</comment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1.
+
+%2</source>
+        <comment>a note, its full stop, a blank line, the next note</comment>
+        <translation>%1.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -207,7 +235,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; ليست قيمة فاصلة عائمة صالحة</translation>
+        <translation>القيمة &apos;%1&apos; ليست قيمة فاصلة عائمة صالحة</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -257,7 +285,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     <name>Main</name>
     <message>
         <source>Klemora is already running on this display</source>
-        <translation>Klemora قيد التشغيل بالفعل على هذه الشاشة</translation>
+        <translation>يعمل Klemora بالفعل على هذه الشاشة</translation>
     </message>
 </context>
 <context>
@@ -299,7 +327,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source>&quot;%1&quot; is no setting (name=value)</source>
-        <translation>&quot;%1&quot; ليس إعدادًا (name=value)</translation>
+        <translation>السطر &quot;%1&quot; ليس إعدادًا (name=value)</translation>
     </message>
     <message>
         <source>a quoted value without its closing quote</source>
@@ -307,7 +335,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source>%1 is there a second time</source>
-        <translation>%1 موجود مرة ثانية</translation>
+        <translation>المفتاح %1 موجود مرة ثانية</translation>
     </message>
     <message>
         <source>The settings file %1 is a link to %2, which does not exist. Klemora starts without stored settings and creates %2 when it saves</source>
@@ -390,52 +418,6 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         <source>The settings file %1 holds text that could not be read (%2), and no copy of it could be kept (%3); it will not be replaced until one can be</source>
         <translation>يحتوي ملف الإعدادات %1 على نص تعذرت قراءته (%2)، وتعذر الاحتفاظ بنسخة منه (%3)؛ ولن يُستبدل إلى أن يمكن ذلك</translation>
     </message>
-    <message>
-        <source>clock %1</source>
-        <comment>the second clock stored: clock 2</comment>
-        <translation>الساعة %1</translation>
-    </message>
-    <message>
-        <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
-        <translation>تنسيق الوقت time_format=&quot;%1&quot; في %2 ليس رقمًا؛ تعرض الساعات 14:03:22 (التنسيق 0) إلى أن يُختار تنسيق آخر من القائمة، خيارات...</translation>
-    </message>
-    <message>
-        <source>The time format time_format=%1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen in menu, Config...</source>
-        <translation>تنسيق الوقت time_format=%1 في %2 ليس من 0 إلى 3؛ تعرض الساعات التاريخ والوقت كاملين إلى أن يُختار تنسيق من القائمة، خيارات...</translation>
-    </message>
-    <message>
-        <source>read_bool=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <translation>القيمة read_bool=&quot;%1&quot; في %2 ليست 0 أو 1؛ تُعدّ 0 (لا يُعرض اسم اليوم)، وتُحفظ كذلك</translation>
-    </message>
-    <message>
-        <source>variable_size=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <translation>القيمة variable_size=&quot;%1&quot; في %2 ليست 0 أو 1؛ تُعدّ 0 (عرض كل ساعة مثل عرض أعرضها)، وتُحفظ كذلك</translation>
-    </message>
-    <message>
-        <source>%1: the value &quot;count&quot; in %2</source>
-        <translation>%1: القيمة &quot;count&quot; في %2</translation>
-    </message>
-    <message>
-        <source>The number of clocks in %1, count=&quot;%2&quot;, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
-        <translation>عدد الساعات في %1، count=&quot;%2&quot;، ليس عددًا صحيحًا من 0 فما فوق. لا تُعرض الساعات المخزّنة هناك هذه المرة وتبقى في الملف؛ يعدّها Klemora عند الحفظ، لكي تظهر عند تشغيله التالي</translation>
-    </message>
-    <message>
-        <source>%1: the value &quot;%2&quot; of %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
-        <translation>%1: القيمة &quot;%2&quot; لـ %3 في %4. لا تُعرض تلك الساعة والساعات التي تليها وتبقى في الملف كما هي: أصلح القيمة هناك، ثم شغّل Klemora مجددًا</translation>
-    </message>
-    <message>
-        <source>clock %1 (&quot;%2&quot;)</source>
-        <comment>clock 2 (&quot;New York&quot;)</comment>
-        <translation>الساعة %1 (&quot;%2&quot;)</translation>
-    </message>
-    <message>
-        <source>usedst=&quot;%1&quot; of %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <translation>القيمة usedst=&quot;%1&quot; لـ %2 في %3 ليست 0 أو 1؛ تُعدّ الساعة غير متّبعة للتوقيت الصيفي لهذا الحاسوب، وتُحفظ كذلك</translation>
-    </message>
-    <message>
-        <source>%1: %2 in %3. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
-        <translation>%1: %2 في %3. تبقى الساعات التي تليها في الملف كما هي وتظهر عند التشغيل التالي؛ حرّر هذه الساعة أو احذفها</translation>
-    </message>
     <message numerus="yes">
         <source>The settings hold %n clocks; only the first %1 were loaded. The others stay in %2 as they are</source>
         <translation>
@@ -448,8 +430,59 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         </translation>
     </message>
     <message>
-        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
-        <translation>القيمتان latitude=&quot;%1&quot; و longitude=&quot;%2&quot; لـ %3 في %4 لا تدلان على أي مكان على الأرض؛ لن تعرض الساعة الشروق والغروب إلى أن تُصلَحا هناك، أو تُعطى الساعة مدينة من جديد. وتبقى القيمتان في الملف كما هما</translation>
+        <source>%1 and %2 of clock %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
+        <comment>latitude=&quot;x&quot; and longitude=&quot;y&quot; of clock 2 in FILE</comment>
+        <translation>القيمتان %1 و%2 للساعة رقم %3 في الملف %4 لا تدلان على أي مكان على الأرض؛ لن تعرض الساعة الشروق والغروب إلى أن تُصلَحا هناك، أو تُعطى الساعة مدينة من جديد. وتبقى القيمتان في الملف كما هما</translation>
+    </message>
+    <message>
+        <source>The time format %1 in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen with Config in the menu</source>
+        <comment>time_format=&quot;x&quot; in FILE</comment>
+        <translation>تنسيق الوقت %1 في الملف %2 ليس رقمًا؛ تعرض الساعات 14:03:22 (التنسيق 0) إلى أن يُختار تنسيق آخر بالأمر «خيارات» في القائمة</translation>
+    </message>
+    <message>
+        <source>The time format %1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen with Config in the menu</source>
+        <comment>time_format=9 in FILE</comment>
+        <translation>تنسيق الوقت %1 في الملف %2 ليس من 0 إلى 3؛ تعرض الساعات التاريخ والوقت كاملين إلى أن يُختار تنسيق بالأمر «خيارات» في القائمة</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
+        <comment>read_bool=&quot;x&quot; in FILE</comment>
+        <translation>القيمة %1 في الملف %2 ليست 0 أو 1؛ تُعدّ 0 (لا يُعرض اسم اليوم)، وتُحفظ كذلك</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
+        <comment>variable_size=&quot;x&quot; in FILE</comment>
+        <translation>القيمة %1 في الملف %2 ليست 0 أو 1؛ تُعدّ 0 (عرض كل ساعة مثل عرض أعرضها)، وتُحفظ كذلك</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; in %3</source>
+        <comment>ERROR: the value &quot;count&quot; in FILE</comment>
+        <translation>خطأ في القيمة &quot;%2&quot; في الملف %3: %1</translation>
+    </message>
+    <message>
+        <source>The number of clocks in %1, %2, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
+        <comment>FILE, count=&quot;x&quot;</comment>
+        <translation>عدد الساعات في الملف %1، %2، ليس عددًا صحيحًا من 0 فما فوق. لا تُعرض الساعات المخزّنة هناك هذه المرة وتبقى في الملف؛ يعدّها Klemora عند الحفظ، لكي تظهر عند تشغيله التالي</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; of clock %3 (&quot;%4&quot;) in %5. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
+        <comment>ERROR: the value &quot;offset&quot; of clock 2 (&quot;LABEL&quot;) in FILE</comment>
+        <translation>خطأ في القيمة &quot;%2&quot; للساعة رقم %3 (&quot;%4&quot;) في الملف %5: %1. لا تُعرض تلك الساعة والساعات التي تليها وتبقى في الملف كما هي: أصلح القيمة هناك، ثم شغّل Klemora مجددًا</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; of clock %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
+        <comment>ERROR: the value &quot;caption&quot; of clock 2 in FILE</comment>
+        <translation>خطأ في القيمة &quot;%2&quot; للساعة رقم %3 في الملف %4: %1. لا تُعرض تلك الساعة والساعات التي تليها وتبقى في الملف كما هي: أصلح القيمة هناك، ثم شغّل Klemora مجددًا</translation>
+    </message>
+    <message>
+        <source>%1 of clock %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
+        <comment>usedst=&quot;x&quot; of clock 2 in FILE</comment>
+        <translation>القيمة %1 للساعة رقم %2 في الملف %3 ليست 0 أو 1؛ تُعدّ الساعة غير متّبعة للتوقيت الصيفي لهذا الحاسوب، وتُحفظ كذلك</translation>
+    </message>
+    <message>
+        <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
+        <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
+        <translation>تتعذر قراءة الساعة رقم %2 (&quot;%3&quot;) في الملف %4: %1. تبقى الساعات التي تليها في الملف كما هي وتظهر عند التشغيل التالي؛ حرّر هذه الساعة أو احذفها</translation>
     </message>
 </context>
 <context>
@@ -476,11 +509,11 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <translation>ألغِ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>موافق</translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Label:</source>
@@ -496,7 +529,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source>Cut to %1 characters: no place has a longer name</source>
-        <translation>اقتُطع إلى %1 حرفًا: لا يوجد مكان باسم أطول</translation>
+        <translation>اقتُطع النص إلى %1 حرفًا: لا يوجد مكان له اسم أطول</translation>
     </message>
     <message>
         <source>None (fixed offset)</source>
@@ -515,7 +548,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source>The offset of %1 now: the clock follows the zone&apos;s own rules, summer time included</source>
-        <translation>إزاحة %1 الآن: تتبع الساعة قواعد المنطقة نفسها، بما فيها التوقيت الصيفي</translation>
+        <translation>تعرض هذه الخانة إزاحة %1 الآن: تتبع الساعة قواعد المنطقة نفسها، بما فيها التوقيت الصيفي</translation>
     </message>
     <message>
         <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
@@ -587,7 +620,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source>Add a clock: click here, then Add...</source>
-        <translation>لإضافة ساعة: انقر هنا، ثم إضافة...</translation>
+        <translation>لإضافة ساعة: انقر هنا، ثم اختر «إضافة...»</translation>
     </message>
     <message>
         <source>The clock &quot;%1&quot; follows the time zone &quot;%2&quot;, which this computer&apos;s time-zone database does not hold (is the tzdata package installed?); it shows its stored offset instead. Edit the clock to choose another zone</source>
@@ -648,12 +681,12 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     <message numerus="yes">
         <source>The label of clock %1 in %2 is %n characters long, more than the %3 a clock can show; it is shown cut short. Edit the clock to shorten it</source>
         <translation>
-            <numerusform>طول تسمية الساعة %1 في %2 %n حرف، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
-            <numerusform>طول تسمية الساعة %1 في %2 %n حرف، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
-            <numerusform>طول تسمية الساعة %1 في %2 %n حرفان، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
-            <numerusform>طول تسمية الساعة %1 في %2 %n أحرف، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
-            <numerusform>طول تسمية الساعة %1 في %2 %n حرفًا، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
-            <numerusform>طول تسمية الساعة %1 في %2 %n حرف، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
+            <numerusform>طول تسمية الساعة رقم %1 في الملف %2 هو %n حرف، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
+            <numerusform>طول تسمية الساعة رقم %1 في الملف %2 هو %n حرف، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
+            <numerusform>طول تسمية الساعة رقم %1 في الملف %2 هو %n حرفان، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
+            <numerusform>طول تسمية الساعة رقم %1 في الملف %2 هو %n أحرف، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
+            <numerusform>طول تسمية الساعة رقم %1 في الملف %2 هو %n حرفًا، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
+            <numerusform>طول تسمية الساعة رقم %1 في الملف %2 هو %n حرف، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -671,6 +704,14 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         <source> (&quot;%1&quot;, without the folder before it, is one)</source>
         <translation> (مثل &quot;%1&quot;، دون المجلد الذي يسبقه)</translation>
     </message>
+    <message>
+        <source>%1: the moment to show falls outside the years 1 to 9999. Set this computer&apos;s clock right</source>
+        <translation>يقع الوقت المطلوب عرضه خارج السنوات من 1 إلى 9999 (%1). اضبط ساعة هذا الحاسوب ضبطًا صحيحًا</translation>
+    </message>
+    <message>
+        <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
+        <translation>تبعد الساعة رقم %2 (&quot;%3&quot;) عن UTC بمقدار %4 ساعة، وهذا أكثر مما يمكن أن يمثّله وقت من اليوم (%1). حرّر الساعة وأدخل إزاحة بين −24 و24 ساعة</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -680,11 +721,11 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source>OK</source>
-        <translation>موافق</translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <translation>ألغِ</translation>
     </message>
     <message>
         <source>%1 did not happen at %2 on %3: the clocks were set forward. The bar shows %4, the first time after it.</source>

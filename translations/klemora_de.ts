@@ -46,11 +46,6 @@
         <translation>Sonnenaufgang %1, Sonnenuntergang %2</translation>
     </message>
     <message>
-        <source>%1 d</source>
-        <comment>days, on the menu button: +1 d 2:15</comment>
-        <translation>%1 T.</translation>
-    </message>
-    <message>
         <source>Times shown %1 before now; click to return to now</source>
         <translation>Angezeigt wird die Zeit vor %1; klicken, um zur aktuellen Zeit zurückzukehren</translation>
     </message>
@@ -90,6 +85,14 @@
         <source>No sunrise, sunset %1</source>
         <comment>near the poles: the sun was up already</comment>
         <translation>Kein Sonnenaufgang, Sonnenuntergang %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days, on the menu button: +1 d 2:15</comment>
+        <translation>
+            <numerusform>%n Tg.</numerusform>
+            <numerusform>%n Tg.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -182,6 +185,18 @@ Mehr dazu in klemora(1).</translation>
         <source>no X display is set (DISPLAY=)</source>
         <translation>es ist kein X-Display gesetzt (DISPLAY=)</translation>
     </message>
+    <message>
+        <source>the option &apos;%1&apos; takes no value</source>
+        <translation>die Option &apos;%1&apos; nimmt keinen Wert an</translation>
+    </message>
+    <message>
+        <source>the command line cannot be read</source>
+        <translation>die Befehlszeile kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>klemora: the answer could not be written to standard output (%1)</source>
+        <translation>klemora: die Antwort konnte nicht in die Standardausgabe geschrieben werden (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -189,6 +204,15 @@ Mehr dazu in klemora(1).</translation>
         <source>%1.</source>
         <comment>a message, then a full stop</comment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1.
+
+%2</source>
+        <comment>a note, its full stop, a blank line, the next note</comment>
+        <translation>%1.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -390,52 +414,6 @@ Mehr dazu in klemora(1).</translation>
         <source>The settings file %1 holds text that could not be read (%2), and no copy of it could be kept (%3); it will not be replaced until one can be</source>
         <translation>Die Einstellungsdatei %1 enthält Text, der nicht gelesen werden konnte (%2), und keine Kopie davon konnte angelegt werden (%3); sie wird erst ersetzt, wenn das möglich ist</translation>
     </message>
-    <message>
-        <source>clock %1</source>
-        <comment>the second clock stored: clock 2</comment>
-        <translation>Uhr %1</translation>
-    </message>
-    <message>
-        <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
-        <translation>Das Zeitformat time_format=&quot;%1&quot; in %2 ist keine Zahl; die Uhren zeigen 14:03:22 (Format 0), bis unter Menü, Einstellungen... ein anderes gewählt wird</translation>
-    </message>
-    <message>
-        <source>The time format time_format=%1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen in menu, Config...</source>
-        <translation>Das Zeitformat time_format=%1 in %2 ist keiner der Werte 0 bis 3; die Uhren zeigen Datum und Uhrzeit vollständig, bis unter Menü, Einstellungen... ein Format gewählt wird</translation>
-    </message>
-    <message>
-        <source>read_bool=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <translation>read_bool=&quot;%1&quot; in %2 ist nicht 0 oder 1; der Wert wird als 0 genommen (der Wochentag wird nicht angezeigt) und so gespeichert</translation>
-    </message>
-    <message>
-        <source>variable_size=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <translation>variable_size=&quot;%1&quot; in %2 ist nicht 0 oder 1; der Wert wird als 0 genommen (jede Uhr ist so breit wie die breiteste) und so gespeichert</translation>
-    </message>
-    <message>
-        <source>%1: the value &quot;count&quot; in %2</source>
-        <translation>%1: der Wert &quot;count&quot; in %2</translation>
-    </message>
-    <message>
-        <source>The number of clocks in %1, count=&quot;%2&quot;, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
-        <translation>Die Anzahl der Uhren in %1, count=&quot;%2&quot;, ist keine ganze Zahl ab 0. Die dort gespeicherten Uhren werden diesmal nicht angezeigt und bleiben in der Datei; Klemora zählt sie beim Speichern, damit sie beim nächsten Start erscheinen</translation>
-    </message>
-    <message>
-        <source>%1: the value &quot;%2&quot; of %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
-        <translation>%1: der Wert &quot;%2&quot; von %3 in %4. Diese Uhr und die folgenden werden nicht angezeigt und bleiben unverändert in der Datei: Korrigieren Sie den Wert dort und starten Sie Klemora dann neu</translation>
-    </message>
-    <message>
-        <source>clock %1 (&quot;%2&quot;)</source>
-        <comment>clock 2 (&quot;New York&quot;)</comment>
-        <translation>Uhr %1 (&quot;%2&quot;)</translation>
-    </message>
-    <message>
-        <source>usedst=&quot;%1&quot; of %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <translation>usedst=&quot;%1&quot; von %2 in %3 ist nicht 0 oder 1; die Uhr wird so behandelt, als folge sie nicht der Sommerzeit dieses Computers, und so gespeichert</translation>
-    </message>
-    <message>
-        <source>%1: %2 in %3. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
-        <translation>%1: %2 in %3. Die Uhren danach bleiben unverändert in der Datei und erscheinen beim nächsten Start; bearbeiten oder löschen Sie diese Uhr</translation>
-    </message>
     <message numerus="yes">
         <source>The settings hold %n clocks; only the first %1 were loaded. The others stay in %2 as they are</source>
         <translation>
@@ -444,8 +422,59 @@ Mehr dazu in klemora(1).</translation>
         </translation>
     </message>
     <message>
-        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
-        <translation>latitude=&quot;%1&quot; und longitude=&quot;%2&quot; von %3 in %4 bezeichnen keinen Ort auf der Erde; die Uhr zeigt keinen Sonnenaufgang und -untergang, bis sie dort korrigiert werden oder der Uhr wieder eine Stadt zugewiesen wird. Sie bleiben unverändert in der Datei</translation>
+        <source>%1 and %2 of clock %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
+        <comment>latitude=&quot;x&quot; and longitude=&quot;y&quot; of clock 2 in FILE</comment>
+        <translation>%1 und %2 von Uhr %3 in %4 bezeichnen keinen Ort auf der Erde; die Uhr zeigt keinen Sonnenaufgang und -untergang, bis sie dort korrigiert werden oder der Uhr wieder eine Stadt zugewiesen wird. Sie bleiben unverändert in der Datei</translation>
+    </message>
+    <message>
+        <source>The time format %1 in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen with Config in the menu</source>
+        <comment>time_format=&quot;x&quot; in FILE</comment>
+        <translation>Das Zeitformat %1 in %2 ist keine Zahl; die Uhren zeigen 14:03:22 (Format 0), bis im Menü unter &quot;Einstellungen&quot; ein anderes gewählt wird</translation>
+    </message>
+    <message>
+        <source>The time format %1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen with Config in the menu</source>
+        <comment>time_format=9 in FILE</comment>
+        <translation>Das Zeitformat %1 in %2 ist keiner der Werte 0 bis 3; die Uhren zeigen Datum und Uhrzeit vollständig, bis im Menü unter &quot;Einstellungen&quot; ein Format gewählt wird</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
+        <comment>read_bool=&quot;x&quot; in FILE</comment>
+        <translation>%1 in %2 ist nicht 0 oder 1; der Wert wird als 0 genommen (der Wochentag wird nicht angezeigt) und so gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
+        <comment>variable_size=&quot;x&quot; in FILE</comment>
+        <translation>%1 in %2 ist nicht 0 oder 1; der Wert wird als 0 genommen (jede Uhr ist so breit wie die breiteste) und so gespeichert</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; in %3</source>
+        <comment>ERROR: the value &quot;count&quot; in FILE</comment>
+        <translation>%1: der Wert &quot;%2&quot; in %3</translation>
+    </message>
+    <message>
+        <source>The number of clocks in %1, %2, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
+        <comment>FILE, count=&quot;x&quot;</comment>
+        <translation>Die Anzahl der Uhren in %1, %2, ist keine ganze Zahl ab 0. Die dort gespeicherten Uhren werden diesmal nicht angezeigt und bleiben in der Datei; Klemora zählt sie beim Speichern, damit sie beim nächsten Start erscheinen</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; of clock %3 (&quot;%4&quot;) in %5. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
+        <comment>ERROR: the value &quot;offset&quot; of clock 2 (&quot;LABEL&quot;) in FILE</comment>
+        <translation>%1: der Wert &quot;%2&quot; von Uhr %3 (&quot;%4&quot;) in %5. Diese Uhr und die folgenden werden nicht angezeigt und bleiben unverändert in der Datei: Korrigieren Sie den Wert dort und starten Sie Klemora dann neu</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; of clock %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
+        <comment>ERROR: the value &quot;caption&quot; of clock 2 in FILE</comment>
+        <translation>%1: der Wert &quot;%2&quot; von Uhr %3 in %4. Diese Uhr und die folgenden werden nicht angezeigt und bleiben unverändert in der Datei: Korrigieren Sie den Wert dort und starten Sie Klemora dann neu</translation>
+    </message>
+    <message>
+        <source>%1 of clock %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
+        <comment>usedst=&quot;x&quot; of clock 2 in FILE</comment>
+        <translation>%1 von Uhr %2 in %3 ist nicht 0 oder 1; die Uhr wird so behandelt, als folge sie nicht der Sommerzeit dieses Computers, und so gespeichert</translation>
+    </message>
+    <message>
+        <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
+        <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
+        <translation>%1: Uhr %2 (&quot;%3&quot;) in %4. Die Uhren danach bleiben unverändert in der Datei und erscheinen beim nächsten Start; bearbeiten oder löschen Sie diese Uhr</translation>
     </message>
 </context>
 <context>
@@ -654,6 +683,14 @@ Mehr dazu in klemora(1).</translation>
     <message>
         <source> (&quot;%1&quot;, without the folder before it, is one)</source>
         <translation> (etwa &quot;%1&quot;, ohne den Ordner davor)</translation>
+    </message>
+    <message>
+        <source>%1: the moment to show falls outside the years 1 to 9999. Set this computer&apos;s clock right</source>
+        <translation>%1: Der anzuzeigende Zeitpunkt liegt außerhalb der Jahre 1 bis 9999. Stellen Sie die Uhr dieses Computers richtig</translation>
+    </message>
+    <message>
+        <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
+        <translation>%1: Uhr %2 (&quot;%3&quot;) weicht um %4 Stunden von UTC ab, mehr, als eine Uhrzeit fassen kann. Bearbeiten Sie die Uhr und geben Sie einen Versatz zwischen −24 und 24 Stunden an</translation>
     </message>
 </context>
 <context>

@@ -46,11 +46,6 @@
         <translation>Salida del sol %1, puesta del sol %2</translation>
     </message>
     <message>
-        <source>%1 d</source>
-        <comment>days, on the menu button: +1 d 2:15</comment>
-        <translation>%1 d</translation>
-    </message>
-    <message>
         <source>Times shown %1 before now; click to return to now</source>
         <translation>Se muestran las horas de hace %1; haga clic para volver a la hora actual</translation>
     </message>
@@ -90,6 +85,14 @@
         <source>No sunrise, sunset %1</source>
         <comment>near the poles: the sun was up already</comment>
         <translation>Sin salida del sol, puesta del sol %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days, on the menu button: +1 d 2:15</comment>
+        <translation>
+            <numerusform>%n d</numerusform>
+            <numerusform>%n d</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -182,6 +185,18 @@ Más información en klemora(1).</translation>
         <source>no X display is set (DISPLAY=)</source>
         <translation>no hay ninguna pantalla X definida (DISPLAY=)</translation>
     </message>
+    <message>
+        <source>the option &apos;%1&apos; takes no value</source>
+        <translation>la opción &apos;%1&apos; no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>the command line cannot be read</source>
+        <translation>no se puede leer la línea de comandos</translation>
+    </message>
+    <message>
+        <source>klemora: the answer could not be written to standard output (%1)</source>
+        <translation>klemora: no se pudo escribir la respuesta en la salida estándar (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -189,6 +204,15 @@ Más información en klemora(1).</translation>
         <source>%1.</source>
         <comment>a message, then a full stop</comment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1.
+
+%2</source>
+        <comment>a note, its full stop, a blank line, the next note</comment>
+        <translation>%1.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -390,52 +414,6 @@ Más información en klemora(1).</translation>
         <source>The settings file %1 holds text that could not be read (%2), and no copy of it could be kept (%3); it will not be replaced until one can be</source>
         <translation>El archivo de configuración %1 contiene texto que no se pudo leer (%2) y no se pudo guardar una copia de él (%3); no se reemplazará hasta que se pueda guardar una</translation>
     </message>
-    <message>
-        <source>clock %1</source>
-        <comment>the second clock stored: clock 2</comment>
-        <translation>reloj %1</translation>
-    </message>
-    <message>
-        <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
-        <translation>El formato de hora time_format=&quot;%1&quot; en %2 no es un número; los relojes muestran 14:03:22 (formato 0) hasta que se elija otro en menú, Configurar...</translation>
-    </message>
-    <message>
-        <source>The time format time_format=%1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen in menu, Config...</source>
-        <translation>El formato de hora time_format=%1 en %2 no es ninguno de 0 a 3; los relojes muestran la fecha y la hora completas hasta que se elija un formato en menú, Configurar...</translation>
-    </message>
-    <message>
-        <source>read_bool=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <translation>read_bool=&quot;%1&quot; en %2 no es 0 ni 1; se toma como 0 (no se muestra el nombre del día) y se guarda así</translation>
-    </message>
-    <message>
-        <source>variable_size=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <translation>variable_size=&quot;%1&quot; en %2 no es 0 ni 1; se toma como 0 (todos los relojes son tan anchos como el más ancho) y se guarda así</translation>
-    </message>
-    <message>
-        <source>%1: the value &quot;count&quot; in %2</source>
-        <translation>%1: el valor &quot;count&quot; en %2</translation>
-    </message>
-    <message>
-        <source>The number of clocks in %1, count=&quot;%2&quot;, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
-        <translation>El número de relojes en %1, count=&quot;%2&quot;, no es un número entero igual o mayor que 0. Los relojes guardados allí no se muestran esta vez y permanecen en el archivo; Klemora los cuenta al guardar, para que se muestren en el próximo inicio</translation>
-    </message>
-    <message>
-        <source>%1: the value &quot;%2&quot; of %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
-        <translation>%1: el valor &quot;%2&quot; de %3 en %4. Ese reloj y los siguientes no se muestran y permanecen en el archivo tal como están: corrija allí el valor y vuelva a iniciar Klemora</translation>
-    </message>
-    <message>
-        <source>clock %1 (&quot;%2&quot;)</source>
-        <comment>clock 2 (&quot;New York&quot;)</comment>
-        <translation>reloj %1 (&quot;%2&quot;)</translation>
-    </message>
-    <message>
-        <source>usedst=&quot;%1&quot; of %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <translation>usedst=&quot;%1&quot; de %2 en %3 no es 0 ni 1; se considera que el reloj no sigue el horario de verano de este equipo, y se guarda así</translation>
-    </message>
-    <message>
-        <source>%1: %2 in %3. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
-        <translation>%1: %2 en %3. Los relojes siguientes permanecen en el archivo tal como están y se mostrarán en el próximo inicio; edite o elimine este</translation>
-    </message>
     <message numerus="yes">
         <source>The settings hold %n clocks; only the first %1 were loaded. The others stay in %2 as they are</source>
         <translation>
@@ -444,8 +422,59 @@ Más información en klemora(1).</translation>
         </translation>
     </message>
     <message>
-        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
-        <translation>latitude=&quot;%1&quot; y longitude=&quot;%2&quot; de %3 en %4 no corresponden a ningún lugar de la Tierra; el reloj no indica la salida ni la puesta del sol hasta que se corrijan allí o se le vuelva a asignar una ciudad. Permanecen en el archivo tal como están</translation>
+        <source>%1 and %2 of clock %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
+        <comment>latitude=&quot;x&quot; and longitude=&quot;y&quot; of clock 2 in FILE</comment>
+        <translation>%1 y %2 del reloj %3 en %4 no corresponden a ningún lugar de la Tierra; el reloj no indica la salida ni la puesta del sol hasta que se corrijan allí o se le vuelva a asignar una ciudad. Permanecen en el archivo tal como están</translation>
+    </message>
+    <message>
+        <source>The time format %1 in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen with Config in the menu</source>
+        <comment>time_format=&quot;x&quot; in FILE</comment>
+        <translation>El formato de hora %1 en %2 no es un número; los relojes muestran 14:03:22 (formato 0) hasta que se elija otro con &quot;Configurar&quot; en el menú</translation>
+    </message>
+    <message>
+        <source>The time format %1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen with Config in the menu</source>
+        <comment>time_format=9 in FILE</comment>
+        <translation>El formato de hora %1 en %2 no es ninguno de 0 a 3; los relojes muestran la fecha y la hora completas hasta que se elija un formato con &quot;Configurar&quot; en el menú</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
+        <comment>read_bool=&quot;x&quot; in FILE</comment>
+        <translation>%1 en %2 no es 0 ni 1; se toma como 0 (no se muestra el nombre del día) y se guarda así</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
+        <comment>variable_size=&quot;x&quot; in FILE</comment>
+        <translation>%1 en %2 no es 0 ni 1; se toma como 0 (todos los relojes son tan anchos como el más ancho) y se guarda así</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; in %3</source>
+        <comment>ERROR: the value &quot;count&quot; in FILE</comment>
+        <translation>%1: el valor &quot;%2&quot; en %3</translation>
+    </message>
+    <message>
+        <source>The number of clocks in %1, %2, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
+        <comment>FILE, count=&quot;x&quot;</comment>
+        <translation>El número de relojes en %1, %2, no es un número entero igual o mayor que 0. Los relojes guardados allí no se muestran esta vez y permanecen en el archivo; Klemora los cuenta al guardar, para que se muestren en el próximo inicio</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; of clock %3 (&quot;%4&quot;) in %5. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
+        <comment>ERROR: the value &quot;offset&quot; of clock 2 (&quot;LABEL&quot;) in FILE</comment>
+        <translation>%1: el valor &quot;%2&quot; del reloj %3 (&quot;%4&quot;) en %5. Ese reloj y los siguientes no se muestran y permanecen en el archivo tal como están: corrija allí el valor y vuelva a iniciar Klemora</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; of clock %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
+        <comment>ERROR: the value &quot;caption&quot; of clock 2 in FILE</comment>
+        <translation>%1: el valor &quot;%2&quot; del reloj %3 en %4. Ese reloj y los siguientes no se muestran y permanecen en el archivo tal como están: corrija allí el valor y vuelva a iniciar Klemora</translation>
+    </message>
+    <message>
+        <source>%1 of clock %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
+        <comment>usedst=&quot;x&quot; of clock 2 in FILE</comment>
+        <translation>%1 del reloj %2 en %3 no es 0 ni 1; se considera que el reloj no sigue el horario de verano de este equipo, y se guarda así</translation>
+    </message>
+    <message>
+        <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
+        <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
+        <translation>%1: el reloj %2 (&quot;%3&quot;) en %4. Los relojes que lo siguen permanecen en el archivo tal como están y se mostrarán en el próximo inicio; edite o elimine este reloj</translation>
     </message>
 </context>
 <context>
@@ -619,7 +648,7 @@ Más información en klemora(1).</translation>
     </message>
     <message>
         <source>Show Time &amp;At...</source>
-        <translation>&amp;Mostrar hora en...</translation>
+        <translation>Mostrar otro &amp;momento...</translation>
     </message>
     <message>
         <source>&amp;Copy Times</source>
@@ -655,12 +684,20 @@ Más información en klemora(1).</translation>
         <source> (&quot;%1&quot;, without the folder before it, is one)</source>
         <translation> (por ejemplo, &quot;%1&quot;, sin la carpeta que la precede)</translation>
     </message>
+    <message>
+        <source>%1: the moment to show falls outside the years 1 to 9999. Set this computer&apos;s clock right</source>
+        <translation>%1: el momento que se debe mostrar queda fuera de los años 1 a 9999. Ponga en hora el reloj de este equipo</translation>
+    </message>
+    <message>
+        <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
+        <translation>%1: el reloj %2 (&quot;%3&quot;) está a %4 horas de UTC, más de lo que puede representar una hora del día. Edite el reloj e indique un desfase de entre −24 y 24 horas</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
     <message>
         <source>Show Time At</source>
-        <translation>Mostrar hora en</translation>
+        <translation>Mostrar otro momento</translation>
     </message>
     <message>
         <source>OK</source>

@@ -46,11 +46,6 @@
         <translation>Lever du soleil %1, coucher du soleil %2</translation>
     </message>
     <message>
-        <source>%1 d</source>
-        <comment>days, on the menu button: +1 d 2:15</comment>
-        <translation>%1 j</translation>
-    </message>
-    <message>
         <source>Times shown %1 before now; click to return to now</source>
         <translation>Heures affichées&#xa0;: il y a %1&#xa0;; cliquez pour revenir à l&apos;heure actuelle</translation>
     </message>
@@ -90,6 +85,14 @@
         <source>No sunrise, sunset %1</source>
         <comment>near the poles: the sun was up already</comment>
         <translation>Pas de lever du soleil, coucher du soleil %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days, on the menu button: +1 d 2:15</comment>
+        <translation>
+            <numerusform>%n j</numerusform>
+            <numerusform>%n j</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -182,6 +185,18 @@ Plus de détails dans klemora(1).</translation>
         <source>no X display is set (DISPLAY=)</source>
         <translation>aucun affichage X n&apos;est défini (DISPLAY=)</translation>
     </message>
+    <message>
+        <source>the option &apos;%1&apos; takes no value</source>
+        <translation>l&apos;option &apos;%1&apos; n&apos;accepte aucune valeur</translation>
+    </message>
+    <message>
+        <source>the command line cannot be read</source>
+        <translation>impossible de lire la ligne de commande</translation>
+    </message>
+    <message>
+        <source>klemora: the answer could not be written to standard output (%1)</source>
+        <translation>klemora: impossible d&apos;écrire la réponse sur la sortie standard (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -189,6 +204,15 @@ Plus de détails dans klemora(1).</translation>
         <source>%1.</source>
         <comment>a message, then a full stop</comment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1.
+
+%2</source>
+        <comment>a note, its full stop, a blank line, the next note</comment>
+        <translation>%1.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -390,52 +414,6 @@ Plus de détails dans klemora(1).</translation>
         <source>The settings file %1 holds text that could not be read (%2), and no copy of it could be kept (%3); it will not be replaced until one can be</source>
         <translation>Le fichier de configuration %1 contient du texte qui n&apos;a pas pu être lu (%2), et aucune copie n&apos;a pu en être conservée (%3)&#xa0;; il ne sera pas remplacé tant que ce ne sera pas possible</translation>
     </message>
-    <message>
-        <source>clock %1</source>
-        <comment>the second clock stored: clock 2</comment>
-        <translation>horloge %1</translation>
-    </message>
-    <message>
-        <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
-        <translation>Le format d&apos;heure time_format=&quot;%1&quot; dans %2 n&apos;est pas un nombre&#xa0;; les horloges affichent 14:03:22 (format 0) jusqu&apos;à ce qu&apos;un autre soit choisi dans menu, Options...</translation>
-    </message>
-    <message>
-        <source>The time format time_format=%1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen in menu, Config...</source>
-        <translation>Le format d&apos;heure time_format=%1 dans %2 n&apos;est aucune des valeurs 0 à 3&#xa0;; les horloges affichent la date et l&apos;heure complètes jusqu&apos;à ce qu&apos;un format soit choisi dans menu, Options...</translation>
-    </message>
-    <message>
-        <source>read_bool=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <translation>read_bool=&quot;%1&quot; dans %2 ne vaut pas 0 ou 1&#xa0;; la valeur est prise comme 0 (le nom du jour n&apos;est pas affiché) et enregistrée ainsi</translation>
-    </message>
-    <message>
-        <source>variable_size=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <translation>variable_size=&quot;%1&quot; dans %2 ne vaut pas 0 ou 1&#xa0;; la valeur est prise comme 0 (chaque horloge est aussi large que la plus large) et enregistrée ainsi</translation>
-    </message>
-    <message>
-        <source>%1: the value &quot;count&quot; in %2</source>
-        <translation>%1&#xa0;: la valeur &quot;count&quot; dans %2</translation>
-    </message>
-    <message>
-        <source>The number of clocks in %1, count=&quot;%2&quot;, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
-        <translation>Le nombre d&apos;horloges dans %1, count=&quot;%2&quot;, n&apos;est pas un nombre entier à partir de 0. Les horloges qui y sont enregistrées ne sont pas affichées cette fois et restent dans le fichier&#xa0;; Klemora les compte lors de l&apos;enregistrement, afin qu&apos;elles s&apos;affichent au prochain démarrage</translation>
-    </message>
-    <message>
-        <source>%1: the value &quot;%2&quot; of %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
-        <translation>%1&#xa0;: la valeur &quot;%2&quot; de %3 dans %4. Cette horloge et les suivantes ne sont pas affichées et restent telles quelles dans le fichier&#xa0;: corrigez-y la valeur, puis relancez Klemora</translation>
-    </message>
-    <message>
-        <source>clock %1 (&quot;%2&quot;)</source>
-        <comment>clock 2 (&quot;New York&quot;)</comment>
-        <translation>horloge %1 (&quot;%2&quot;)</translation>
-    </message>
-    <message>
-        <source>usedst=&quot;%1&quot; of %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <translation>usedst=&quot;%1&quot; de %2 dans %3 ne vaut pas 0 ou 1&#xa0;; l&apos;horloge est considérée comme ne suivant pas l&apos;heure d&apos;été de cet ordinateur, et enregistrée ainsi</translation>
-    </message>
-    <message>
-        <source>%1: %2 in %3. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
-        <translation>%1&#xa0;: %2 dans %3. Les horloges suivantes restent telles quelles dans le fichier et s&apos;affichent au prochain démarrage&#xa0;; modifiez ou supprimez celle-ci</translation>
-    </message>
     <message numerus="yes">
         <source>The settings hold %n clocks; only the first %1 were loaded. The others stay in %2 as they are</source>
         <translation>
@@ -444,8 +422,59 @@ Plus de détails dans klemora(1).</translation>
         </translation>
     </message>
     <message>
-        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
-        <translation>latitude=&quot;%1&quot; et longitude=&quot;%2&quot; de %3 dans %4 ne désignent aucun lieu sur la Terre&#xa0;; l&apos;horloge n&apos;indique ni lever ni coucher du soleil tant qu&apos;elles n&apos;y sont pas corrigées ou qu&apos;une ville ne lui est pas de nouveau attribuée. Elles restent telles quelles dans le fichier</translation>
+        <source>%1 and %2 of clock %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
+        <comment>latitude=&quot;x&quot; and longitude=&quot;y&quot; of clock 2 in FILE</comment>
+        <translation>%1 et %2 de l&apos;horloge n°&#xa0;%3 dans %4 ne désignent aucun lieu sur la Terre&#xa0;; l&apos;horloge n&apos;indique ni lever ni coucher du soleil tant qu&apos;elles n&apos;y sont pas corrigées ou qu&apos;une ville ne lui est pas de nouveau attribuée. Elles restent telles quelles dans le fichier</translation>
+    </message>
+    <message>
+        <source>The time format %1 in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen with Config in the menu</source>
+        <comment>time_format=&quot;x&quot; in FILE</comment>
+        <translation>Le format d&apos;heure %1 dans %2 n&apos;est pas un nombre&#xa0;; les horloges affichent 14:03:22 (format 0) jusqu&apos;à ce qu&apos;un autre soit choisi avec &quot;Options&quot; dans le menu</translation>
+    </message>
+    <message>
+        <source>The time format %1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen with Config in the menu</source>
+        <comment>time_format=9 in FILE</comment>
+        <translation>Le format d&apos;heure %1 dans %2 n&apos;est aucune des valeurs 0 à 3&#xa0;; les horloges affichent la date et l&apos;heure complètes jusqu&apos;à ce qu&apos;un format soit choisi avec &quot;Options&quot; dans le menu</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
+        <comment>read_bool=&quot;x&quot; in FILE</comment>
+        <translation>%1 dans %2 ne vaut ni 0 ni 1&#xa0;; la valeur est prise comme 0 (le nom du jour n&apos;est pas affiché) et enregistrée ainsi</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
+        <comment>variable_size=&quot;x&quot; in FILE</comment>
+        <translation>%1 dans %2 ne vaut ni 0 ni 1&#xa0;; la valeur est prise comme 0 (chaque horloge est aussi large que la plus large) et enregistrée ainsi</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; in %3</source>
+        <comment>ERROR: the value &quot;count&quot; in FILE</comment>
+        <translation>%1&#xa0;: la valeur &quot;%2&quot; dans %3</translation>
+    </message>
+    <message>
+        <source>The number of clocks in %1, %2, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
+        <comment>FILE, count=&quot;x&quot;</comment>
+        <translation>Le nombre d&apos;horloges dans %1, %2, n&apos;est pas un nombre entier à partir de 0. Les horloges qui y sont enregistrées ne sont pas affichées cette fois et restent dans le fichier&#xa0;; Klemora les compte lors de l&apos;enregistrement, afin qu&apos;elles s&apos;affichent au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; of clock %3 (&quot;%4&quot;) in %5. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
+        <comment>ERROR: the value &quot;offset&quot; of clock 2 (&quot;LABEL&quot;) in FILE</comment>
+        <translation>%1&#xa0;: la valeur &quot;%2&quot; de l&apos;horloge n°&#xa0;%3 (&quot;%4&quot;) dans %5. Cette horloge et les suivantes ne sont pas affichées et restent telles quelles dans le fichier&#xa0;: corrigez-y la valeur, puis relancez Klemora</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; of clock %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
+        <comment>ERROR: the value &quot;caption&quot; of clock 2 in FILE</comment>
+        <translation>%1&#xa0;: la valeur &quot;%2&quot; de l&apos;horloge n°&#xa0;%3 dans %4. Cette horloge et les suivantes ne sont pas affichées et restent telles quelles dans le fichier&#xa0;: corrigez-y la valeur, puis relancez Klemora</translation>
+    </message>
+    <message>
+        <source>%1 of clock %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
+        <comment>usedst=&quot;x&quot; of clock 2 in FILE</comment>
+        <translation>%1 de l&apos;horloge n°&#xa0;%2 dans %3 ne vaut ni 0 ni 1&#xa0;; l&apos;horloge est considérée comme ne suivant pas l&apos;heure d&apos;été de cet ordinateur, et enregistrée ainsi</translation>
+    </message>
+    <message>
+        <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
+        <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
+        <translation>%1&#xa0;: l&apos;horloge n°&#xa0;%2 (&quot;%3&quot;) dans %4. Les horloges suivantes restent telles quelles dans le fichier et s&apos;affichent au prochain démarrage&#xa0;; modifiez ou supprimez celle-ci</translation>
     </message>
 </context>
 <context>
@@ -619,7 +648,7 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>Show Time &amp;At...</source>
-        <translation>Afficher l&apos;&amp;heure à...</translation>
+        <translation>Afficher l&apos;&amp;heure d&apos;un autre moment...</translation>
     </message>
     <message>
         <source>&amp;Copy Times</source>
@@ -640,8 +669,8 @@ Plus de détails dans klemora(1).</translation>
     <message numerus="yes">
         <source>The label of clock %1 in %2 is %n characters long, more than the %3 a clock can show; it is shown cut short. Edit the clock to shorten it</source>
         <translation>
-            <numerusform>Le libellé de l&apos;horloge %1 dans %2 fait %n caractère, plus que les %3 qu&apos;une horloge peut afficher&#xa0;; il est affiché tronqué. Modifiez l&apos;horloge pour le raccourcir</numerusform>
-            <numerusform>Le libellé de l&apos;horloge %1 dans %2 fait %n caractères, plus que les %3 qu&apos;une horloge peut afficher&#xa0;; il est affiché tronqué. Modifiez l&apos;horloge pour le raccourcir</numerusform>
+            <numerusform>Le libellé de l&apos;horloge n°&#xa0;%1 dans %2 fait %n caractère, plus que les %3 qu&apos;une horloge peut afficher&#xa0;; il est affiché tronqué. Modifiez l&apos;horloge pour le raccourcir</numerusform>
+            <numerusform>Le libellé de l&apos;horloge n°&#xa0;%1 dans %2 fait %n caractères, plus que les %3 qu&apos;une horloge peut afficher&#xa0;; il est affiché tronqué. Modifiez l&apos;horloge pour le raccourcir</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -655,12 +684,20 @@ Plus de détails dans klemora(1).</translation>
         <source> (&quot;%1&quot;, without the folder before it, is one)</source>
         <translation> (par exemple &quot;%1&quot;, sans le dossier qui le précède)</translation>
     </message>
+    <message>
+        <source>%1: the moment to show falls outside the years 1 to 9999. Set this computer&apos;s clock right</source>
+        <translation>%1&#xa0;: le moment à afficher est hors des années 1 à 9999. Mettez l&apos;horloge de cet ordinateur à l&apos;heure</translation>
+    </message>
+    <message>
+        <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
+        <translation>%1&#xa0;: l&apos;horloge n°&#xa0;%2 (&quot;%3&quot;) est décalée de %4 heures par rapport à UTC, plus qu&apos;une heure du jour ne peut en représenter. Modifiez l&apos;horloge et indiquez un décalage compris entre −24 et 24 heures</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
     <message>
         <source>Show Time At</source>
-        <translation>Afficher l&apos;heure à</translation>
+        <translation>Afficher l&apos;heure d&apos;un autre moment</translation>
     </message>
     <message>
         <source>OK</source>

@@ -46,11 +46,6 @@
         <translation>זריחה %1, שקיעה %2</translation>
     </message>
     <message>
-        <source>%1 d</source>
-        <comment>days, on the menu button: +1 d 2:15</comment>
-        <translation>%1 י׳</translation>
-    </message>
-    <message>
         <source>Times shown %1 before now; click to return to now</source>
         <translation>השעות המוצגות הן %1 לפני עכשיו; יש ללחוץ כדי לחזור לשעה הנוכחית</translation>
     </message>
@@ -71,7 +66,7 @@
     <message>
         <source>%1 (the time zone %2 is not known on this computer)</source>
         <comment>UTC+14, Mars/Olympus</comment>
-        <translation>%1 (אזור הזמן %2 אינו מוכר במחשב זה)</translation>
+        <translation>לפי %1 (אזור הזמן %2 אינו מוכר במחשב זה)</translation>
     </message>
     <message>
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force, as now</source>
@@ -90,6 +85,14 @@
         <source>No sunrise, sunset %1</source>
         <comment>near the poles: the sun was up already</comment>
         <translation>אין זריחה, שקיעה %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days, on the menu button: +1 d 2:15</comment>
+        <translation>
+            <numerusform>%n י׳</numerusform>
+            <numerusform>%n י׳</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -182,6 +185,18 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <source>no X display is set (DISPLAY=)</source>
         <translation>לא הוגדרה תצוגת X (DISPLAY=)</translation>
     </message>
+    <message>
+        <source>the option &apos;%1&apos; takes no value</source>
+        <translation>האפשרות &apos;%1&apos; אינה מקבלת ערך</translation>
+    </message>
+    <message>
+        <source>the command line cannot be read</source>
+        <translation>לא ניתן לקרוא את שורת הפקודה</translation>
+    </message>
+    <message>
+        <source>klemora: the answer could not be written to standard output (%1)</source>
+        <translation>klemora: לא ניתן היה לכתוב את התשובה לפלט התקני (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -189,6 +204,15 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <source>%1.</source>
         <comment>a message, then a full stop</comment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1.
+
+%2</source>
+        <comment>a note, its full stop, a blank line, the next note</comment>
+        <translation>%1.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -207,7 +231,7 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; אינו ערך נקודה צפה תקין</translation>
+        <translation>הערך &apos;%1&apos; אינו ערך נקודה צפה תקין</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -299,7 +323,7 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
     <message>
         <source>&quot;%1&quot; is no setting (name=value)</source>
-        <translation>&quot;%1&quot; אינו הגדרה (name=value)</translation>
+        <translation>השורה &quot;%1&quot; אינה הגדרה (name=value)</translation>
     </message>
     <message>
         <source>a quoted value without its closing quote</source>
@@ -307,7 +331,7 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
     <message>
         <source>%1 is there a second time</source>
-        <translation>%1 מופיע פעם שנייה</translation>
+        <translation>המפתח %1 מופיע פעם שנייה</translation>
     </message>
     <message>
         <source>The settings file %1 is a link to %2, which does not exist. Klemora starts without stored settings and creates %2 when it saves</source>
@@ -390,52 +414,6 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <source>The settings file %1 holds text that could not be read (%2), and no copy of it could be kept (%3); it will not be replaced until one can be</source>
         <translation>קובץ ההגדרות %1 מכיל טקסט שלא ניתן היה לקרוא (%2), ולא ניתן היה לשמור עותק שלו (%3); הוא לא יוחלף עד שיהיה אפשר לשמור עותק</translation>
     </message>
-    <message>
-        <source>clock %1</source>
-        <comment>the second clock stored: clock 2</comment>
-        <translation>שעון %1</translation>
-    </message>
-    <message>
-        <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
-        <translation>תבנית השעה time_format=&quot;%1&quot; ב־%2 אינה מספר; השעונים מציגים 14:03:22 (תבנית 0) עד שתיבחר תבנית אחרת בתפריט, אפשרויות...</translation>
-    </message>
-    <message>
-        <source>The time format time_format=%1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen in menu, Config...</source>
-        <translation>תבנית השעה time_format=%1 ב־%2 אינה אחת מ־0 עד 3; השעונים מציגים את התאריך והשעה במלואם עד שתיבחר תבנית בתפריט, אפשרויות...</translation>
-    </message>
-    <message>
-        <source>read_bool=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <translation>read_bool=&quot;%1&quot; ב־%2 אינו 0 או 1; הוא נחשב כ־0 (שם היום אינו מוצג), ונשמר כך</translation>
-    </message>
-    <message>
-        <source>variable_size=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <translation>variable_size=&quot;%1&quot; ב־%2 אינו 0 או 1; הוא נחשב כ־0 (כל שעון רחב כמו הרחב ביותר), ונשמר כך</translation>
-    </message>
-    <message>
-        <source>%1: the value &quot;count&quot; in %2</source>
-        <translation>%1: הערך &quot;count&quot; ב־%2</translation>
-    </message>
-    <message>
-        <source>The number of clocks in %1, count=&quot;%2&quot;, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
-        <translation>מספר השעונים ב־%1, count=&quot;%2&quot;, אינו מספר שלם מ־0 ומעלה. השעונים השמורים שם אינם מוצגים הפעם ונשארים בקובץ; Klemora סופר אותם בעת השמירה, כדי שיוצגו בהפעלה הבאה שלו</translation>
-    </message>
-    <message>
-        <source>%1: the value &quot;%2&quot; of %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
-        <translation>%1: הערך &quot;%2&quot; של %3 ב־%4. שעון זה והשעונים שאחריו אינם מוצגים ונשארים בקובץ כפי שהם: יש לתקן שם את הערך, ואז להפעיל את Klemora מחדש</translation>
-    </message>
-    <message>
-        <source>clock %1 (&quot;%2&quot;)</source>
-        <comment>clock 2 (&quot;New York&quot;)</comment>
-        <translation>שעון %1 (&quot;%2&quot;)</translation>
-    </message>
-    <message>
-        <source>usedst=&quot;%1&quot; of %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <translation>usedst=&quot;%1&quot; של %2 ב־%3 אינו 0 או 1; השעון נחשב כלא עוקב אחר שעון הקיץ של מחשב זה, ונשמר כך</translation>
-    </message>
-    <message>
-        <source>%1: %2 in %3. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
-        <translation>%1: %2 ב־%3. השעונים שאחריו נשארים בקובץ כפי שהם ויוצגו בהפעלה הבאה; יש לערוך או למחוק שעון זה</translation>
-    </message>
     <message numerus="yes">
         <source>The settings hold %n clocks; only the first %1 were loaded. The others stay in %2 as they are</source>
         <translation>
@@ -444,15 +422,66 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         </translation>
     </message>
     <message>
-        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
-        <translation>הערכים latitude=&quot;%1&quot; ו־longitude=&quot;%2&quot; של %3 ב־%4 אינם מציינים מקום על פני כדור הארץ; השעון לא יציג זריחה ושקיעה עד שהם יתוקנו שם, או עד שתוקצה לו עיר מחדש. הם נשארים בקובץ כפי שהם</translation>
+        <source>%1 and %2 of clock %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
+        <comment>latitude=&quot;x&quot; and longitude=&quot;y&quot; of clock 2 in FILE</comment>
+        <translation>הערכים %1 ו־%2 של שעון מס׳ %3 בקובץ %4 אינם מציינים מקום על פני כדור הארץ; השעון לא יציג זריחה ושקיעה עד שהם יתוקנו שם, או עד שתוקצה לו עיר מחדש. הם נשארים בקובץ כפי שהם</translation>
+    </message>
+    <message>
+        <source>The time format %1 in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen with Config in the menu</source>
+        <comment>time_format=&quot;x&quot; in FILE</comment>
+        <translation>תבנית השעה %1 בקובץ %2 אינה מספר; השעונים מציגים 14:03:22 (תבנית 0) עד שתיבחר תבנית אחרת באמצעות &quot;אפשרויות&quot; בתפריט</translation>
+    </message>
+    <message>
+        <source>The time format %1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen with Config in the menu</source>
+        <comment>time_format=9 in FILE</comment>
+        <translation>תבנית השעה %1 בקובץ %2 אינה אחת מ־0 עד 3; השעונים מציגים את התאריך והשעה במלואם עד שתיבחר תבנית באמצעות &quot;אפשרויות&quot; בתפריט</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
+        <comment>read_bool=&quot;x&quot; in FILE</comment>
+        <translation>הערך %1 בקובץ %2 אינו 0 או 1; הוא נחשב כ־0 (שם היום אינו מוצג), ונשמר כך</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
+        <comment>variable_size=&quot;x&quot; in FILE</comment>
+        <translation>הערך %1 בקובץ %2 אינו 0 או 1; הוא נחשב כ־0 (כל שעון רחב כמו הרחב ביותר), ונשמר כך</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; in %3</source>
+        <comment>ERROR: the value &quot;count&quot; in FILE</comment>
+        <translation>הערך &quot;%2&quot; בקובץ %3 שגוי: %1</translation>
+    </message>
+    <message>
+        <source>The number of clocks in %1, %2, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
+        <comment>FILE, count=&quot;x&quot;</comment>
+        <translation>מספר השעונים בקובץ %1, %2, אינו מספר שלם מ־0 ומעלה. השעונים השמורים שם אינם מוצגים הפעם ונשארים בקובץ; Klemora סופר אותם בעת השמירה, כדי שיוצגו בהפעלה הבאה שלו</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; of clock %3 (&quot;%4&quot;) in %5. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
+        <comment>ERROR: the value &quot;offset&quot; of clock 2 (&quot;LABEL&quot;) in FILE</comment>
+        <translation>הערך &quot;%2&quot; של שעון מס׳ %3 (&quot;%4&quot;) בקובץ %5 שגוי: %1. שעון זה והשעונים שאחריו אינם מוצגים ונשארים בקובץ כפי שהם: יש לתקן שם את הערך, ואז להפעיל את Klemora מחדש</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; of clock %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
+        <comment>ERROR: the value &quot;caption&quot; of clock 2 in FILE</comment>
+        <translation>הערך &quot;%2&quot; של שעון מס׳ %3 בקובץ %4 שגוי: %1. שעון זה והשעונים שאחריו אינם מוצגים ונשארים בקובץ כפי שהם: יש לתקן שם את הערך, ואז להפעיל את Klemora מחדש</translation>
+    </message>
+    <message>
+        <source>%1 of clock %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
+        <comment>usedst=&quot;x&quot; of clock 2 in FILE</comment>
+        <translation>הערך %1 של שעון מס׳ %2 בקובץ %3 אינו 0 או 1; השעון נחשב כלא עוקב אחר שעון הקיץ של מחשב זה, ונשמר כך</translation>
+    </message>
+    <message>
+        <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
+        <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
+        <translation>לא ניתן לקרוא את שעון מס׳ %2 (&quot;%3&quot;) בקובץ %4: %1. השעונים שאחריו נשארים בקובץ כפי שהם ויוצגו בהפעלה הבאה; יש לערוך או למחוק שעון זה</translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
         <source>World clocks for your desktop</source>
-        <translation>שעונים עולמיים לשולחן העבודה שלך</translation>
+        <translation>שעוני עולם לשולחן העבודה שלך</translation>
     </message>
     <message>
         <source>%1 (build %2)</source>
@@ -640,8 +669,8 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     <message numerus="yes">
         <source>The label of clock %1 in %2 is %n characters long, more than the %3 a clock can show; it is shown cut short. Edit the clock to shorten it</source>
         <translation>
-            <numerusform>אורך התווית של שעון %1 ב־%2 הוא %n תו, יותר מ־%3 ששעון יכול להציג; היא מוצגת מקוצרת. יש לערוך את השעון כדי לקצר אותה</numerusform>
-            <numerusform>אורך התווית של שעון %1 ב־%2 הוא %n תווים, יותר מ־%3 ששעון יכול להציג; היא מוצגת מקוצרת. יש לערוך את השעון כדי לקצר אותה</numerusform>
+            <numerusform>אורך התווית של שעון מס׳ %1 בקובץ %2 הוא %n תו, יותר מ־%3 ששעון יכול להציג; היא מוצגת מקוצרת. יש לערוך את השעון כדי לקצר אותה</numerusform>
+            <numerusform>אורך התווית של שעון מס׳ %1 בקובץ %2 הוא %n תווים, יותר מ־%3 ששעון יכול להציג; היא מוצגת מקוצרת. יש לערוך את השעון כדי לקצר אותה</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -654,6 +683,14 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     <message>
         <source> (&quot;%1&quot;, without the folder before it, is one)</source>
         <translation> (למשל &quot;%1&quot;, ללא התיקייה שלפניו)</translation>
+    </message>
+    <message>
+        <source>%1: the moment to show falls outside the years 1 to 9999. Set this computer&apos;s clock right</source>
+        <translation>לא ניתן להציג את הרגע המבוקש, כי הוא מחוץ לשנים 1 עד 9999 (%1). יש לכוון נכון את השעון של מחשב זה</translation>
+    </message>
+    <message>
+        <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
+        <translation>ההפרש של שעון מס׳ %2 (&quot;%3&quot;) מ־UTC הוא %4 שעות, יותר ממה ששעה ביממה יכולה לייצג (%1). יש לערוך את השעון ולהזין הפרש בין −24 ל־24 שעות</translation>
     </message>
 </context>
 <context>

@@ -46,11 +46,6 @@
         <translation>日の出 %1、日の入り %2</translation>
     </message>
     <message>
-        <source>%1 d</source>
-        <comment>days, on the menu button: +1 d 2:15</comment>
-        <translation>%1日</translation>
-    </message>
-    <message>
         <source>Times shown %1 before now; click to return to now</source>
         <translation>現在より%1前の時刻を表示しています。クリックすると現在の時刻に戻ります</translation>
     </message>
@@ -90,6 +85,13 @@
         <source>No sunrise, sunset %1</source>
         <comment>near the poles: the sun was up already</comment>
         <translation>日の出なし、日の入り %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days, on the menu button: +1 d 2:15</comment>
+        <translation>
+            <numerusform>%n日</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -182,6 +184,18 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <source>no X display is set (DISPLAY=)</source>
         <translation>X ディスプレイが設定されていません (DISPLAY=)</translation>
     </message>
+    <message>
+        <source>the option &apos;%1&apos; takes no value</source>
+        <translation>オプション &apos;%1&apos; は値を取りません</translation>
+    </message>
+    <message>
+        <source>the command line cannot be read</source>
+        <translation>コマンドラインを読み取れません</translation>
+    </message>
+    <message>
+        <source>klemora: the answer could not be written to standard output (%1)</source>
+        <translation>klemora: 応答を標準出力に書き込めませんでした (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -189,6 +203,15 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <source>%1.</source>
         <comment>a message, then a full stop</comment>
         <translation>%1。</translation>
+    </message>
+    <message>
+        <source>%1.
+
+%2</source>
+        <comment>a note, its full stop, a blank line, the next note</comment>
+        <translation>%1。
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -390,52 +413,6 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <source>The settings file %1 holds text that could not be read (%2), and no copy of it could be kept (%3); it will not be replaced until one can be</source>
         <translation>設定ファイル %1 に読み込めないテキストが含まれており (%2)、そのコピーも保存できませんでした (%3)。コピーを保存できるまで、このファイルは置き換えられません</translation>
     </message>
-    <message>
-        <source>clock %1</source>
-        <comment>the second clock stored: clock 2</comment>
-        <translation>時計 %1</translation>
-    </message>
-    <message>
-        <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
-        <translation>%2 の時刻の形式 time_format=&quot;%1&quot; は数値ではありません。メニューの「設定...」で別の形式を選ぶまで、時計は 14:03:22 (形式 0) で表示されます</translation>
-    </message>
-    <message>
-        <source>The time format time_format=%1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen in menu, Config...</source>
-        <translation>%2 の時刻の形式 time_format=%1 は 0～3 のいずれでもありません。メニューの「設定...」で形式を選ぶまで、時計は日付と時刻を省略せずに表示します</translation>
-    </message>
-    <message>
-        <source>read_bool=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <translation>%2 の read_bool=&quot;%1&quot; は 0 でも 1 でもありません。0 (曜日を表示しない) とみなし、そのように保存します</translation>
-    </message>
-    <message>
-        <source>variable_size=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <translation>%2 の variable_size=&quot;%1&quot; は 0 でも 1 でもありません。0 (すべての時計を最も幅の広い時計に合わせる) とみなし、そのように保存します</translation>
-    </message>
-    <message>
-        <source>%1: the value &quot;count&quot; in %2</source>
-        <translation>%1: %2 の値 &quot;count&quot;</translation>
-    </message>
-    <message>
-        <source>The number of clocks in %1, count=&quot;%2&quot;, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
-        <translation>%1 の時計の数 count=&quot;%2&quot; は 0 以上の整数ではありません。そこに保存されている時計は今回は表示されず、ファイルに残ります。Klemora は保存時にそれらを数え直し、次回の起動時に表示されるようにします</translation>
-    </message>
-    <message>
-        <source>%1: the value &quot;%2&quot; of %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
-        <translation>%1: %4 の %3 の値 &quot;%2&quot;。この時計とそれ以降の時計は表示されず、ファイルにそのまま残ります。ファイルの値を修正してから、Klemora を再び起動してください</translation>
-    </message>
-    <message>
-        <source>clock %1 (&quot;%2&quot;)</source>
-        <comment>clock 2 (&quot;New York&quot;)</comment>
-        <translation>時計 %1 (&quot;%2&quot;)</translation>
-    </message>
-    <message>
-        <source>usedst=&quot;%1&quot; of %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <translation>%3 の %2 の usedst=&quot;%1&quot; は 0 でも 1 でもありません。この時計はこのコンピューターの夏時間に従わないものとみなし、そのように保存します</translation>
-    </message>
-    <message>
-        <source>%1: %2 in %3. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
-        <translation>%1: %3 の %2。これ以降の時計はファイルにそのまま残り、次回の起動時に表示されます。この時計を編集するか削除してください</translation>
-    </message>
     <message numerus="yes">
         <source>The settings hold %n clocks; only the first %1 were loaded. The others stay in %2 as they are</source>
         <translation>
@@ -443,8 +420,59 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         </translation>
     </message>
     <message>
-        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
-        <translation>%4 の %3 の latitude=&quot;%1&quot; と longitude=&quot;%2&quot; は地球上のどの場所も示していません。ファイルでこれらの値が修正されるか、時計に再び都市が指定されるまで、この時計は日の出と日の入りを表示しません。これらの値はファイルにそのまま残ります</translation>
+        <source>%1 and %2 of clock %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
+        <comment>latitude=&quot;x&quot; and longitude=&quot;y&quot; of clock 2 in FILE</comment>
+        <translation>%4 の %3 番目の時計の %1 と %2 は地球上のどの場所も示していません。ファイルでこれらの値が修正されるか、時計に再び都市が指定されるまで、この時計は日の出と日の入りを表示しません。これらの値はファイルにそのまま残ります</translation>
+    </message>
+    <message>
+        <source>The time format %1 in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen with Config in the menu</source>
+        <comment>time_format=&quot;x&quot; in FILE</comment>
+        <translation>%2 の時刻の形式 %1 は数値ではありません。メニューの「設定」で別の形式を選ぶまで、時計は 14:03:22 (形式 0) で表示されます</translation>
+    </message>
+    <message>
+        <source>The time format %1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen with Config in the menu</source>
+        <comment>time_format=9 in FILE</comment>
+        <translation>%2 の時刻の形式 %1 は 0～3 のいずれでもありません。メニューの「設定」で形式を選ぶまで、時計は日付と時刻を省略せずに表示します</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
+        <comment>read_bool=&quot;x&quot; in FILE</comment>
+        <translation>%2 の %1 は 0 でも 1 でもありません。0 (曜日を表示しない) とみなし、そのように保存します</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
+        <comment>variable_size=&quot;x&quot; in FILE</comment>
+        <translation>%2 の %1 は 0 でも 1 でもありません。0 (すべての時計を最も幅の広い時計に合わせる) とみなし、そのように保存します</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; in %3</source>
+        <comment>ERROR: the value &quot;count&quot; in FILE</comment>
+        <translation>%1: %3 の値 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The number of clocks in %1, %2, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
+        <comment>FILE, count=&quot;x&quot;</comment>
+        <translation>%1 の時計の数 %2 は 0 以上の整数ではありません。そこに保存されている時計は今回は表示されず、ファイルに残ります。Klemora は保存時にそれらを数え直し、次回の起動時に表示されるようにします</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; of clock %3 (&quot;%4&quot;) in %5. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
+        <comment>ERROR: the value &quot;offset&quot; of clock 2 (&quot;LABEL&quot;) in FILE</comment>
+        <translation>%1: %5 の %3 番目の時計 (&quot;%4&quot;) の値 &quot;%2&quot;。この時計とそれ以降の時計は表示されず、ファイルにそのまま残ります。ファイルの値を修正してから、Klemora を再び起動してください</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; of clock %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
+        <comment>ERROR: the value &quot;caption&quot; of clock 2 in FILE</comment>
+        <translation>%1: %4 の %3 番目の時計の値 &quot;%2&quot;。この時計とそれ以降の時計は表示されず、ファイルにそのまま残ります。ファイルの値を修正してから、Klemora を再び起動してください</translation>
+    </message>
+    <message>
+        <source>%1 of clock %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
+        <comment>usedst=&quot;x&quot; of clock 2 in FILE</comment>
+        <translation>%3 の %2 番目の時計の %1 は 0 でも 1 でもありません。この時計はこのコンピューターの夏時間に従わないものとみなし、そのように保存します</translation>
+    </message>
+    <message>
+        <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
+        <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
+        <translation>%1: %4 の %2 番目の時計 (&quot;%3&quot;)。これ以降の時計はファイルにそのまま残り、次回の起動時に表示されます。この時計を編集するか削除してください</translation>
     </message>
 </context>
 <context>
@@ -638,7 +666,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <message numerus="yes">
         <source>The label of clock %1 in %2 is %n characters long, more than the %3 a clock can show; it is shown cut short. Edit the clock to shorten it</source>
         <translation>
-            <numerusform>%2 の時計 %1 のラベルは %n 文字で、時計に表示できる %3 文字を超えているため、切り詰めて表示しています。短くするには、時計を編集してください</numerusform>
+            <numerusform>%2 の %1 番目の時計のラベルは %n 文字で、時計に表示できる %3 文字を超えているため、切り詰めて表示しています。短くするには、時計を編集してください</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -650,6 +678,14 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <message>
         <source> (&quot;%1&quot;, without the folder before it, is one)</source>
         <translation> (前のフォルダーを除いた &quot;%1&quot; もその一つです)</translation>
+    </message>
+    <message>
+        <source>%1: the moment to show falls outside the years 1 to 9999. Set this computer&apos;s clock right</source>
+        <translation>%1: 表示する日時が 1 年から 9999 年の範囲外です。このコンピューターの時計を正しく合わせてください</translation>
+    </message>
+    <message>
+        <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
+        <translation>%1: %2 番目の時計 (&quot;%3&quot;) は UTC との時差が %4 時間あり、時刻として表せる範囲を超えています。時計を編集し、−24 から 24 時間までの時差を指定してください</translation>
     </message>
 </context>
 <context>

@@ -46,11 +46,6 @@
         <translation>일출 %1, 일몰 %2</translation>
     </message>
     <message>
-        <source>%1 d</source>
-        <comment>days, on the menu button: +1 d 2:15</comment>
-        <translation>%1일</translation>
-    </message>
-    <message>
         <source>Times shown %1 before now; click to return to now</source>
         <translation>현재보다 %1 이전의 시각을 표시하는 중입니다. 클릭하면 현재 시각으로 돌아갑니다</translation>
     </message>
@@ -75,11 +70,11 @@
     </message>
     <message>
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force, as now</source>
-        <translation>이 컴퓨터의 일광 절약 시간을 따릅니다: 적용 기간에는 한 시간을 더하며, 지금이 적용 기간입니다</translation>
+        <translation>이 컴퓨터의 일광 절약 시간을 따릅니다. 적용 기간에는 한 시간을 더하며, 지금이 적용 기간입니다</translation>
     </message>
     <message>
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force</source>
-        <translation>이 컴퓨터의 일광 절약 시간을 따릅니다: 적용 기간에는 한 시간을 더합니다</translation>
+        <translation>이 컴퓨터의 일광 절약 시간을 따릅니다. 적용 기간에는 한 시간을 더합니다</translation>
     </message>
     <message>
         <source>Sunrise %1, no sunset</source>
@@ -91,6 +86,13 @@
         <comment>near the poles: the sun was up already</comment>
         <translation>일출 없음, 일몰 %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days, on the menu button: +1 d 2:15</comment>
+        <translation>
+            <numerusform>%n일</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -100,7 +102,7 @@
     </message>
     <message>
         <source>klemora: %1; klemora --help tells what it takes</source>
-        <translation>klemora: %1; 사용할 수 있는 옵션은 klemora --help로 확인하십시오</translation>
+        <translation>klemora: %1. 사용할 수 있는 옵션은 klemora --help로 확인하십시오</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
@@ -135,20 +137,20 @@ More in klemora(1).</source>
 시계와 표시 옵션은 다음 파일에 저장됩니다:
 $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (XDG_CONFIG_HOME이 설정되지 않았으면 ~/.config/dorvani software/klemora.conf)
-SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로그램을 끝냅니다.
+SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 시계를 저장하고 프로그램을 끝냅니다.
 자세한 내용은 klemora(1)을 참고하십시오.</translation>
     </message>
     <message>
         <source>klemora: the X display DISPLAY=%1 has no such screen</source>
-        <translation>klemora: X 디스플레이 DISPLAY=%1에 그런 화면이 없습니다</translation>
+        <translation>klemora: X 디스플레이 DISPLAY=%1에 해당 번호의 화면이 없습니다</translation>
     </message>
     <message>
         <source>klemora: the X display DISPLAY=%1 does not answer; gave up after %2 s</source>
-        <translation>klemora: X 디스플레이 DISPLAY=%1이(가) 응답하지 않습니다; %2초 동안 기다린 뒤 포기했습니다</translation>
+        <translation>klemora: X 디스플레이 DISPLAY=%1이(가) 응답하지 않습니다. %2초 동안 기다린 뒤 포기했습니다</translation>
     </message>
     <message>
         <source>klemora: the Wayland compositor (WAYLAND_DISPLAY=%1) does not answer; gave up after %2 s</source>
-        <translation>klemora: Wayland 컴포지터(WAYLAND_DISPLAY=%1)가 응답하지 않습니다; %2초 동안 기다린 뒤 포기했습니다</translation>
+        <translation>klemora: Wayland 컴포지터(WAYLAND_DISPLAY=%1)가 응답하지 않습니다. %2초 동안 기다린 뒤 포기했습니다</translation>
     </message>
     <message>
         <source>klemora: cannot connect to the Wayland compositor (WAYLAND_DISPLAY=%1)</source>
@@ -164,7 +166,7 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
     </message>
     <message>
         <source>klemora: %1; the bar is an ordinary window</source>
-        <translation>klemora: %1; 표시줄을 일반 창으로 표시합니다</translation>
+        <translation>klemora: %1. 표시줄을 일반 창으로 표시합니다</translation>
     </message>
     <message>
         <source>this Klemora was built without Wayland docking</source>
@@ -172,7 +174,7 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
     </message>
     <message>
         <source>klemora: %1; docking through XWayland with X11 struts instead</source>
-        <translation>klemora: %1; 대신 XWayland를 거쳐 X11 스트럿으로 도킹합니다</translation>
+        <translation>klemora: %1. 대신 XWayland를 거쳐 X11 스트럿으로 도킹합니다</translation>
     </message>
     <message>
         <source>klemora: %1, and %2</source>
@@ -182,6 +184,18 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
         <source>no X display is set (DISPLAY=)</source>
         <translation>X 디스플레이가 설정되어 있지 않습니다 (DISPLAY=)</translation>
     </message>
+    <message>
+        <source>the option &apos;%1&apos; takes no value</source>
+        <translation>옵션 &apos;%1&apos;에는 값을 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the command line cannot be read</source>
+        <translation>명령줄을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>klemora: the answer could not be written to standard output (%1)</source>
+        <translation>klemora: 응답을 표준 출력에 쓸 수 없었습니다 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -190,16 +204,25 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
         <comment>a message, then a full stop</comment>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>%1.
+
+%2</source>
+        <comment>a note, its full stop, a blank line, the next note</comment>
+        <translation>%1.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ErrorTexts</name>
     <message>
         <source>Invalid argument to date encode</source>
-        <translation>날짜 인코딩에 잘못된 인수</translation>
+        <translation>날짜 인코딩에 전달된 인수가 잘못되었습니다</translation>
     </message>
     <message>
         <source>Invalid argument to time encode</source>
-        <translation>시간 인코딩에 잘못된 인수</translation>
+        <translation>시간 인코딩에 전달된 인수가 잘못되었습니다</translation>
     </message>
     <message>
         <source>Format result longer than 4096 characters</source>
@@ -215,11 +238,11 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation>키 %1을(를) 만들 수 없습니다</translation>
+        <translation>키 %1을(를) 만들지 못했습니다</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>&apos;%1&apos;의 데이터를 설정할 수 없습니다</translation>
+        <translation>&apos;%1&apos;의 데이터를 설정하지 못했습니다</translation>
     </message>
 </context>
 <context>
@@ -246,7 +269,7 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
     </message>
     <message>
         <source>it is %1 MB, more than the %2 MB a settings file can hold</source>
-        <translation>크기가 %1 MB로, 설정 파일이 담을 수 있는 %2 MB보다 큼</translation>
+        <translation>크기가 %1 MB로, 설정 파일의 최대 크기인 %2 MB를 넘음</translation>
     </message>
     <message>
         <source>another program kept it locked</source>
@@ -303,7 +326,7 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
     </message>
     <message>
         <source>a quoted value without its closing quote</source>
-        <translation>닫는 따옴표가 없는 따옴표 값</translation>
+        <translation>따옴표로 묶은 값에 닫는 따옴표가 없음</translation>
     </message>
     <message>
         <source>%1 is there a second time</source>
@@ -328,27 +351,27 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
     </message>
     <message>
         <source>the settings file %1 cannot be reached (%2)</source>
-        <translation>설정 파일 %1에 접근할 수 없음 (%2)</translation>
+        <translation>설정 파일 %1에 접근할 수 없습니다 (%2)</translation>
     </message>
     <message>
         <source>the folder %1 could not be made (%2)</source>
-        <translation>폴더 %1을(를) 만들 수 없음 (%2)</translation>
+        <translation>폴더 %1을(를) 만들 수 없었습니다 (%2)</translation>
     </message>
     <message>
         <source>another program kept the settings file %1 locked</source>
-        <translation>다른 프로그램이 설정 파일 %1을(를) 잠그고 있음</translation>
+        <translation>다른 프로그램이 설정 파일 %1을(를) 잠그고 있었습니다</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation>폴더 %1에 쓸 수 없음 (%2)</translation>
+        <translation>폴더 %1에 쓸 수 없습니다 (%2)</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be read (%2), so it was left as it is</source>
-        <translation>설정 파일 %1을(를) 읽을 수 없어(%2) 파일을 그대로 두었음</translation>
+        <translation>설정 파일 %1을(를) 읽을 수 없어(%2) 파일을 그대로 두었습니다</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be written (%2)</source>
-        <translation>설정 파일 %1에 쓸 수 없음 (%2)</translation>
+        <translation>설정 파일 %1에 쓸 수 없습니다 (%2)</translation>
     </message>
     <message>
         <source>the settings file %1 holds text that could not be read (%2), and no whole copy of it could be kept (%3), so it was left as it is. Make room on the disk, or move the file aside</source>
@@ -360,15 +383,15 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
     </message>
     <message>
         <source>the settings file %1 could not be replaced (%2); it holds what it held before</source>
-        <translation>설정 파일 %1을(를) 교체할 수 없었음 (%2). 파일 내용은 이전 그대로임</translation>
+        <translation>설정 파일 %1을(를) 교체할 수 없었습니다 (%2). 파일 내용은 이전 그대로입니다</translation>
     </message>
     <message>
         <source>the settings file %1 was replaced, but may not have reached the disk (%2)</source>
-        <translation>설정 파일 %1을(를) 교체했지만 디스크에 기록되지 않았을 수 있음 (%2)</translation>
+        <translation>설정 파일 %1을(를) 교체했지만 디스크에 기록되지 않았을 수 있습니다 (%2)</translation>
     </message>
     <message>
         <source>Nothing is lost: what was to be saved is kept whole in %1. Once the cause is mended, put that file in place of the settings file</source>
-        <translation>잃은 내용은 없습니다. 저장하려던 내용은 %1에 온전히 보관되어 있습니다. 원인을 해결한 뒤 그 파일로 설정 파일을 대체하십시오</translation>
+        <translation>손실된 내용은 없습니다. 저장하려던 내용은 %1에 온전히 보관되어 있습니다. 원인을 해결한 뒤 그 파일로 설정 파일을 대체하십시오</translation>
     </message>
     <message>
         <source>What was to be saved could not be kept anywhere else either (%1)</source>
@@ -390,52 +413,6 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
         <source>The settings file %1 holds text that could not be read (%2), and no copy of it could be kept (%3); it will not be replaced until one can be</source>
         <translation>설정 파일 %1에 읽을 수 없는 텍스트가 있고(%2) 파일의 사본을 보관할 수 없었습니다(%3). 사본을 보관할 수 있을 때까지 이 파일은 교체하지 않습니다</translation>
     </message>
-    <message>
-        <source>clock %1</source>
-        <comment>the second clock stored: clock 2</comment>
-        <translation>시계 %1</translation>
-    </message>
-    <message>
-        <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
-        <translation>%2의 시간 형식 time_format=&quot;%1&quot;이(가) 숫자가 아닙니다. 메뉴의 &quot;설정...&quot;에서 다른 형식을 고를 때까지 시계는 14:03:22(형식 0)처럼 표시됩니다</translation>
-    </message>
-    <message>
-        <source>The time format time_format=%1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen in menu, Config...</source>
-        <translation>%2의 시간 형식 time_format=%1이(가) 0에서 3 사이의 값이 아닙니다. 메뉴의 &quot;설정...&quot;에서 형식을 고를 때까지 시계는 날짜와 시각을 모두 표시합니다</translation>
-    </message>
-    <message>
-        <source>read_bool=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <translation>%2의 read_bool=&quot;%1&quot;이(가) 0 또는 1이 아닙니다. 0(요일을 표시하지 않음)으로 간주하고 그렇게 저장합니다</translation>
-    </message>
-    <message>
-        <source>variable_size=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <translation>%2의 variable_size=&quot;%1&quot;이(가) 0 또는 1이 아닙니다. 0(모든 시계를 가장 넓은 시계와 같은 너비로 표시)으로 간주하고 그렇게 저장합니다</translation>
-    </message>
-    <message>
-        <source>%1: the value &quot;count&quot; in %2</source>
-        <translation>%1: %2의 값 &quot;count&quot;</translation>
-    </message>
-    <message>
-        <source>The number of clocks in %1, count=&quot;%2&quot;, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
-        <translation>%1의 시계 개수 count=&quot;%2&quot;이(가) 0 이상의 정수가 아닙니다. 그곳에 저장된 시계는 이번에는 표시되지 않고 파일에 그대로 남습니다. Klemora가 저장할 때 시계 개수를 다시 세므로 다음에 시작할 때는 표시됩니다</translation>
-    </message>
-    <message>
-        <source>%1: the value &quot;%2&quot; of %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
-        <translation>%1: %4에 있는 %3의 값 &quot;%2&quot;. 이 시계와 그 뒤의 시계는 표시되지 않으며 파일에 그대로 남습니다. 파일에서 값을 고친 뒤 Klemora를 다시 시작하십시오</translation>
-    </message>
-    <message>
-        <source>clock %1 (&quot;%2&quot;)</source>
-        <comment>clock 2 (&quot;New York&quot;)</comment>
-        <translation>시계 %1 (&quot;%2&quot;)</translation>
-    </message>
-    <message>
-        <source>usedst=&quot;%1&quot; of %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <translation>%3에 있는 %2의 usedst=&quot;%1&quot;이(가) 0 또는 1이 아닙니다. 이 시계는 이 컴퓨터의 일광 절약 시간을 따르지 않는 것으로 간주하고 그렇게 저장합니다</translation>
-    </message>
-    <message>
-        <source>%1: %2 in %3. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
-        <translation>%1: %3의 %2. 그 뒤의 시계는 파일에 그대로 남아 다음에 시작할 때 표시됩니다. 이 시계를 편집하거나 삭제하십시오</translation>
-    </message>
     <message numerus="yes">
         <source>The settings hold %n clocks; only the first %1 were loaded. The others stay in %2 as they are</source>
         <translation>
@@ -443,8 +420,59 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
         </translation>
     </message>
     <message>
-        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
-        <translation>%4에 있는 %3의 latitude=&quot;%1&quot; 및 longitude=&quot;%2&quot;은(는) 지구상의 어떤 위치도 아닙니다. 파일에서 값을 고치거나 시계에 도시를 다시 지정할 때까지 시계는 일출과 일몰을 표시하지 않습니다. 이 값은 파일에 그대로 남습니다</translation>
+        <source>%1 and %2 of clock %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
+        <comment>latitude=&quot;x&quot; and longitude=&quot;y&quot; of clock 2 in FILE</comment>
+        <translation>%4에 있는 %3번 시계의 %1 및 %2은(는) 지구상의 어느 위치도 가리키지 않습니다. 파일에서 값을 고치거나 시계에 도시를 다시 지정할 때까지 시계는 일출과 일몰을 표시하지 않습니다. 이 값은 파일에 그대로 남습니다</translation>
+    </message>
+    <message>
+        <source>The time format %1 in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen with Config in the menu</source>
+        <comment>time_format=&quot;x&quot; in FILE</comment>
+        <translation>%2의 시간 형식 %1이(가) 숫자가 아닙니다. 메뉴의 &quot;설정&quot;에서 다른 형식을 선택할 때까지 시계는 14:03:22(형식 0)처럼 표시됩니다</translation>
+    </message>
+    <message>
+        <source>The time format %1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen with Config in the menu</source>
+        <comment>time_format=9 in FILE</comment>
+        <translation>%2의 시간 형식 %1이(가) 0에서 3 사이의 값이 아닙니다. 메뉴의 &quot;설정&quot;에서 형식을 선택할 때까지 시계는 날짜와 시각을 모두 표시합니다</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
+        <comment>read_bool=&quot;x&quot; in FILE</comment>
+        <translation>%2의 %1이(가) 0 또는 1이 아닙니다. 0(요일을 표시하지 않음)으로 간주하고 그렇게 저장합니다</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
+        <comment>variable_size=&quot;x&quot; in FILE</comment>
+        <translation>%2의 %1이(가) 0 또는 1이 아닙니다. 0(모든 시계를 가장 넓은 시계와 같은 너비로 표시)으로 간주하고 그렇게 저장합니다</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; in %3</source>
+        <comment>ERROR: the value &quot;count&quot; in FILE</comment>
+        <translation>%3의 &quot;%2&quot; 값에 문제가 있습니다: %1</translation>
+    </message>
+    <message>
+        <source>The number of clocks in %1, %2, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
+        <comment>FILE, count=&quot;x&quot;</comment>
+        <translation>%1의 시계 개수 %2이(가) 0 이상의 정수가 아닙니다. 그곳에 저장된 시계는 이번에는 표시되지 않고 파일에 그대로 남습니다. Klemora가 저장할 때 시계 개수를 다시 세므로 다음에 시작할 때는 표시됩니다</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; of clock %3 (&quot;%4&quot;) in %5. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
+        <comment>ERROR: the value &quot;offset&quot; of clock 2 (&quot;LABEL&quot;) in FILE</comment>
+        <translation>%5에 있는 %3번 시계(&quot;%4&quot;)의 &quot;%2&quot; 값에 문제가 있습니다: %1. 이 시계와 그 뒤의 시계는 표시되지 않으며 파일에 그대로 남습니다. 파일에서 값을 고친 뒤 Klemora를 다시 시작하십시오</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; of clock %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
+        <comment>ERROR: the value &quot;caption&quot; of clock 2 in FILE</comment>
+        <translation>%4에 있는 %3번 시계의 &quot;%2&quot; 값에 문제가 있습니다: %1. 이 시계와 그 뒤의 시계는 표시되지 않으며 파일에 그대로 남습니다. 파일에서 값을 고친 뒤 Klemora를 다시 시작하십시오</translation>
+    </message>
+    <message>
+        <source>%1 of clock %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
+        <comment>usedst=&quot;x&quot; of clock 2 in FILE</comment>
+        <translation>%3에 있는 %2번 시계의 %1이(가) 0 또는 1이 아닙니다. 이 시계는 이 컴퓨터의 일광 절약 시간을 따르지 않는 것으로 간주하고 그렇게 저장합니다</translation>
+    </message>
+    <message>
+        <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
+        <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
+        <translation>%4에 있는 %2번 시계(&quot;%3&quot;)에 문제가 있습니다: %1. 그 뒤의 시계는 파일에 그대로 남아 다음에 시작할 때 표시됩니다. 이 시계를 편집하거나 삭제하십시오</translation>
     </message>
 </context>
 <context>
@@ -505,11 +533,11 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
     </message>
     <message>
         <source>The offset of %1 now: the clock follows the zone&apos;s own rules, summer time included</source>
-        <translation>현재 %1의 오프셋: 시계는 일광 절약 시간을 포함하여 그 시간대 고유의 규칙을 따릅니다</translation>
+        <translation>현재 %1의 오프셋입니다. 시계는 일광 절약 시간을 포함하여 그 시간대 고유의 규칙을 따릅니다</translation>
     </message>
     <message>
         <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
-        <translation>Klemora에서 &quot;%1&quot;(이)라는 곳을 찾지 못했습니다. 그런 이름의 도시, 국가, 시간대가 없습니다. 그중 하나의 이름을 몇 글자 입력하고 목록에서 고르거나 &quot;%2&quot;을(를) 선택하십시오.</translation>
+        <translation>Klemora가 &quot;%1&quot;(이)라는 장소를 찾지 못했습니다. 그런 이름의 도시, 국가, 시간대가 없습니다. 그중 하나의 이름을 몇 글자 입력한 뒤 목록에서 선택하거나 &quot;%2&quot;을(를) 선택하십시오.</translation>
     </message>
     <message>
         <source>The time zone is called &quot;%1&quot;, without the folder before it.</source>
@@ -561,7 +589,7 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
     </message>
     <message>
         <source>Variable size clocks</source>
-        <translation>시계 크기 가변</translation>
+        <translation>가변 크기 시계</translation>
     </message>
     <message>
         <source>Close</source>
@@ -577,11 +605,11 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
     </message>
     <message>
         <source>Add a clock: click here, then Add...</source>
-        <translation>시계 추가: 여기를 클릭한 다음 &quot;추가...&quot;를 선택하십시오</translation>
+        <translation>시계를 추가하려면 여기를 클릭한 다음 &quot;추가...&quot;를 선택하십시오</translation>
     </message>
     <message>
         <source>The clock &quot;%1&quot; follows the time zone &quot;%2&quot;, which this computer&apos;s time-zone database does not hold (is the tzdata package installed?); it shows its stored offset instead. Edit the clock to choose another zone</source>
-        <translation>시계 &quot;%1&quot;은(는) 시간대 &quot;%2&quot;을(를) 따르지만 이 컴퓨터의 시간대 데이터베이스에 그 시간대가 없습니다(tzdata 패키지가 설치되어 있습니까?). 대신 저장된 오프셋으로 표시합니다. 다른 시간대를 고르려면 시계를 편집하십시오</translation>
+        <translation>시계 &quot;%1&quot;은(는) 시간대 &quot;%2&quot;을(를) 따르지만 이 컴퓨터의 시간대 데이터베이스에 그 시간대가 없습니다(tzdata 패키지가 설치되어 있습니까?). 대신 저장된 오프셋으로 표시합니다. 다른 시간대를 선택하려면 시계를 편집하십시오</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
@@ -638,18 +666,26 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
     <message numerus="yes">
         <source>The label of clock %1 in %2 is %n characters long, more than the %3 a clock can show; it is shown cut short. Edit the clock to shorten it</source>
         <translation>
-            <numerusform>%2에 있는 시계 %1의 레이블이 %n자로, 시계가 표시할 수 있는 %3자보다 깁니다. 잘린 채로 표시됩니다. 시계를 편집하여 레이블을 줄이십시오</numerusform>
+            <numerusform>%2에 있는 %1번 시계의 레이블이 %n자로, 시계가 표시할 수 있는 %3자보다 깁니다. 레이블은 잘린 채로 표시됩니다. 시계를 편집하여 레이블을 줄이십시오</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more like these</source>
         <translation>
-            <numerusform>비슷한 메시지 %n개 더</numerusform>
+            <numerusform>비슷한 메시지가 %n개 더 있습니다</numerusform>
         </translation>
     </message>
     <message>
         <source> (&quot;%1&quot;, without the folder before it, is one)</source>
         <translation> (앞의 폴더를 뺀 &quot;%1&quot;도 그중 하나입니다)</translation>
+    </message>
+    <message>
+        <source>%1: the moment to show falls outside the years 1 to 9999. Set this computer&apos;s clock right</source>
+        <translation>%1: 표시할 시각이 1년부터 9999년까지의 범위를 벗어났습니다. 이 컴퓨터의 시계를 올바르게 맞추십시오</translation>
+    </message>
+    <message>
+        <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
+        <translation>%1: %2번 시계(&quot;%3&quot;)는 UTC와 %4시간 차이가 나며, 이는 하루의 시각으로 나타낼 수 있는 범위를 넘습니다. 시계를 편집하여 −24에서 24시간 사이의 오프셋을 입력하십시오</translation>
     </message>
 </context>
 <context>
@@ -668,7 +704,7 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
     </message>
     <message>
         <source>%1 did not happen at %2 on %3: the clocks were set forward. The bar shows %4, the first time after it.</source>
-        <translation>%3 %2에는 %1 시각이 없었습니다: 시계가 앞당겨졌습니다. 표시줄에는 그 뒤 첫 시각인 %4이(가) 표시됩니다.</translation>
+        <translation>%2에서는 %3에 %1이라는 시각이 없었습니다. 시계가 앞당겨졌기 때문입니다. 표시줄에는 그 뒤의 첫 시각인 %4이(가) 표시됩니다.</translation>
     </message>
     <message>
         <source>At %1:</source>
@@ -693,7 +729,7 @@ SIGTERM, SIGINT 및 SIGHUP은 끝내기와 같이 시계를 저장하고 프로�
     </message>
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
-        <translation>표시줄에는 현재 전후 일주일 이내의 시각만 표시됩니다. %1 기준으로 %2부터 %3까지입니다. 그 사이의 시각을 고르십시오.</translation>
+        <translation>표시줄에는 현재 전후 일주일 이내의 시각만 표시됩니다. %1 기준으로 %2부터 %3까지입니다. 그 사이의 시각을 선택하십시오.</translation>
     </message>
 </context>
 </TS>

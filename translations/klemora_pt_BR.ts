@@ -26,12 +26,12 @@
     <message>
         <source>%1 ahead</source>
         <comment>of this computer&apos;s clock: 5 h 30 min</comment>
-        <translation>%1 à frente</translation>
+        <translation>%1 a mais que neste computador</translation>
     </message>
     <message>
         <source>%1 behind</source>
         <comment>this computer&apos;s clock: 9 h</comment>
-        <translation>%1 atrás</translation>
+        <translation>%1 a menos que neste computador</translation>
     </message>
     <message>
         <source>Polar night</source>
@@ -44,11 +44,6 @@
     <message>
         <source>Sunrise %1, sunset %2</source>
         <translation>Nascer do sol %1, pôr do sol %2</translation>
-    </message>
-    <message>
-        <source>%1 d</source>
-        <comment>days, on the menu button: +1 d 2:15</comment>
-        <translation>%1 d</translation>
     </message>
     <message>
         <source>Times shown %1 before now; click to return to now</source>
@@ -90,6 +85,14 @@
         <source>No sunrise, sunset %1</source>
         <comment>near the poles: the sun was up already</comment>
         <translation>Sem nascer do sol, pôr do sol %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days, on the menu button: +1 d 2:15</comment>
+        <translation>
+            <numerusform>%n d</numerusform>
+            <numerusform>%n d</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -182,6 +185,18 @@ Mais informações em klemora(1).</translation>
         <source>no X display is set (DISPLAY=)</source>
         <translation>nenhum display X está definido (DISPLAY=)</translation>
     </message>
+    <message>
+        <source>the option &apos;%1&apos; takes no value</source>
+        <translation>a opção &apos;%1&apos; não aceita valor</translation>
+    </message>
+    <message>
+        <source>the command line cannot be read</source>
+        <translation>não é possível ler a linha de comando</translation>
+    </message>
+    <message>
+        <source>klemora: the answer could not be written to standard output (%1)</source>
+        <translation>klemora: não foi possível escrever a resposta na saída padrão (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -189,6 +204,15 @@ Mais informações em klemora(1).</translation>
         <source>%1.</source>
         <comment>a message, then a full stop</comment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1.
+
+%2</source>
+        <comment>a note, its full stop, a blank line, the next note</comment>
+        <translation>%1.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -390,52 +414,6 @@ Mais informações em klemora(1).</translation>
         <source>The settings file %1 holds text that could not be read (%2), and no copy of it could be kept (%3); it will not be replaced until one can be</source>
         <translation>O arquivo de configurações %1 contém texto que não pôde ser lido (%2), e não foi possível guardar uma cópia dele (%3); ele não será substituído até que isso seja possível</translation>
     </message>
-    <message>
-        <source>clock %1</source>
-        <comment>the second clock stored: clock 2</comment>
-        <translation>relógio %1</translation>
-    </message>
-    <message>
-        <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
-        <translation>O formato de hora time_format=&quot;%1&quot; em %2 não é um número; os relógios mostram 14:03:22 (formato 0) até que outro seja escolhido em menu, Configurar...</translation>
-    </message>
-    <message>
-        <source>The time format time_format=%1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen in menu, Config...</source>
-        <translation>O formato de hora time_format=%1 em %2 não é nenhum de 0 a 3; os relógios mostram a data e a hora completas até que um formato seja escolhido em menu, Configurar...</translation>
-    </message>
-    <message>
-        <source>read_bool=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <translation>read_bool=&quot;%1&quot; em %2 não é 0 nem 1; é considerado 0 (o nome do dia não é mostrado) e salvo assim</translation>
-    </message>
-    <message>
-        <source>variable_size=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <translation>variable_size=&quot;%1&quot; em %2 não é 0 nem 1; é considerado 0 (todos os relógios têm a largura do mais largo) e salvo assim</translation>
-    </message>
-    <message>
-        <source>%1: the value &quot;count&quot; in %2</source>
-        <translation>%1: o valor &quot;count&quot; em %2</translation>
-    </message>
-    <message>
-        <source>The number of clocks in %1, count=&quot;%2&quot;, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
-        <translation>O número de relógios em %1, count=&quot;%2&quot;, não é um número inteiro a partir de 0. Os relógios armazenados ali não são mostrados desta vez e permanecem no arquivo; o Klemora os conta ao salvar, para que apareçam na próxima inicialização</translation>
-    </message>
-    <message>
-        <source>%1: the value &quot;%2&quot; of %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
-        <translation>%1: o valor &quot;%2&quot; de %3 em %4. Esse relógio e os seguintes não são mostrados e permanecem no arquivo como estão: corrija o valor lá e inicie o Klemora novamente</translation>
-    </message>
-    <message>
-        <source>clock %1 (&quot;%2&quot;)</source>
-        <comment>clock 2 (&quot;New York&quot;)</comment>
-        <translation>relógio %1 (&quot;%2&quot;)</translation>
-    </message>
-    <message>
-        <source>usedst=&quot;%1&quot; of %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <translation>usedst=&quot;%1&quot; de %2 em %3 não é 0 nem 1; considera-se que o relógio não segue o horário de verão deste computador, e isso é salvo assim</translation>
-    </message>
-    <message>
-        <source>%1: %2 in %3. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
-        <translation>%1: %2 em %3. Os relógios seguintes permanecem no arquivo como estão e aparecerão na próxima inicialização; edite ou exclua este</translation>
-    </message>
     <message numerus="yes">
         <source>The settings hold %n clocks; only the first %1 were loaded. The others stay in %2 as they are</source>
         <translation>
@@ -444,8 +422,59 @@ Mais informações em klemora(1).</translation>
         </translation>
     </message>
     <message>
-        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
-        <translation>latitude=&quot;%1&quot; e longitude=&quot;%2&quot; de %3 em %4 não correspondem a nenhum lugar da Terra; o relógio não indica o nascer e o pôr do sol até que sejam corrigidas lá ou que ele receba uma cidade novamente. Elas permanecem no arquivo como estão</translation>
+        <source>%1 and %2 of clock %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
+        <comment>latitude=&quot;x&quot; and longitude=&quot;y&quot; of clock 2 in FILE</comment>
+        <translation>%1 e %2 do relógio %3 em %4 não correspondem a nenhum lugar da Terra; o relógio não indica o nascer e o pôr do sol até que sejam corrigidas lá ou que ele receba uma cidade novamente. Elas permanecem no arquivo como estão</translation>
+    </message>
+    <message>
+        <source>The time format %1 in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen with Config in the menu</source>
+        <comment>time_format=&quot;x&quot; in FILE</comment>
+        <translation>O formato de hora %1 em %2 não é um número; os relógios mostram 14:03:22 (formato 0) até que outro seja escolhido com &quot;Configurar&quot; no menu</translation>
+    </message>
+    <message>
+        <source>The time format %1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen with Config in the menu</source>
+        <comment>time_format=9 in FILE</comment>
+        <translation>O formato de hora %1 em %2 não é nenhum de 0 a 3; os relógios mostram a data e a hora completas até que um formato seja escolhido com &quot;Configurar&quot; no menu</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
+        <comment>read_bool=&quot;x&quot; in FILE</comment>
+        <translation>%1 em %2 não é 0 nem 1; é considerado 0 (o nome do dia não é mostrado) e salvo assim</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
+        <comment>variable_size=&quot;x&quot; in FILE</comment>
+        <translation>%1 em %2 não é 0 nem 1; é considerado 0 (todos os relógios têm a largura do mais largo) e salvo assim</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; in %3</source>
+        <comment>ERROR: the value &quot;count&quot; in FILE</comment>
+        <translation>%1: o valor &quot;%2&quot; em %3</translation>
+    </message>
+    <message>
+        <source>The number of clocks in %1, %2, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
+        <comment>FILE, count=&quot;x&quot;</comment>
+        <translation>O número de relógios em %1, %2, não é um número inteiro a partir de 0. Os relógios armazenados ali não são mostrados desta vez e permanecem no arquivo; o Klemora os conta ao salvar, para que apareçam na próxima inicialização</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; of clock %3 (&quot;%4&quot;) in %5. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
+        <comment>ERROR: the value &quot;offset&quot; of clock 2 (&quot;LABEL&quot;) in FILE</comment>
+        <translation>%1: o valor &quot;%2&quot; do relógio %3 (&quot;%4&quot;) em %5. Esse relógio e os seguintes não são mostrados e permanecem no arquivo como estão: corrija o valor lá e inicie o Klemora novamente</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; of clock %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
+        <comment>ERROR: the value &quot;caption&quot; of clock 2 in FILE</comment>
+        <translation>%1: o valor &quot;%2&quot; do relógio %3 em %4. Esse relógio e os seguintes não são mostrados e permanecem no arquivo como estão: corrija o valor lá e inicie o Klemora novamente</translation>
+    </message>
+    <message>
+        <source>%1 of clock %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
+        <comment>usedst=&quot;x&quot; of clock 2 in FILE</comment>
+        <translation>%1 do relógio %2 em %3 não é 0 nem 1; considera-se que o relógio não segue o horário de verão deste computador, e isso é salvo assim</translation>
+    </message>
+    <message>
+        <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
+        <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
+        <translation>%1: o relógio %2 (&quot;%3&quot;) em %4. Os relógios depois dele permanecem no arquivo como estão e aparecerão na próxima inicialização; edite ou exclua este relógio</translation>
     </message>
 </context>
 <context>
@@ -619,7 +648,7 @@ Mais informações em klemora(1).</translation>
     </message>
     <message>
         <source>Show Time &amp;At...</source>
-        <translation>&amp;Mostrar hora em...</translation>
+        <translation>Mostrar outro &amp;momento...</translation>
     </message>
     <message>
         <source>&amp;Copy Times</source>
@@ -655,12 +684,20 @@ Mais informações em klemora(1).</translation>
         <source> (&quot;%1&quot;, without the folder before it, is one)</source>
         <translation> (por exemplo, &quot;%1&quot;, sem a pasta que o precede)</translation>
     </message>
+    <message>
+        <source>%1: the moment to show falls outside the years 1 to 9999. Set this computer&apos;s clock right</source>
+        <translation>%1: o momento a mostrar está fora dos anos 1 a 9999. Acerte o relógio deste computador</translation>
+    </message>
+    <message>
+        <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
+        <translation>%1: o relógio %2 (&quot;%3&quot;) está a %4 horas do UTC, mais do que uma hora do dia consegue representar. Edite o relógio e informe uma diferença entre −24 e 24 horas</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
     <message>
         <source>Show Time At</source>
-        <translation>Mostrar hora em</translation>
+        <translation>Mostrar outro momento</translation>
     </message>
     <message>
         <source>OK</source>

@@ -46,11 +46,6 @@
         <translation>Восход %1, закат %2</translation>
     </message>
     <message>
-        <source>%1 d</source>
-        <comment>days, on the menu button: +1 d 2:15</comment>
-        <translation>%1 д</translation>
-    </message>
-    <message>
         <source>Times shown %1 before now; click to return to now</source>
         <translation>Показано время на %1 раньше текущего; щёлкните, чтобы вернуться к текущему</translation>
     </message>
@@ -90,6 +85,15 @@
         <source>No sunrise, sunset %1</source>
         <comment>near the poles: the sun was up already</comment>
         <translation>Восхода нет, закат %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days, on the menu button: +1 d 2:15</comment>
+        <translation>
+            <numerusform>%n дн.</numerusform>
+            <numerusform>%n дн.</numerusform>
+            <numerusform>%n дн.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -182,6 +186,18 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <source>no X display is set (DISPLAY=)</source>
         <translation>X-дисплей не задан (DISPLAY=)</translation>
     </message>
+    <message>
+        <source>the option &apos;%1&apos; takes no value</source>
+        <translation>параметр &apos;%1&apos; не принимает значения</translation>
+    </message>
+    <message>
+        <source>the command line cannot be read</source>
+        <translation>не удаётся прочитать командную строку</translation>
+    </message>
+    <message>
+        <source>klemora: the answer could not be written to standard output (%1)</source>
+        <translation>klemora: не удалось записать ответ в стандартный вывод (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -189,6 +205,15 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <source>%1.</source>
         <comment>a message, then a full stop</comment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1.
+
+%2</source>
+        <comment>a note, its full stop, a blank line, the next note</comment>
+        <translation>%1.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -390,52 +415,6 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <source>The settings file %1 holds text that could not be read (%2), and no copy of it could be kept (%3); it will not be replaced until one can be</source>
         <translation>Файл настроек %1 содержит текст, который не удалось прочитать (%2), а его копию сохранить не удалось (%3); файл не будет заменён, пока копию не удастся сохранить</translation>
     </message>
-    <message>
-        <source>clock %1</source>
-        <comment>the second clock stored: clock 2</comment>
-        <translation>часы %1</translation>
-    </message>
-    <message>
-        <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
-        <translation>Формат времени time_format=&quot;%1&quot; в %2 не является числом; часы показывают 14:03:22 (формат 0), пока другой формат не будет выбран в меню, Параметры...</translation>
-    </message>
-    <message>
-        <source>The time format time_format=%1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen in menu, Config...</source>
-        <translation>Формат времени time_format=%1 в %2 не является числом от 0 до 3; часы показывают дату и время полностью, пока формат не будет выбран в меню, Параметры...</translation>
-    </message>
-    <message>
-        <source>read_bool=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <translation>read_bool=&quot;%1&quot; в %2 не равно ни 0, ни 1; оно принимается равным 0 (день недели не показывается) и так и сохраняется</translation>
-    </message>
-    <message>
-        <source>variable_size=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <translation>variable_size=&quot;%1&quot; в %2 не равно ни 0, ни 1; оно принимается равным 0 (все часы шириной с самые широкие) и так и сохраняется</translation>
-    </message>
-    <message>
-        <source>%1: the value &quot;count&quot; in %2</source>
-        <translation>%1: значение &quot;count&quot; в %2</translation>
-    </message>
-    <message>
-        <source>The number of clocks in %1, count=&quot;%2&quot;, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
-        <translation>Число часов в %1, count=&quot;%2&quot;, не является целым неотрицательным числом. Хранящиеся там часы в этот раз не показываются и остаются в файле; Klemora пересчитает их при сохранении, чтобы они появились при следующем запуске</translation>
-    </message>
-    <message>
-        <source>%1: the value &quot;%2&quot; of %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
-        <translation>%1: значение &quot;%2&quot; для %3 в %4. Эти часы и следующие за ними не показываются и остаются в файле как есть: исправьте там значение и снова запустите Klemora</translation>
-    </message>
-    <message>
-        <source>clock %1 (&quot;%2&quot;)</source>
-        <comment>clock 2 (&quot;New York&quot;)</comment>
-        <translation>часы %1 (&quot;%2&quot;)</translation>
-    </message>
-    <message>
-        <source>usedst=&quot;%1&quot; of %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <translation>usedst=&quot;%1&quot; для %2 в %3 не равно ни 0, ни 1; считается, что часы не следуют летнему времени этого компьютера, и так и сохраняется</translation>
-    </message>
-    <message>
-        <source>%1: %2 in %3. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
-        <translation>%1: %2 в %3. Следующие за ними часы остаются в файле как есть и появятся при следующем запуске; измените или удалите эти часы</translation>
-    </message>
     <message numerus="yes">
         <source>The settings hold %n clocks; only the first %1 were loaded. The others stay in %2 as they are</source>
         <translation>
@@ -445,8 +424,59 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         </translation>
     </message>
     <message>
-        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
-        <translation>latitude=&quot;%1&quot; и longitude=&quot;%2&quot; для %3 в %4 не указывают ни на какое место на Земле; часы не показывают восход и закат, пока эти значения не будут исправлены там или часам снова не будет назначен город. Значения остаются в файле как есть</translation>
+        <source>%1 and %2 of clock %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
+        <comment>latitude=&quot;x&quot; and longitude=&quot;y&quot; of clock 2 in FILE</comment>
+        <translation>%1 и %2 часов № %3 в %4 не указывают ни на какое место на Земле; часы не показывают восход и закат, пока эти значения не будут исправлены там или часам снова не будет назначен город. Значения остаются в файле как есть</translation>
+    </message>
+    <message>
+        <source>The time format %1 in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen with Config in the menu</source>
+        <comment>time_format=&quot;x&quot; in FILE</comment>
+        <translation>Формат времени %1 в %2 не является числом; часы показывают 14:03:22 (формат 0), пока другой формат не будет выбран командой «Параметры» в меню</translation>
+    </message>
+    <message>
+        <source>The time format %1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen with Config in the menu</source>
+        <comment>time_format=9 in FILE</comment>
+        <translation>Формат времени %1 в %2 не является числом от 0 до 3; часы показывают дату и время полностью, пока формат не будет выбран командой «Параметры» в меню</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
+        <comment>read_bool=&quot;x&quot; in FILE</comment>
+        <translation>Значение %1 в %2 не равно ни 0, ни 1; оно принимается равным 0 (день недели не показывается) и так и сохраняется</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
+        <comment>variable_size=&quot;x&quot; in FILE</comment>
+        <translation>Значение %1 в %2 не равно ни 0, ни 1; оно принимается равным 0 (все часы шириной с самые широкие) и так и сохраняется</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; in %3</source>
+        <comment>ERROR: the value &quot;count&quot; in FILE</comment>
+        <translation>%1: значение &quot;%2&quot; в %3</translation>
+    </message>
+    <message>
+        <source>The number of clocks in %1, %2, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
+        <comment>FILE, count=&quot;x&quot;</comment>
+        <translation>Число часов в %1, %2, не является целым неотрицательным числом. Хранящиеся там часы в этот раз не показываются и остаются в файле; Klemora пересчитает их при сохранении, чтобы они появились при следующем запуске</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; of clock %3 (&quot;%4&quot;) in %5. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
+        <comment>ERROR: the value &quot;offset&quot; of clock 2 (&quot;LABEL&quot;) in FILE</comment>
+        <translation>%1: значение &quot;%2&quot; часов № %3 (&quot;%4&quot;) в %5. Эти часы и следующие за ними не показываются и остаются в файле как есть: исправьте там значение и снова запустите Klemora</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; of clock %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
+        <comment>ERROR: the value &quot;caption&quot; of clock 2 in FILE</comment>
+        <translation>%1: значение &quot;%2&quot; часов № %3 в %4. Эти часы и следующие за ними не показываются и остаются в файле как есть: исправьте там значение и снова запустите Klemora</translation>
+    </message>
+    <message>
+        <source>%1 of clock %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
+        <comment>usedst=&quot;x&quot; of clock 2 in FILE</comment>
+        <translation>Значение %1 часов № %2 в %3 не равно ни 0, ни 1; считается, что часы не следуют летнему времени этого компьютера, и так и сохраняется</translation>
+    </message>
+    <message>
+        <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
+        <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
+        <translation>%1: часы № %2 (&quot;%3&quot;) в %4. Следующие за ними часы остаются в файле как есть и появятся при следующем запуске; измените или удалите эти часы</translation>
     </message>
 </context>
 <context>
@@ -493,7 +523,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>Cut to %1 characters: no place has a longer name</source>
-        <translation>Обрезано до %1 символов: более длинных названий мест не бывает</translation>
+        <translation>Название обрезано до %1 символов: более длинных названий мест не бывает</translation>
     </message>
     <message>
         <source>None (fixed offset)</source>
@@ -509,7 +539,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>The offset of %1 now: the clock follows the zone&apos;s own rules, summer time included</source>
-        <translation>Текущее смещение для %1: часы следуют собственным правилам пояса, включая летнее время</translation>
+        <translation>Поле показывает текущее смещение для %1: часы следуют собственным правилам пояса, включая летнее время</translation>
     </message>
     <message>
         <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
@@ -581,7 +611,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>Add a clock: click here, then Add...</source>
-        <translation>Чтобы добавить часы, щёлкните здесь, затем Добавить...</translation>
+        <translation>Чтобы добавить часы, щёлкните здесь, затем выберите «Добавить...»</translation>
     </message>
     <message>
         <source>The clock &quot;%1&quot; follows the time zone &quot;%2&quot;, which this computer&apos;s time-zone database does not hold (is the tzdata package installed?); it shows its stored offset instead. Edit the clock to choose another zone</source>
@@ -642,9 +672,9 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message numerus="yes">
         <source>The label of clock %1 in %2 is %n characters long, more than the %3 a clock can show; it is shown cut short. Edit the clock to shorten it</source>
         <translation>
-            <numerusform>Длина надписи часов %1 в %2 — %n символ, а часы могут показать не более %3; она показана обрезанной. Измените часы, чтобы сократить её</numerusform>
-            <numerusform>Длина надписи часов %1 в %2 — %n символа, а часы могут показать не более %3; она показана обрезанной. Измените часы, чтобы сократить её</numerusform>
-            <numerusform>Длина надписи часов %1 в %2 — %n символов, а часы могут показать не более %3; она показана обрезанной. Измените часы, чтобы сократить её</numerusform>
+            <numerusform>Длина надписи часов № %1 в %2 — %n символ, а часы могут показать не более %3; она показана обрезанной. Измените часы, чтобы сократить её</numerusform>
+            <numerusform>Длина надписи часов № %1 в %2 — %n символа, а часы могут показать не более %3; она показана обрезанной. Измените часы, чтобы сократить её</numerusform>
+            <numerusform>Длина надписи часов № %1 в %2 — %n символов, а часы могут показать не более %3; она показана обрезанной. Измените часы, чтобы сократить её</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -658,6 +688,14 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source> (&quot;%1&quot;, without the folder before it, is one)</source>
         <translation> (например, &quot;%1&quot;, без папки перед ним)</translation>
+    </message>
+    <message>
+        <source>%1: the moment to show falls outside the years 1 to 9999. Set this computer&apos;s clock right</source>
+        <translation>%1: показываемый момент выходит за пределы лет с 1 по 9999. Установите правильное время на часах этого компьютера</translation>
+    </message>
+    <message>
+        <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
+        <translation>%1: часы № %2 (&quot;%3&quot;) отстоят от UTC на %4 ч — больше, чем может вместить время суток. Измените часы и укажите смещение от −24 до 24 часов</translation>
     </message>
 </context>
 <context>
@@ -676,7 +714,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>%1 did not happen at %2 on %3: the clocks were set forward. The bar shows %4, the first time after it.</source>
-        <translation>Времени %1 по часам %2 (%3) не было: часы были переведены вперёд. Панель показывает %4 — первое время после него.</translation>
+        <translation>%3 по часам %2 не было времени %1: часы были переведены вперёд. Панель показывает %4 — первое время после пропущенного.</translation>
     </message>
     <message>
         <source>At %1:</source>

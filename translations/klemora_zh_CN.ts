@@ -46,11 +46,6 @@
         <translation>日出 %1，日落 %2</translation>
     </message>
     <message>
-        <source>%1 d</source>
-        <comment>days, on the menu button: +1 d 2:15</comment>
-        <translation>%1天</translation>
-    </message>
-    <message>
         <source>Times shown %1 before now; click to return to now</source>
         <translation>显示的是%1之前的时间；点击可返回当前时间</translation>
     </message>
@@ -90,6 +85,13 @@
         <source>No sunrise, sunset %1</source>
         <comment>near the poles: the sun was up already</comment>
         <translation>无日出，日落 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days, on the menu button: +1 d 2:15</comment>
+        <translation>
+            <numerusform>%n天</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -182,6 +184,18 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <source>no X display is set (DISPLAY=)</source>
         <translation>未设置 X 显示服务器 (DISPLAY=)</translation>
     </message>
+    <message>
+        <source>the option &apos;%1&apos; takes no value</source>
+        <translation>选项 &apos;%1&apos; 不接受值</translation>
+    </message>
+    <message>
+        <source>the command line cannot be read</source>
+        <translation>无法读取命令行</translation>
+    </message>
+    <message>
+        <source>klemora: the answer could not be written to standard output (%1)</source>
+        <translation>klemora: 无法将结果写入标准输出 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -189,6 +203,15 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <source>%1.</source>
         <comment>a message, then a full stop</comment>
         <translation>%1。</translation>
+    </message>
+    <message>
+        <source>%1.
+
+%2</source>
+        <comment>a note, its full stop, a blank line, the next note</comment>
+        <translation>%1。
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -207,11 +230,11 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; 不是有效的浮点数值</translation>
+        <translation>“%1”不是有效的浮点数值</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>&apos;%1&apos; 的数据类型无效</translation>
+        <translation>“%1”的数据类型无效</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -219,7 +242,7 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>无法为 &apos;%1&apos; 设置数据</translation>
+        <translation>无法为“%1”设置数据</translation>
     </message>
 </context>
 <context>
@@ -299,7 +322,7 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     </message>
     <message>
         <source>&quot;%1&quot; is no setting (name=value)</source>
-        <translation>&quot;%1&quot; 不是设置项（name=value）</translation>
+        <translation>“%1”不是设置项（name=value）</translation>
     </message>
     <message>
         <source>a quoted value without its closing quote</source>
@@ -390,52 +413,6 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <source>The settings file %1 holds text that could not be read (%2), and no copy of it could be kept (%3); it will not be replaced until one can be</source>
         <translation>设置文件 %1 中有无法读取的文本（%2），且无法保存该文件的副本（%3）；在能够保存副本之前，不会替换该文件</translation>
     </message>
-    <message>
-        <source>clock %1</source>
-        <comment>the second clock stored: clock 2</comment>
-        <translation>时钟 %1</translation>
-    </message>
-    <message>
-        <source>The time format time_format=&quot;%1&quot; in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen in menu, Config...</source>
-        <translation>%2 中的时间格式 time_format=&quot;%1&quot; 不是数字；在“菜单”中的“选项...”里选择其他格式之前，时钟将显示为 14:03:22（格式 0）</translation>
-    </message>
-    <message>
-        <source>The time format time_format=%1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen in menu, Config...</source>
-        <translation>%2 中的时间格式 time_format=%1 不是 0 到 3 之间的值；在“菜单”中的“选项...”里选择格式之前，时钟将显示完整的日期和时间</translation>
-    </message>
-    <message>
-        <source>read_bool=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <translation>%2 中的 read_bool=&quot;%1&quot; 不是 0 或 1；将按 0 处理（不显示星期名称），并按此保存</translation>
-    </message>
-    <message>
-        <source>variable_size=&quot;%1&quot; in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <translation>%2 中的 variable_size=&quot;%1&quot; 不是 0 或 1；将按 0 处理（所有时钟都与最宽的时钟同宽），并按此保存</translation>
-    </message>
-    <message>
-        <source>%1: the value &quot;count&quot; in %2</source>
-        <translation>%1：%2 中的值 &quot;count&quot;</translation>
-    </message>
-    <message>
-        <source>The number of clocks in %1, count=&quot;%2&quot;, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
-        <translation>%1 中的时钟数量 count=&quot;%2&quot; 不是大于或等于 0 的整数。其中存储的时钟本次不显示，但仍保留在文件中；Klemora 会在保存时重新计数，以便下次启动时显示这些时钟</translation>
-    </message>
-    <message>
-        <source>%1: the value &quot;%2&quot; of %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
-        <translation>%1：%4 中 %3 的值 &quot;%2&quot;。该时钟及其后的时钟不会显示，并按原样保留在文件中：请在文件中修正该值，然后重新启动 Klemora</translation>
-    </message>
-    <message>
-        <source>clock %1 (&quot;%2&quot;)</source>
-        <comment>clock 2 (&quot;New York&quot;)</comment>
-        <translation>时钟 %1（&quot;%2&quot;）</translation>
-    </message>
-    <message>
-        <source>usedst=&quot;%1&quot; of %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <translation>%3 中 %2 的 usedst=&quot;%1&quot; 不是 0 或 1；将视为该时钟不跟随本机的夏令时，并按此保存</translation>
-    </message>
-    <message>
-        <source>%1: %2 in %3. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
-        <translation>%1：%3 中的 %2。其后的时钟按原样保留在文件中，并将在下次启动时显示；请编辑或删除此时钟</translation>
-    </message>
     <message numerus="yes">
         <source>The settings hold %n clocks; only the first %1 were loaded. The others stay in %2 as they are</source>
         <translation>
@@ -443,8 +420,59 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         </translation>
     </message>
     <message>
-        <source>latitude=&quot;%1&quot; and longitude=&quot;%2&quot; of %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
-        <translation>%4 中 %3 的 latitude=&quot;%1&quot; 和 longitude=&quot;%2&quot; 不是地球上的任何位置；在文件中修正这两个值或重新为该时钟指定城市之前，时钟不显示日出和日落。这两个值按原样保留在文件中</translation>
+        <source>%1 and %2 of clock %3 in %4 are no place on the earth; the clock tells no sunrise and sunset until they are mended there, or it is given a city again. They stay in the file as they are</source>
+        <comment>latitude=&quot;x&quot; and longitude=&quot;y&quot; of clock 2 in FILE</comment>
+        <translation>%4 中第 %3 个时钟的 %1 和 %2 不是地球上的任何位置；在文件中修正这两个值或重新为该时钟指定城市之前，时钟不显示日出和日落。这两个值按原样保留在文件中</translation>
+    </message>
+    <message>
+        <source>The time format %1 in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen with Config in the menu</source>
+        <comment>time_format=&quot;x&quot; in FILE</comment>
+        <translation>%2 中的时间格式 %1 不是数字；在菜单中用“选项”选择其他格式之前，时钟将显示为 14:03:22（格式 0）</translation>
+    </message>
+    <message>
+        <source>The time format %1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen with Config in the menu</source>
+        <comment>time_format=9 in FILE</comment>
+        <translation>%2 中的时间格式 %1 不是 0 到 3 之间的值；在菜单中用“选项”选择格式之前，时钟将显示完整的日期和时间</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
+        <comment>read_bool=&quot;x&quot; in FILE</comment>
+        <translation>%2 中的 %1 不是 0 或 1；将按 0 处理（不显示星期名称），并按此保存</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
+        <comment>variable_size=&quot;x&quot; in FILE</comment>
+        <translation>%2 中的 %1 不是 0 或 1；将按 0 处理（所有时钟都与最宽的时钟同宽），并按此保存</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; in %3</source>
+        <comment>ERROR: the value &quot;count&quot; in FILE</comment>
+        <translation>%1：%3 中的值“%2”</translation>
+    </message>
+    <message>
+        <source>The number of clocks in %1, %2, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
+        <comment>FILE, count=&quot;x&quot;</comment>
+        <translation>%1 中的时钟数量 %2 不是大于或等于 0 的整数。其中存储的时钟本次不显示，但仍保留在文件中；Klemora 会在保存时重新计数，以便下次启动时显示这些时钟</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; of clock %3 (&quot;%4&quot;) in %5. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
+        <comment>ERROR: the value &quot;offset&quot; of clock 2 (&quot;LABEL&quot;) in FILE</comment>
+        <translation>%1：%5 中第 %3 个时钟（“%4”）的值“%2”。该时钟及其后的时钟不会显示，并按原样保留在文件中：请在文件中修正该值，然后重新启动 Klemora</translation>
+    </message>
+    <message>
+        <source>%1: the value &quot;%2&quot; of clock %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
+        <comment>ERROR: the value &quot;caption&quot; of clock 2 in FILE</comment>
+        <translation>%1：%4 中第 %3 个时钟的值“%2”。该时钟及其后的时钟不会显示，并按原样保留在文件中：请在文件中修正该值，然后重新启动 Klemora</translation>
+    </message>
+    <message>
+        <source>%1 of clock %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
+        <comment>usedst=&quot;x&quot; of clock 2 in FILE</comment>
+        <translation>%3 中第 %2 个时钟的 %1 不是 0 或 1；将视为该时钟不跟随本机的夏令时，并按此保存</translation>
+    </message>
+    <message>
+        <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
+        <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
+        <translation>%1：%4 中第 %2 个时钟（“%3”）。其后的时钟按原样保留在文件中，并将在下次启动时显示；请编辑或删除此时钟</translation>
     </message>
 </context>
 <context>
@@ -509,11 +537,11 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     </message>
     <message>
         <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
-        <translation>Klemora 找不到名为 &quot;%1&quot; 的地点：没有该名称的城市、国家或时区。请输入其中某个名称的几个字母，然后从列表中选择，或者选择“%2”。</translation>
+        <translation>Klemora 找不到名为“%1”的地点：没有该名称的城市、国家或时区。请输入其中某个名称的几个字母，然后从列表中选择，或者选择“%2”。</translation>
     </message>
     <message>
         <source>The time zone is called &quot;%1&quot;, without the folder before it.</source>
-        <translation>该时区名为 &quot;%1&quot;，不带前面的文件夹。</translation>
+        <translation>该时区名为“%1”，不带前面的文件夹。</translation>
     </message>
     <message>
         <source>The time zone %1 is not known on this computer (is the tzdata package installed?), so the clock could not keep its time. Choose &quot;%2&quot; and give the offset instead.</source>
@@ -581,7 +609,7 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     </message>
     <message>
         <source>The clock &quot;%1&quot; follows the time zone &quot;%2&quot;, which this computer&apos;s time-zone database does not hold (is the tzdata package installed?); it shows its stored offset instead. Edit the clock to choose another zone</source>
-        <translation>时钟 &quot;%1&quot; 使用时区 &quot;%2&quot;，但本机的时区数据库中没有该时区（是否已安装 tzdata 软件包？）；因此改为按其存储的偏移显示。请编辑该时钟以选择其他时区</translation>
+        <translation>时钟“%1”使用时区“%2”，但本机的时区数据库中没有该时区（是否已安装 tzdata 软件包？）；因此改为按其存储的偏移显示。请编辑该时钟以选择其他时区</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
@@ -638,7 +666,7 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message numerus="yes">
         <source>The label of clock %1 in %2 is %n characters long, more than the %3 a clock can show; it is shown cut short. Edit the clock to shorten it</source>
         <translation>
-            <numerusform>%2 中时钟 %1 的标签长度为 %n 个字符，超过了时钟能显示的 %3 个字符；显示时将被截断。请编辑该时钟以缩短标签</numerusform>
+            <numerusform>%2 中第 %1 个时钟的标签长度为 %n 个字符，超过了时钟能显示的 %3 个字符；显示时将被截断。请编辑该时钟以缩短标签</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -649,7 +677,15 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     </message>
     <message>
         <source> (&quot;%1&quot;, without the folder before it, is one)</source>
-        <translation> （例如不带前面文件夹的 &quot;%1&quot;）</translation>
+        <translation>（例如不带前面文件夹的“%1”）</translation>
+    </message>
+    <message>
+        <source>%1: the moment to show falls outside the years 1 to 9999. Set this computer&apos;s clock right</source>
+        <translation>%1：要显示的时刻超出了 1 至 9999 年的范围。请将本机时钟调准</translation>
+    </message>
+    <message>
+        <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
+        <translation>%1：第 %2 个时钟（“%3”）与 UTC 相差 %4 小时，超出了一天中的时刻所能表示的范围。请编辑该时钟，输入 −24 至 24 小时之间的偏移</translation>
     </message>
 </context>
 <context>
@@ -685,11 +721,11 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
-        <translation>Klemora 无法将 &quot;%1&quot; 识别为时刻。请按 %2 的格式输入，或输入 9、0930、21:45 或 9:30 pm 这样的形式。</translation>
+        <translation>Klemora 无法将“%1”识别为时刻。请按 %2 的格式输入，或输入 9、0930、21:45 或 9:30 pm 这样的形式。</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
-        <translation>Klemora 无法将 &quot;%1&quot; 识别为日期。请按 %2 的格式输入，或只输入当月的第几日。</translation>
+        <translation>Klemora 无法将“%1”识别为日期。请按 %2 的格式输入，或只输入当月的第几日。</translation>
     </message>
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>

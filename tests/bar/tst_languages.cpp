@@ -3,6 +3,7 @@
 #include "application.h"
 #include "clock.h"
 #include "config.h"
+#include "errors.h"
 #include "fakes.h"
 #include "main.h"
 #include "shownmoment.h"
@@ -16,9 +17,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,6 +57,8 @@ private slots:
     void everyLanguage();
     void rightToLeft_data();
     void rightToLeft();
+    void sentencesWhole_data();
+    void sentencesWhole();
 
 private:
     void Speak(const QString& language);
@@ -255,6 +262,59 @@ void LanguagesTest::rightToLeft()
     TClockForm clock(nullptr);
     QVERIFY(clock.Label1->x() > clock.LabelEdit->x());
     QVERIFY2(Clipped(&clock).isEmpty(), qPrintable(Clipped(&clock)));
+}
+
+void LanguagesTest::sentencesWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : Languages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void LanguagesTest::sentencesWhole()
+{
+    // A stored clock named in a sentence, a path, key="value", a note after another, the shift
+    // on the menu button: each whole in the language, the fragments isolated, in right-to-left
+    // languages beginning with the language's own words; the boxes' OK the dialogs' OK.
+    QFETCH(QString, language);
+    Speak(language);
+    const QString file = Config->path() + QStringLiteral("/dorvani software/klemora.conf");
+    QDir().mkpath(QFileInfo(file).path());
+    QFile conf(file);
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("[General]\ncount=3\ntime_format=two\n[button1]\ncaption=A\noffset=0\n"
+               "[button2]\ncaption=B\noffset=1\n[button3]\ncaption=C\noffset=2\nusedst=abc\n");
+    conf.close();
+    auto form = std::make_unique<TMainForm>();
+    QCOMPARE(Platform->Errors.Raw.size(), 1);
+    const QString told = Platform->Errors.Raw[0];
+    const QStringList notes = WithoutIsolates(told).split(QStringLiteral("\n\n"));
+    QCOMPARE(notes.size(), 2);
+    QVERIFY2(told.contains(PathInMessage(file)), qPrintable(told));
+    QVERIFY2(told.contains(LeftToRight(QStringLiteral("usedst=\"") + Isolated(QStringLiteral("abc")) +
+                                       u'"')),
+             qPrintable(told));
+    QVERIFY2(notes[1].contains(u'3') && !notes[1].contains(QLatin1String("clock 3")),
+             qPrintable(notes[1]));
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+        for (const QString& note : notes) {
+            const auto first = std::find_if(note.cbegin(), note.cend(), [](QChar c) {
+                return c.direction() == QChar::DirL || c.direction() == QChar::DirR ||
+                       c.direction() == QChar::DirAL;
+            });
+            QVERIFY2(first != note.cend() && first->direction() != QChar::DirL, qPrintable(note));
+        }
+    }
+    // A day and more ahead: the days with their unit, left to right as a whole.
+    form->SetShift(26 * 3600000LL);
+    const QString shift = form->MenuButton->Caption();
+    QVERIFY2(shift.startsWith(QChar(0x2066) + QStringLiteral("+") + QChar(0x2068)),
+             qPrintable(shift));
+    QVERIFY2(WithoutIsolates(shift).endsWith(QStringLiteral(" 2:00")), qPrintable(shift));
+    // Qt's own word for OK, in message boxes and in the dialogs alike.
+    QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
+    TClockForm clock(nullptr);
+    QCOMPARE(clock.Button1->text(), box.button(QMessageBox::Ok)->text());
 }
 
 int main(int argc, char** argv)

@@ -4,6 +4,8 @@
   atspi.py describe PREFIX  the description of the first push button whose name starts so
   atspi.py press NAME       presses the push button or menu item of that name, as a screen
                             reader does
+  atspi.py labels           the text of every label (a message box's message), one a line,
+                            its line breaks written \\n
 Exit status 3 when Klemora, or the button, is not found."""
 import sys
 import pyatspi
@@ -52,5 +54,9 @@ elif command == "press":
                     action.doAction(k)
                     sys.exit(0)
     sys.exit(3)
+elif command == "labels":
+    for role, name, _ in nodes:
+        if role == pyatspi.ROLE_LABEL and name:
+            print(name.replace("\n", "\\n"))
 else:
     sys.exit(2)

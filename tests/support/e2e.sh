@@ -139,5 +139,7 @@ start_screen_reader() {
 read_bar() { /usr/bin/python3 "$SUPPORT/atspi.py" names 2>/dev/null || true; }
 # What a screen reader reads as the description of the first button whose name starts so.
 read_description() { /usr/bin/python3 "$SUPPORT/atspi.py" describe "$1" 2>/dev/null || true; }
+# The texts of the labels a screen reader finds (a message box's message), one a line.
+read_labels() { /usr/bin/python3 "$SUPPORT/atspi.py" labels 2>/dev/null || true; }
 # Presses a button by its name, as a screen reader does.
 press_for_screen_reader() { /usr/bin/python3 "$SUPPORT/atspi.py" press "$1"; }
