@@ -148,10 +148,11 @@ QString ShiftText(std::int64_t shiftMs)
 {
     const ShiftParts shift = SplitShift(shiftMs);
     QString text = shift.Behind ? QString(QChar(0x2212)) : QStringLiteral("+");
-    // The days with their unit, in the language's order; the whole left to right, as a clock's
-    // time reads, in a right-to-left interface too.
+    // Left to right, as a clock's time reads, in a right-to-left interface too: the days with
+    // their unit ("1 d") as well, so that the unit stays beside its number.
     if (shift.Days != 0)
-        text += Isolated(ClockInfo::tr("%n d", "days, on the menu button: +1 d 2:15", shift.Days)) +
+        text += LeftToRight(
+                    ClockInfo::tr("%n d", "days, on the menu button: +1 d 2:15", shift.Days)) +
                 u' ';
     return LeftToRight(text + QStringLiteral("%1:%2")
                                   .arg(shift.Minutes / 60)

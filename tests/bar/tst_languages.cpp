@@ -308,7 +308,7 @@ void LanguagesTest::sentencesWhole()
     // A day and more ahead: the days with their unit, left to right as a whole.
     form->SetShift(26 * 3600000LL);
     const QString shift = form->MenuButton->Caption();
-    QVERIFY2(shift.startsWith(QChar(0x2066) + QStringLiteral("+") + QChar(0x2068)),
+    QVERIFY2(shift.startsWith(QChar(0x2066) + QStringLiteral("+") + QChar(0x2066)),
              qPrintable(shift));
     QVERIFY2(WithoutIsolates(shift).endsWith(QStringLiteral(" 2:00")), qPrintable(shift));
     // Qt's own word for OK, in message boxes and in the dialogs alike.

@@ -182,10 +182,10 @@ void ClockInfoTest::shiftTexts()
     QFETCH(int, minutes);
     QFETCH(QString, shown);
     QFETCH(QString, told);
-    // Left to right as a whole, the days with their unit kept apart, in either direction.
+    // Left to right as a whole, the days with their unit too, in either direction.
     const QString text = ShiftText(minutes * 60000LL);
     QVERIFY(text.startsWith(QChar(0x2066)) && text.endsWith(QChar(0x2069)));
-    QCOMPARE(text.contains(QChar(0x2068)), std::abs(minutes) >= 1440);
+    QCOMPARE(text.count(QChar(0x2066)), std::abs(minutes) >= 1440 ? 2 : 1);
     QCOMPARE(WithoutIsolates(text), shown);
     QCOMPARE(ShiftDescription(minutes * 60000LL), told);
 }
