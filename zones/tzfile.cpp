@@ -389,8 +389,9 @@ ZoneRules::Period ZoneRules::At(std::int64_t utc) const
         return {type->Offset, type->Daylight};
     };
     std::optional<std::pair<int, bool>> before, after;
+    // (A change at the earliest instant there is has nothing before it.)
     if (const auto next = std::upper_bound(FTimes.cbegin(), FTimes.cend(), utc);
-        next != FTimes.cbegin())
+        next != FTimes.cbegin() && *(next - 1) != std::numeric_limits<std::int64_t>::min())
         before = flaggedAt(*(next - 1) - 1);
     if (until != std::numeric_limits<std::int64_t>::max())
         after = flaggedAt(until);

@@ -252,6 +252,27 @@ void TimeZonesTest::instantsAtTheEnds()
             SystemTimeZones().OffsetAt(QStringLiteral("Europe/London"), at);
         QVERIFY(london.Seconds >= -3600 && london.Seconds <= 7200);
     }
+    // A file whose first change is at the earliest instant there is: nothing comes before it.
+    const auto big = [](int bytes, std::int64_t value) {
+        QByteArray out;
+        for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
+            out.append(char((static_cast<std::uint64_t>(value) >> shift) & 0xff));
+        return out;
+    };
+    const auto header = [&](int times, int types, int chars) {
+        return QByteArray("TZif2") + QByteArray(15, '\0') + big(4, 0) + big(4, 0) + big(4, 0) +
+               big(4, times) + big(4, types) + big(4, chars);
+    };
+    const QByteArray file = header(0, 1, 4) + big(4, 0) + QByteArray("\0\0UTC\0", 6) +
+                            header(2, 2, 8) + big(8, std::numeric_limits<std::int64_t>::min()) +
+                            big(8, 0) + QByteArray("\1\0", 2) + big(4, 0) + QByteArray("\0\0", 2) +
+                            big(4, 3600) + QByteArray("\1\4", 2) + QByteArray("AAA\0BBB\0", 8) +
+                            "\n\n";
+    const std::optional<ZoneRules> earliest = ZoneRules::Parse(file);
+    QVERIFY(earliest);
+    QCOMPARE(earliest->At(-5).Offset, 3600);
+    QCOMPARE(earliest->At(5).Offset, 0);
+    QCOMPARE(earliest->At(std::numeric_limits<std::int64_t>::min()).Offset, 3600);
 }
 
 QTEST_GUILESS_MAIN(TimeZonesTest)
