@@ -11,6 +11,7 @@
 #include "floatedit.h"
 #include "layout.h"
 #include "numbertext.h"
+#include "planner.h"
 #include "reglink.h"
 #include "services.h"
 #include "speedbutton.h"
@@ -84,6 +85,7 @@ TMainForm::TMainForm(QWidget* parent)
             return ShiftDescription(FShown.ShiftMs());
         return FClocks.empty() ? tr("Add a clock: click here, then Add...") : QString();
     };
+    connect(&FShown, &ShownMoment::Changed, this, &TMainForm::ShiftChanged);
     connect(MenuButton, &TSpeedButton::clicked, this,
             [this] { Dispatch([this] { MenuButtonClick(); }); });
 
@@ -198,6 +200,7 @@ void TMainForm::LoadOptions(LoadNotes& notes)
     FTimeFormat = options.TimeFormat;
     FShowDayName = options.ShowDayName;
     FVariableSize = options.VariableSize;
+    FShadeOffHours = options.ShadeOffHours;
 }
 
 void TMainForm::LoadClocks()
@@ -207,8 +210,11 @@ void TMainForm::LoadClocks()
     ReadClocks(
         *FSettings,
         [this](const StoredClock& clock) {
-            AddClock(clock.Caption, clock.UseDst, clock.Offset, clock.Zone, clock.Place)
-                ->PlaceAsStored = clock.PlaceAsStored;
+            TTimeButton* entry =
+                AddClock(clock.Caption, clock.UseDst, clock.Offset, clock.Zone, clock.Place);
+            entry->PlaceAsStored = clock.PlaceAsStored;
+            entry->Work = clock.Work;
+            entry->WorkAsStored = clock.WorkAsStored;
         },
         FClockLoad);
     UpdateCaptions();
@@ -217,7 +223,8 @@ void TMainForm::LoadClocks()
 void TMainForm::SaveOptions()
 {
     Saving([this] {
-        WriteOptions(*FSettings, StoredOptions{FTimeFormat, FShowDayName, FVariableSize});
+        WriteOptions(*FSettings,
+                     StoredOptions{FTimeFormat, FShowDayName, FVariableSize, FShadeOffHours});
     });
 }
 
@@ -227,8 +234,8 @@ void TMainForm::SaveClocks()
     clocks.reserve(FClocks.size());
     const std::int64_t now = Services().Clock->UtcMsecsSinceEpoch();
     for (const auto& entry : FClocks) {
-        StoredClock clock{entry->Caption, entry->Offset, entry->UseDst,
-                          entry->Zone,    entry->Place,  entry->PlaceAsStored};
+        StoredClock clock{entry->Caption, entry->Offset,        entry->UseDst, entry->Zone,
+                          entry->Place,   entry->PlaceAsStored, entry->Work,   entry->WorkAsStored};
         // A clock that follows a zone is also stored as the zone's offset now, so that the
         // file reads sensibly where the zone is not known (an older Klemora, no tzdata).
         if (const std::optional<int> zone = ZoneOffsetAt(*entry, now)) {
@@ -374,7 +381,7 @@ std::exception_ptr TMainForm::ClockFailure(const TTimeButton& entry) const
         }
         return std::make_exception_ptr(EConvertError(
             tr("%1: clock %2 (\"%3\") is %4 hours from UTC, more than a time of day can hold. "
-               "Edit the clock and give an offset between \u221224 and 24 hours")
+               "Edit the clock and give an offset between −24 and 24 hours")
                 .arg(error.Message(), QString::number(number), QuotedInMessage(entry.Caption),
                      LeftToRight(FloatToStr(AdjustedOffset(entry, ShownMs()))))));
     } catch (...) {
@@ -407,6 +414,8 @@ void TMainForm::ShowTime(TTimeButton& entry, const QString& pattern)
     const double t = TimeAt(entry, ShownMs());
     const QString time = FormatDateTime(pattern, t, Services().Locale->Settings());
     entry.Button->SetCaption(ShownCaption(entry.Caption, time));
+    // Who is at work then, at a glance.
+    entry.Button->SetDimmed(FShadeOffHours && !AtWork(entry, ShownMs()));
 }
 
 void TMainForm::LayoutButtons()
@@ -480,13 +489,10 @@ std::int64_t TMainForm::ShownMs() const
 void TMainForm::SetShift(std::int64_t shiftMs)
 {
     FShown.SetShift(shiftMs);
-    ShiftChanged();
 }
 
 void TMainForm::ShiftChanged()
 {
-    if (FShown.IsNow())
-        FWheelRest = 0;
     ShowShiftOnMenuButton();
     PlaceMenuButton();
     // One refresh of the captions for the change, however many clocks and notches.
@@ -507,14 +513,10 @@ void TMainForm::ShowShiftOnMenuButton()
 
 void TMainForm::wheelEvent(QWheelEvent* event)
 {
-    // Up (or right) is later. A touchpad's small steps add up to whole notches.
+    // Up (or right) is later.
     const QPoint angle = event->angleDelta();
-    FWheelRest += angle.y() != 0 ? angle.y() : -angle.x();
-    const int notches = FWheelRest / 120;
-    FWheelRest -= notches * 120;
     event->accept();
-    if (notches != 0)
-        SetShift(FShown.ShiftMs() + notches * ShownMoment::StepMs);
+    FShown.Turn(angle.y() != 0 ? angle.y() : -angle.x());
 }
 
 void TMainForm::enterEvent(QEnterEvent* event)
@@ -593,6 +595,8 @@ void TMainForm::CreateMenus()
     MenuPopup->setObjectName(QStringLiteral("MenuPopup"));
     Add1 = AddItem(MenuPopup, "Add1", tr("&Add..."), &TMainForm::Add1Click);
     Config1 = AddItem(MenuPopup, "Config1", tr("&Config..."), &TMainForm::Config1Click);
+    PlanMeeting1 =
+        AddItem(MenuPopup, "PlanMeeting1", tr("&Plan a Meeting..."), &TMainForm::PlanMeeting1Click);
     N1 = AddItem(MenuPopup, "N1", QStringLiteral("-"), nullptr);
     About1 = AddItem(MenuPopup, "About1", tr("About..."), &TMainForm::About1Click);
     N3 = AddItem(MenuPopup, "N3", QStringLiteral("-"), nullptr);
@@ -609,6 +613,8 @@ void TMainForm::CreateMenus()
     ShowTimeAt1 =
         AddItem(ButtonPopup, "ShowTimeAt1", tr("Show Time &At..."), &TMainForm::ShowTimeAt1Click);
     CopyTimes1 = AddItem(ButtonPopup, "CopyTimes1", tr("&Copy Times"), &TMainForm::CopyTimes1Click);
+    PlanMeeting2 = AddItem(ButtonPopup, "PlanMeeting2", tr("&Plan a Meeting..."),
+                           &TMainForm::PlanMeeting1Click);
 }
 
 void TMainForm::PopupUnder(QMenu* menu, const TSpeedButton* button)
@@ -654,6 +660,14 @@ TTimeButton* TMainForm::FindCurrentClock()
         if (entry->Button == FCurrentButton)
             found = entry.get();
     return found;
+}
+
+std::vector<const TTimeButton*> TMainForm::ClockList() const
+{
+    std::vector<const TTimeButton*> clocks;
+    for (const auto& clock : FClocks)
+        clocks.push_back(clock.get());
+    return clocks;
 }
 
 int TMainForm::IndexOf(const TTimeButton* entry) const
@@ -762,6 +776,7 @@ void TMainForm::Config1Click()
             formats[f]->setChecked(true);
     form.CheckBox1->setChecked(FShowDayName);
     form.CheckBox2->setChecked(FVariableSize);
+    form.ShadeCheckBox->setChecked(FShadeOffHours);
     if (form.ShowModal() != TForm::mrOk)
         return;
     for (int f = 0; f < 4; ++f)
@@ -769,6 +784,7 @@ void TMainForm::Config1Click()
             FTimeFormat = f;
     FShowDayName = form.CheckBox1->isChecked();
     FVariableSize = form.CheckBox2->isChecked();
+    FShadeOffHours = form.ShadeCheckBox->isChecked();
     Changed();
     SaveOptions();
     LayoutButtons(); // the captions take the new format at the next tick
@@ -784,16 +800,27 @@ void TMainForm::ShowTimeAt1Click()
         return;
     // The minute typed, its seconds running on (the dialog took only what the bar can show).
     FShown.Show(form.Moment());
-    ShiftChanged();
 }
 
 void TMainForm::CopyTimes1Click()
 {
-    QStringList lines;
-    const std::int64_t shown = ShownMs();
+    QGuiApplication::clipboard()->setText(
+        TimeLines(ClockList(), Services().Locale->Settings(), ShownMs(), FTimeFormat));
+}
+
+void TMainForm::PlanMeeting1Click()
+{
+    std::vector<TTimeButton*> clocks;
     for (const auto& clock : FClocks)
-        lines << TimeLine(*clock, Services().Locale->Settings(), shown, FTimeFormat);
-    QGuiApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
+        clocks.push_back(clock.get());
+    TPlannerForm form(this, clocks, FShown, FTimeFormat);
+    // Working hours changed there are kept at once, and shaded on the bar.
+    form.WorkChanged = [this](TTimeButton&) {
+        Changed();
+        ClocksChangedSave();
+        RunCommand(&TMainForm::UpdateCaptions);
+    };
+    form.ShowModal();
 }
 
 void TMainForm::About1Click()

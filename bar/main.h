@@ -46,6 +46,7 @@ public:
     QMenu* MenuPopup = nullptr; // opened by the menu button
     QAction* Add1 = nullptr;
     QAction* Config1 = nullptr;
+    QAction* PlanMeeting1 = nullptr;
     QAction* N1 = nullptr;
     QAction* About1 = nullptr;
     QAction* N3 = nullptr;
@@ -60,6 +61,7 @@ public:
     QAction* MomentSeparator = nullptr; // before the items of the moment shown
     QAction* ShowTimeAt1 = nullptr;
     QAction* CopyTimes1 = nullptr;
+    QAction* PlanMeeting2 = nullptr;
 
     // The bar shows the clocks this far ahead of now (behind, when negative): turned by the
     // wheel, set by Show Time At; back to now by a click on the menu button, or a minute after
@@ -88,6 +90,7 @@ private slots:
     void MoveDown1Click();
     void ShowTimeAt1Click();
     void CopyTimes1Click();
+    void PlanMeeting1Click();
     void Config1Click();
     void About1Click();
     void Exit1Click();
@@ -104,6 +107,7 @@ private:
     TTimeButton* FindCurrentClock();
     void DeleteClock(TTimeButton* Entry);
     int IndexOf(const TTimeButton* entry) const;
+    std::vector<const TTimeButton*> ClockList() const; // in the bar's order
     void PopupUnder(QMenu* menu, const TSpeedButton* button);
     void FormCreate();
     void FormDestroy();
@@ -132,6 +136,7 @@ private:
     int FTimeFormat = 0;
     bool FShowDayName = false;
     bool FVariableSize = false;
+    bool FShadeOffHours = true; // clocks outside their working hours shown dimmer
     std::vector<std::unique_ptr<TTimeButton>> FClocks;
     TSpeedButton* FCurrentButton = nullptr;
     TRegLink* FSettings = nullptr;
@@ -157,6 +162,5 @@ private:
     std::optional<Failure> FReportedFailure;
     BarLayout FLayout; // the clocks' places from the left, and where they end
     ShownMoment FShown;
-    int FWheelRest = 0; // of a notch, turned on a touchpad
     bool FTimerErrorOpen = false;
 };

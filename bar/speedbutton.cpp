@@ -358,6 +358,14 @@ void TSpeedButton::changeEvent(QEvent* event)
     QAbstractButton::changeEvent(event);
 }
 
+void TSpeedButton::SetDimmed(bool dimmed)
+{
+    if (dimmed == FDimmed)
+        return;
+    FDimmed = dimmed;
+    update();
+}
+
 void TSpeedButton::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -382,7 +390,8 @@ void TSpeedButton::paintEvent(QPaintEvent* event)
     if (FLayoutRatio != devicePixelRatioF())
         LayOut();
     painter.setFont(font());
-    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.setPen(
+        palette().color(FDimmed ? QPalette::Disabled : QPalette::Active, QPalette::ButtonText));
     const QPointF at = Origin();
     if (DrawnFromGlyphs()) {
         // A tick repaints a few digits: only glyphs that may ink them are drawn (two ems

@@ -29,6 +29,10 @@ public:
     // Repaints only when the text differs, so an unchanged caption costs nothing.
     void SetCaption(const QString& caption);
 
+    // Shown dimmer (the palette's colour of disabled text), yet working as ever.
+    bool Dimmed() const { return FDimmed; }
+    void SetDimmed(bool dimmed);
+
     // What the button's tooltip tells, and screen readers read as its description; asked for
     // only when wanted.
     std::function<QString()> Describe;
@@ -80,4 +84,5 @@ private:
     QPixmap FFace;
     bool FFaceDown = false;
     bool FPressedByAssistant = false;
+    bool FDimmed = false;
 };

@@ -154,6 +154,8 @@ void BM_SaveClocks(benchmark::State& state)
                                          i % 2 == 0,
                                          {},
                                          {},
+                                         {},
+                                         {},
                                          {}});
         state.ResumeTiming();
         WriteClocks(store, clocks, ClockLoad{});

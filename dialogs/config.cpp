@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-TConfigForm::TConfigForm(QWidget* owner) : TForm(owner, ToolWindow, 265, 145)
+TConfigForm::TConfigForm(QWidget* owner) : TForm(owner, ToolWindow, 265, 170)
 {
     setObjectName(QStringLiteral("ConfigForm"));
     setWindowTitle(tr("ConfigForm", "the title of the options dialog"));
@@ -25,6 +25,9 @@ TConfigForm::TConfigForm(QWidget* owner) : TForm(owner, ToolWindow, 265, 145)
     CheckBox2 =
         Place(new QCheckBox(tr("Variable size clocks"), GroupBox2), "CheckBox2", 8, 48, 121, 17);
     Button1 = Place(new QPushButton(tr("Close"), this), "Button1", 180, 112, 75, 25);
+    // Below both groups, across the dialog: the bar's clocks, not their format.
+    ShadeCheckBox = Place(new QCheckBox(tr("Shade clocks outside working hours"), this),
+                          "ShadeCheckBox", 8, 145, 249, 17);
     Button1->setAutoDefault(false); // never the dialog's default button
     connect(Button1, &QPushButton::clicked, this, &TConfigForm::Button1Click);
     for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})

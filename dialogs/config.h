@@ -7,7 +7,7 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
-// The display options: the time format and two flags. "Close" accepts them.
+// The display options: the time format and three flags. "Close" accepts them.
 class TConfigForm : public TForm
 {
     Q_OBJECT
@@ -20,9 +20,10 @@ public:
     QRadioButton* RadioButton3 = nullptr; // format 2
     QRadioButton* RadioButton4 = nullptr; // format 3
     QGroupBox* GroupBox2 = nullptr;
-    QCheckBox* CheckBox1 = nullptr; // show day name
-    QCheckBox* CheckBox2 = nullptr; // variable size clocks
-    QPushButton* Button1 = nullptr; // Close
+    QCheckBox* CheckBox1 = nullptr;     // show day name
+    QCheckBox* CheckBox2 = nullptr;     // variable size clocks
+    QCheckBox* ShadeCheckBox = nullptr; // clocks outside working hours shown dimmer
+    QPushButton* Button1 = nullptr;     // Close
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

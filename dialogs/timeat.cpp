@@ -3,7 +3,7 @@
 #include "application.h"
 #include "datetime.h"
 #include "errors.h"
-#include "localeinfo.h"
+#include "fields.h"
 #include "services.h"
 #include "shownmoment.h"
 #include "timebutton.h"
@@ -25,29 +25,6 @@ QDateTime AsUtc(std::int64_t ms)
     return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
 }
 
-// The locale's short time without its seconds: hours and minutes are what is set.
-QString TimeText(QTime time, const QLocale& locale)
-{
-    QString format = QtTimeFormat(locale, QLocale::ShortFormat);
-    if (const qsizetype at = format.indexOf(u's'); at >= 0) {
-        qsizetype end = at;
-        while (end < format.size() && format[end] == u's')
-            ++end;
-        const qsizetype start = at > 0 && !format[at - 1].isLetter() ? at - 1 : at;
-        format.remove(start, end - start);
-    }
-    return locale.toString(time, format);
-}
-
-// A time or date reads left to right in every language: "9:05", never "05:9".
-QLineEdit* Field(QWidget* parent)
-{
-    auto* field = new QLineEdit(parent);
-    field->setLayoutDirection(Qt::LeftToRight);
-    field->setMaxLength(64);
-    return field;
-}
-
 } // namespace
 
 TTimeAtForm::TTimeAtForm(QWidget* owner, const TTimeButton& clock, const ShownMoment& shown)
@@ -60,9 +37,9 @@ TTimeAtForm::TTimeAtForm(QWidget* owner, const TTimeButton& clock, const ShownMo
         "PlaceLabel", 8, 6, 193, 15);
     PlaceLabel->setTextFormat(Qt::PlainText);
     TimeLabel = Place(new QLabel(tr("&Time:"), this), "TimeLabel", 8, 27, 40, 15);
-    TimeEdit = Place(Field(this), "TimeEdit", 52, 24, 149, 21);
+    TimeEdit = Place(TimeDateField(this), "TimeEdit", 52, 24, 149, 21);
     DateLabel = Place(new QLabel(tr("&Date:"), this), "DateLabel", 8, 53, 40, 15);
-    DateEdit = Place(Field(this), "DateEdit", 52, 50, 149, 21);
+    DateEdit = Place(TimeDateField(this), "DateEdit", 52, 50, 149, 21);
     TimeLabel->setBuddy(TimeEdit);
     DateLabel->setBuddy(DateEdit);
     OkButton = Place(new QPushButton(tr("OK"), this), "OkButton", 48, 82, 75, 25);

@@ -60,6 +60,31 @@ QString DateText(std::int64_t localMs, const LocaleSettings& locale)
     return FormatDateTime(locale.LongDateFormat, DateTimeFromUnixMsecs(localMs), locale);
 }
 
+} // namespace
+
+QString WorkText(const WorkState& state, const LocaleSettings& locale)
+{
+    switch (state.What) {
+    case WorkState::AtWork:
+        if (state.Minutes >= 24 * 60)
+            return ClockInfo::tr("At work");
+        return ClockInfo::tr("At work until %1", "17:00")
+            .arg(FormatDateTime(locale.ShortTimeFormat,
+                                EncodeTime(state.Minutes / 60, state.Minutes % 60, 0, 0), locale));
+    case WorkState::StartsSoon:
+        return ClockInfo::tr("Starts work in %n min", nullptr, state.Minutes);
+    case WorkState::DayOff:
+        return ClockInfo::tr("Weekend", "not a working day");
+    case WorkState::Night:
+        return ClockInfo::tr("Night", "not at work, 22:00 to 6:00");
+    case WorkState::OffWork:
+        break;
+    }
+    return ClockInfo::tr("Outside working hours");
+}
+
+namespace {
+
 // "Sunrise 8:45 AM, sunset 3:13 PM" on the clock's own day, at the clock's time (its offset
 // at each moment from offsetAt, in seconds), to the nearest minute as tables give them.
 QString SunLine(const GeoPoint& place, std::int64_t now,
@@ -125,6 +150,15 @@ QString TimeLine(const TTimeButton& entry, const LocaleSettings& locale, std::in
     }
 }
 
+QString TimeLines(const std::vector<const TTimeButton*>& clocks, const LocaleSettings& locale,
+                  std::int64_t utcMs, int timeFormat)
+{
+    QString lines;
+    for (const TTimeButton* clock : clocks)
+        lines += TimeLine(*clock, locale, utcMs, timeFormat) + u'\n';
+    return lines;
+}
+
 namespace {
 
 // A shift split once: its direction, whole days, and the minutes left.
@@ -151,9 +185,9 @@ QString ShiftText(std::int64_t shiftMs)
     // Left to right, as a clock's time reads, in a right-to-left interface too: the days with
     // their unit ("1 d") as well, so that the unit stays beside its number.
     if (shift.Days != 0)
-        text += LeftToRight(
-                    ClockInfo::tr("%n d", "days, on the menu button: +1 d 2:15", shift.Days)) +
-                u' ';
+        text +=
+            LeftToRight(ClockInfo::tr("%n d", "days, on the menu button: +1 d 2:15", shift.Days)) +
+            u' ';
     return LeftToRight(text + QStringLiteral("%1:%2")
                                   .arg(shift.Minutes / 60)
                                   .arg(shift.Minutes % 60, 2, 10, QChar(u'0')));
@@ -179,7 +213,8 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
     QStringList lines;
     try {
         if (const std::optional<int> zone = ZoneOffsetAt(entry, now)) {
-            lines << DateText(now + std::int64_t(*zone) * 1000, locale) << entry.Zone
+            lines << DateText(now + std::int64_t(*zone) * 1000, locale)
+                  << WorkText(WorkStateOf(entry, now), locale) << entry.Zone
                   << DifferenceText(*zone, Services().Zones->LocalOffsetAt(now));
             if (const auto change = Services().Zones->NextChange(entry.Zone, now)) {
                 // Told as the zone's clocks read just before it.
@@ -207,7 +242,8 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
             return lines.join(u'\n');
         }
         const int seconds = ClockOffsetAt(entry, now);
-        lines << DateText(now + std::int64_t(seconds) * 1000, locale);
+        lines << DateText(now + std::int64_t(seconds) * 1000, locale)
+              << WorkText(WorkStateOf(entry, now), locale);
         QString name = FixedOffsetName(entry.Offset);
         if (!entry.Zone.isEmpty())
             name = ClockInfo::tr("%1 (the time zone %2 is not known on this computer)",

@@ -3,12 +3,15 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class TTimeButton;
 struct LocaleSettings;
+struct WorkState;
 
 // What hovering a clock tells, one fact a line: the clock's full date; its zone, or its fixed
-// offset ("UTC+5:30") and whether it follows this computer's daylight saving time; how its
+// offset ("UTC+5:30") and whether it follows this computer's daylight saving time; whether the
+// people there are at work ("At work until 17:00", "Starts work in 40 min", "Night"); how its
 // time stands to this computer's ("5 h 30 min ahead", "same time", "9 h behind"); and for a
 // zone that changes its clocks, the next change ("Clocks go forward 1 h on Sunday, March 28,
 // 2027 at 2:00 AM"), in the locale's date and time formats. Read from the clock services now.
@@ -22,6 +25,14 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
 // has one of letters, and its offset; to paste into a message.
 QString TimeLine(const TTimeButton& entry, const LocaleSettings& locale, std::int64_t utcMs,
                  int timeFormat);
+
+// Where the people at a clock are, as its description tells it: "At work until 17:00", "Starts
+// work in 40 min", "Weekend", "Night", "Outside working hours".
+QString WorkText(const WorkState& state, const LocaleSettings& locale);
+
+// TimeLine for each clock, a line each: what Copy Times puts on the clipboard.
+QString TimeLines(const std::vector<const TTimeButton*>& clocks, const LocaleSettings& locale,
+                  std::int64_t utcMs, int timeFormat);
 
 // "UTC+5:30", "UTC\u22125", "UTC" for an offset in seconds, with a true minus sign.
 QString UtcOffsetText(int seconds);

@@ -3,6 +3,7 @@
 #include "services.h"
 
 #include <algorithm>
+#include <utility>
 
 std::int64_t ShownMoment::CurrentMinute()
 {
@@ -19,8 +20,21 @@ void ShownMoment::SetShift(std::int64_t shiftMs)
 {
     const std::int64_t minutes = shiftMs >= 0 ? (shiftMs + MinuteMs / 2) / MinuteMs
                                               : -((-shiftMs + MinuteMs / 2) / MinuteMs);
-    FShiftMs = std::clamp(minutes * MinuteMs, -MostShiftMs, MostShiftMs);
+    const std::int64_t shift = std::clamp(minutes * MinuteMs, -MostShiftMs, MostShiftMs);
     Touched();
+    if (shift == 0)
+        FTurnRest = 0;
+    if (std::exchange(FShiftMs, shift) != shift)
+        emit Changed();
+}
+
+void ShownMoment::Turn(int angle)
+{
+    FTurnRest += angle;
+    const int notches = FTurnRest / 120;
+    FTurnRest -= notches * 120;
+    if (notches != 0)
+        SetShift(FShiftMs + notches * StepMs);
 }
 
 bool ShownMoment::Show(std::int64_t utcMs)
@@ -48,9 +62,20 @@ void ShownMoment::PointerOver(bool over)
         Touched();
 }
 
+void ShownMoment::Hold()
+{
+    ++FHolders;
+}
+
+void ShownMoment::Release()
+{
+    if (FHolders > 0 && --FHolders == 0)
+        Touched();
+}
+
 bool ShownMoment::ReturnDue() const
 {
-    return FShiftMs != 0 && !FPointerOver &&
+    return FShiftMs != 0 && !FPointerOver && FHolders == 0 &&
            Services().Clock->MonotonicMsecs() - FQuietSinceMs >= ReturnAfterMs;
 }
 

@@ -73,3 +73,30 @@ OffsetSpan SplitOffset(float o)
     span.Value = EncodeTime(span.Hours, span.Minutes, 0, 0);
     return span;
 }
+
+WorkingHours HoursOf(const TTimeButton& entry)
+{
+    return entry.Work ? *entry.Work : UsualHoursOf(entry);
+}
+
+WorkingHours UsualHoursOf(const TTimeButton& entry)
+{
+    const TimeZones& zones = *Services().Zones;
+    const QString zone = FollowsZone(entry) ? entry.Zone : QString();
+    if (!entry.CachedWork || entry.CachedWork->Zone != zone ||
+        entry.CachedWork->Generation != zones.Generation())
+        entry.CachedWork = TTimeButton::DefaultWork{
+            zone, zones.Generation(),
+            DefaultWorkingHours(zone.isEmpty() ? QString() : zones.CountryOf(zone))};
+    return entry.CachedWork->Hours;
+}
+
+bool AtWork(const TTimeButton& entry, std::int64_t utcMs)
+{
+    return HoursOf(entry).CoversTime(utcMs + ClockOffsetAt(entry, utcMs) * 1000LL);
+}
+
+WorkState WorkStateOf(const TTimeButton& entry, std::int64_t utcMs)
+{
+    return WorkStateAt(HoursOf(entry), utcMs + ClockOffsetAt(entry, utcMs) * 1000LL);
+}

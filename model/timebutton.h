@@ -1,6 +1,7 @@
 #pragma once
 
 #include "timezones.h"
+#include "workinghours.h"
 #include "zoneclock.h"
 
 #include <QString>
@@ -26,8 +27,32 @@ public:
     // the next save while the clock keeps its zone; meanwhile no sunrise and sunset are told.
     std::optional<std::pair<QString, QString>> PlaceAsStored;
 
+    // Its working hours where the user set them; the default of its zone's country otherwise.
+    std::optional<WorkingHours> Work;
+    // Working hours stored that could not be read, as they stand ("work_start", "work_end",
+    // "work_days"): kept for the next save while the default ones are used.
+    std::optional<std::array<QString, 3>> WorkAsStored;
+
     mutable ZoneOffsetCache Cached; // of Zone
+    // The default working hours found last, for the zone (and database) they were found for.
+    struct DefaultWork
+    {
+        QString Zone;
+        unsigned Generation = 0;
+        WorkingHours Hours;
+    };
+    mutable std::optional<DefaultWork> CachedWork;
 };
+
+// The clock's working hours: its own, or its zone's country's (this computer's locale's for a
+// clock that follows no zone).
+WorkingHours HoursOf(const TTimeButton& entry);
+// The default ones alone (what a clock without hours of its own keeps).
+WorkingHours UsualHoursOf(const TTimeButton& entry);
+
+// Whether the people at the clock are at work at an instant, and what the bar tells of it.
+bool AtWork(const TTimeButton& entry, std::int64_t utcMs);
+WorkState WorkStateOf(const TTimeButton& entry, std::int64_t utcMs);
 
 // Whether the local machine is in daylight saving time at an instant (milliseconds since
 // 1970-01-01 UTC); asked afresh on every call.

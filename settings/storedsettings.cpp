@@ -5,6 +5,7 @@
 #include "reglink.h"
 
 #include <QSet>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -24,9 +25,13 @@ const std::pair<QString, QString> ClockValues[StoredClockValueCount] = {
     {QStringLiteral("usedst"), QStringLiteral("0")},
     {QStringLiteral("zone"), QString()},
     {QStringLiteral("latitude"), QString()},
-    {QStringLiteral("longitude"), QString()}};
+    {QStringLiteral("longitude"), QString()},
+    {QStringLiteral("work_start"), QString()},
+    {QStringLiteral("work_end"), QString()},
+    {QStringLiteral("work_days"), QString()}};
 // From here on, values written only where a clock has them.
 constexpr std::size_t FirstOptionalValue = 3;
+constexpr std::size_t FirstWorkValue = 6;
 
 // An optional value ("zone", "latitude", "longitude") is written only for a clock that has
 // one; elsewhere one left from an earlier save (another clock's, before the list changed) is
@@ -73,6 +78,34 @@ std::optional<GeoPoint> ReadPlace(TRegLink& store, const QString& section, int c
     return std::nullopt;
 }
 
+// Working hours the user set: all three values, readable. Anything else is told, and kept as it
+// stands; the clock then works the default hours.
+std::optional<WorkingHours> ReadWork(TRegLink& store, const QString& section, int clock,
+                                     LoadNotes& notes, std::optional<std::array<QString, 3>>& kept)
+{
+    std::array<QString, 3> texts;
+    for (std::size_t v = 0; v < texts.size(); ++v)
+        texts[v] = store.ReadString(section, ClockValues[FirstWorkValue + v].first, {});
+    if (std::all_of(texts.cbegin(), texts.cend(), [](const QString& t) { return t.isEmpty(); }))
+        return std::nullopt;
+    const std::optional<int> start = ReadStoredMinutes(texts[0]), end = ReadStoredMinutes(texts[1]);
+    const auto days = ReadStoredDays(texts[2]);
+    if (start && end && days)
+        return WorkingHours{*start, *end, *days};
+    kept = texts;
+    notes << SettingsTexts::tr("The working hours %1, %2 and %3 of clock %4 in %5 cannot be read "
+                               "(times as 09:00, days as 1,2,3,4,5 from Monday); the clock works "
+                               "the usual hours of its place until they are set again in the "
+                               "planner. They stay in the file as they are",
+                               "work_start=\"x\", work_end=\"y\" and work_days=\"z\" of clock 2 "
+                               "in FILE")
+                 .arg(StoredValueText(QStringLiteral("work_start"), texts[0]),
+                      StoredValueText(QStringLiteral("work_end"), texts[1]),
+                      StoredValueText(QStringLiteral("work_days"), texts[2]),
+                      QString::number(clock), PathInMessage(store.FileName()));
+    return std::nullopt;
+}
+
 // Degrees with a point, whatever the locale: the values came after the locale form of numbers,
 // and no file relies on that form for them.
 QString DegreesText(double degrees)
@@ -94,12 +127,13 @@ int ClockNumber(const QString& section)
 
 // A flag; where its text is no number, that text is put in bad (the flag is then false, and
 // saved so).
-bool ReadFlag(TRegLink& store, const QString& section, const QString& name, QString& bad)
+bool ReadFlag(TRegLink& store, const QString& section, const QString& name, QString& bad,
+              bool absent = false)
 {
-    const bool flag = store.ReadBool(section, name, false);
+    const bool flag = store.ReadBool(section, name, absent);
     const QString text = store.ReadString(section, name, {});
     bad = !text.isEmpty() && !ParseStoredInteger(text) ? StoredValueText(name, text) : QString();
-    return flag;
+    return bad.isEmpty() && flag;
 }
 
 // What a stopped load tells: the error itself, then which value of which clock, and where.
@@ -156,6 +190,14 @@ StoredOptions ReadOptions(TRegLink& store, LoadNotes* notes)
                                   "wide as the widest), and saved so",
                                   "variable_size=\"x\" in FILE")
                     .arg(bad, file);
+    // Newer than the others: a file without it shades.
+    options.ShadeOffHours =
+        ReadFlag(store, ProgramKey, QStringLiteral("shade_off_hours"), bad, true);
+    if (!bad.isEmpty())
+        told << SettingsTexts::tr("%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside "
+                                  "working hours are not shaded), and saved so",
+                                  "shade_off_hours=\"x\" in FILE")
+                    .arg(bad, file);
     return options;
 }
 
@@ -165,6 +207,11 @@ void WriteOptions(TRegLink& store, const StoredOptions& options)
     store.WriteInteger(ProgramKey, QStringLiteral("time_format"), options.TimeFormat);
     store.WriteBool(ProgramKey, QStringLiteral("read_bool"), options.ShowDayName);
     store.WriteBool(ProgramKey, QStringLiteral("variable_size"), options.VariableSize);
+    // Written only where it is off, so that files of earlier versions stay as they were.
+    if (options.ShadeOffHours)
+        store.ClearValue(ProgramKey, QStringLiteral("shade_off_hours"));
+    else
+        store.WriteBool(ProgramKey, QStringLiteral("shade_off_hours"), false);
     save.Commit();
 }
 
@@ -273,6 +320,8 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
             clock.Zone = store.ReadString(section, QStringLiteral("zone"), QString());
             reading("latitude");
             clock.Place = ReadPlace(store, section, next, load.Notes, clock.PlaceAsStored);
+            reading("work_start");
+            clock.Work = ReadWork(store, section, next, load.Notes, clock.WorkAsStored);
             place = [&file, caption = clock.Caption, next](const QString& error) {
                 return SettingsTexts::tr(
                            "%1: clock %2 (\"%3\") in %4. The clocks after it stay in the file as "
@@ -312,13 +361,22 @@ void WriteClocks(TRegLink& store, const std::vector<StoredClock>& clocks, const 
         store.WriteBool(section, QStringLiteral("usedst"), clocks[i].UseDst);
         const std::optional<GeoPoint>& place = clocks[i].Place;
         const auto& kept = clocks[i].PlaceAsStored;
-        const QString optional[] = {clocks[i].Zone,
-                                    place  ? DegreesText(place->Latitude)
-                                    : kept ? kept->first
-                                           : QString(),
-                                    place  ? DegreesText(place->Longitude)
-                                    : kept ? kept->second
-                                           : QString()};
+        const std::optional<WorkingHours>& work = clocks[i].Work;
+        const auto& workKept = clocks[i].WorkAsStored;
+        const auto workText = [&](std::size_t v, const QString& text) {
+            return work ? text : workKept ? (*workKept)[v] : QString();
+        };
+        const QString optional[] = {
+            clocks[i].Zone,
+            place  ? DegreesText(place->Latitude)
+            : kept ? kept->first
+                   : QString(),
+            place  ? DegreesText(place->Longitude)
+            : kept ? kept->second
+                   : QString(),
+            workText(0, work ? StoredMinutes(work->StartMinutes) : QString()),
+            workText(1, work ? StoredMinutes(work->EndMinutes) : QString()),
+            workText(2, work ? StoredDays(work->Days) : QString())};
         for (std::size_t v = FirstOptionalValue; v < StoredClockValueCount; ++v)
             WriteOptional(store, section, ClockValues[v].first,
                           StoredValue{optional[v - FirstOptionalValue]});

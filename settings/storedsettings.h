@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workinghours.h"
+
 #include "conffile.h"
 #include "timezones.h"
 
@@ -19,6 +21,7 @@ struct StoredOptions
     int TimeFormat = 0;
     bool ShowDayName = false;
     bool VariableSize = false;
+    bool ShadeOffHours = true; // clocks outside their working hours shown dimmer
 };
 
 struct StoredClock
@@ -33,6 +36,10 @@ struct StoredClock
     // A place stored that could not be read (a hand edit, NaN, a latitude alone): its values as
     // they stand, written back unchanged for the user to mend.
     std::optional<std::pair<QString, QString>> PlaceAsStored;
+    // Working hours the user set ("work_start", "work_end", "work_days"); stored only where set.
+    std::optional<WorkingHours> Work;
+    // Working hours stored that could not be read, as they stand, written back unchanged.
+    std::optional<std::array<QString, 3>> WorkAsStored;
 };
 
 // Loading reads at most this many clocks; a larger "count" is reported as an error.
@@ -49,7 +56,7 @@ void WriteOptions(TRegLink& store, const StoredOptions& options);
 // The values of a stored clock the program did not read, as they are stored (caption, offset,
 // usedst, zone, latitude, longitude; a missing one as the text a read would give for it), so
 // that a save can keep them.
-constexpr std::size_t StoredClockValueCount = 6;
+constexpr std::size_t StoredClockValueCount = 9;
 using StoredClockValues = std::array<StoredValue, StoredClockValueCount>;
 
 // What a load of the clocks left unread: the stored clocks from the one where a load error

@@ -94,8 +94,22 @@ public:
 
     std::optional<GeoPoint> MainPlace(const QString& id) const override
     {
+        const TableEntry* entry = EntryOf(id);
+        return entry ? std::optional<GeoPoint>(entry->Place) : std::nullopt;
+    }
+
+    QString CountryOf(const QString& id) const override
+    {
+        const TableEntry* entry = EntryOf(id);
+        return entry ? entry->Country : QString();
+    }
+
+private:
+    // The table's line of a known zone: of the zone it names now, for an older name.
+    const TableEntry* EntryOf(const QString& id) const
+    {
         if (!Rules(id))
-            return std::nullopt;
+            return nullptr;
         // An older name is a link to the zone's file, or named in the database's list of
         // links: the main name is where it leads.
         const QString folder = Folder();
@@ -112,11 +126,10 @@ public:
         }
         for (const TableEntry& entry : Table())
             if (entry.Id.compare(main, Qt::CaseInsensitive) == 0)
-                return entry.Place;
-        return std::nullopt;
+                return &entry;
+        return nullptr;
     }
 
-private:
     static QString Folder()
     {
         const QString folder = qEnvironmentVariable("TZDIR");

@@ -78,6 +78,13 @@ public:
         (void)id;
         return std::nullopt;
     }
+    // The country of a known zone, as the table has it ("SA" for "Asia/Riyadh"); empty for a
+    // zone of no country ("UTC", "Etc/GMT+5").
+    virtual QString CountryOf(const QString& id) const
+    {
+        (void)id;
+        return {};
+    }
 };
 
 TimeZones& SystemTimeZones();

@@ -23,8 +23,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -170,10 +170,10 @@ void LanguagesTest::englishAsWritten()
     TMainForm form;
     QCOMPARE(form.MenuButton->Caption(), QStringLiteral("menu"));
     QCOMPARE(MenuTexts(form.MenuPopup),
-             (QStringList{"&Add...", "&Config...", "About...", "E&xit"}));
+             (QStringList{"&Add...", "&Config...", "&Plan a Meeting...", "About...", "E&xit"}));
     QCOMPARE(MenuTexts(form.ButtonPopup),
              (QStringList{"&Edit...", "&Delete", "Move &Up", "Move &Down", "Show Time &At...",
-                          "&Copy Times"}));
+                          "&Copy Times", "&Plan a Meeting..."}));
     TClockForm clock(nullptr);
     QCOMPARE((QStringList{clock.Label1->text(), clock.Label2->text(), clock.ZoneLabel->text(),
                           clock.DSTCheckbox->text(), clock.Button1->text(), clock.Button2->text(),
@@ -291,8 +291,8 @@ void LanguagesTest::sentencesWhole()
     const QStringList notes = WithoutIsolates(told).split(QStringLiteral("\n\n"));
     QCOMPARE(notes.size(), 2);
     QVERIFY2(told.contains(PathInMessage(file)), qPrintable(told));
-    QVERIFY2(told.contains(LeftToRight(QStringLiteral("usedst=\"") + Isolated(QStringLiteral("abc")) +
-                                       u'"')),
+    QVERIFY2(told.contains(
+                 LeftToRight(QStringLiteral("usedst=\"") + Isolated(QStringLiteral("abc")) + u'"')),
              qPrintable(told));
     QVERIFY2(notes[1].contains(u'3') && !notes[1].contains(QLatin1String("clock 3")),
              qPrintable(notes[1]));

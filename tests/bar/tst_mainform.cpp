@@ -8,6 +8,7 @@
 #include "layout.h"
 #include "localeinfo.h"
 #include "main.h"
+#include "planner.h"
 #include "reglink.h"
 #include "speedbutton.h"
 #include "timeat.h"
@@ -87,6 +88,9 @@ private slots:
     void optionsAcceptedAndClosed();
     void optionsOutsideTheFormats();
     void captionsChangeBehindADialog();
+    void shadedOutsideWorkingHours_data();
+    void shadedOutsideWorkingHours();
+    void plannerShowsAColumnOnTheBar();
 
 private:
     static int Measured(const QString& text, const QWidget* w)
@@ -858,11 +862,11 @@ void MainFormTest::showTimeAtUnchangedIsNow()
 
 void MainFormTest::menus()
 {
-    QCOMPARE(Captions(Form->MenuPopup),
-             (QStringList{"&Add...", "&Config...", "-", "About...", "-", "E&xit"}));
+    QCOMPARE(Captions(Form->MenuPopup), (QStringList{"&Add...", "&Config...", "&Plan a Meeting...",
+                                                     "-", "About...", "-", "E&xit"}));
     QCOMPARE(Captions(Form->ButtonPopup),
              (QStringList{"&Edit...", "&Delete", "-", "Move &Up", "Move &Down", "-",
-                          "Show Time &At...", "&Copy Times"}));
+                          "Show Time &At...", "&Copy Times", "&Plan a Meeting..."}));
     QCOMPARE(Form->N1->objectName(), QStringLiteral("N1"));
     QCOMPARE(Form->MoveDown1->objectName(), QStringLiteral("MoveDown1"));
     // A right click opens nothing.
@@ -874,12 +878,18 @@ void MainFormTest::menusOpenUnderTheirButtons()
 {
     Form->AddClock(QStringLiteral("A"), false, 0);
     QPoint at;
+    QRect menuPlace;
     WhenPopup<QMenu>([&](QMenu* menu) {
-        at = menu->pos();
+        menuPlace = menu->geometry();
         menu->close();
     });
     QTest::mouseClick(Form->MenuButton, Qt::LeftButton);
-    QTRY_COMPARE(at, Form->mapToGlobal(QPoint(Form->MenuButton->x(), 30)));
+    // Under the button, from its left edge where the screen leaves room, else moved left so far
+    // as the screen's edge asks.
+    const QPoint under = Form->mapToGlobal(QPoint(Form->MenuButton->x(), 30));
+    QTRY_COMPARE(menuPlace.top(), under.y());
+    const int screenRight = Form->screen()->geometry().right();
+    QCOMPARE(menuPlace.left(), std::min(under.x(), screenRight + 1 - menuPlace.width()));
     WhenPopup<QMenu>([&](QMenu* menu) {
         at = menu->pos();
         menu->close();
@@ -1217,4 +1227,67 @@ int main(int argc, char** argv)
     MainFormTest test;
     return QTest::qExec(&test, argc, argv);
 }
+void MainFormTest::shadedOutsideWorkingHours_data()
+{
+    // Berlin (UTC+1 in December), Wednesday 16 December 2026; 9:00 to 17:00 there.
+    QTest::addColumn<QTime>("utc");
+    QTest::addColumn<qint64>("shiftMinutes"); // the wheel's
+    QTest::addColumn<bool>("shadeOption");
+    QTest::addColumn<bool>("dimmed");
+    QTest::newRow("08:59:59, a second before") << QTime(7, 59, 59) << 0LL << true << true;
+    QTest::newRow("09:00, at work") << QTime(8, 0) << 0LL << true << false;
+    QTest::newRow("16:59:59") << QTime(15, 59, 59) << 0LL << true << false;
+    QTest::newRow("17:00, gone home") << QTime(16, 0) << 0LL << true << true;
+    QTest::newRow("night, turned to the morning") << QTime(2, 0) << 8LL * 60 << true << false;
+    QTest::newRow("at work, turned to the evening") << QTime(10, 0) << 9LL * 60 << true << true;
+    QTest::newRow("shading off") << QTime(2, 0) << 0LL << false << false;
+}
+
+void MainFormTest::shadedOutsideWorkingHours()
+{
+    QFETCH(QTime, utc);
+    QFETCH(qint64, shiftMinutes);
+    QFETCH(bool, shadeOption);
+    QFETCH(bool, dimmed);
+    Platform->Clock.Set(2026, 12, 16, utc.hour(), utc.minute(), utc.second());
+    Form->FShadeOffHours = shadeOption;
+    Form->AddClock(QStringLiteral("Berlin"), false, 1, QStringLiteral("Europe/Berlin"));
+    Form->SetShift(shiftMinutes * 60000);
+    QMetaObject::invokeMethod(Form, "Timer1Timer");
+    QCOMPARE(Clock(0).Button->Dimmed(), dimmed);
+    // The tooltip, and a screen reader, tell why.
+    const QString told = Clock(0).Button->Describe();
+    QCOMPARE(told.contains(QStringLiteral("At work until")), !dimmed && shadeOption);
+}
+
+void MainFormTest::plannerShowsAColumnOnTheBar()
+{
+    // Three clocks, the planner chooses London's 15:00 (UTC): the bar shows it, the menu button
+    // tells how far, Copy gives every clock's time then; the planner closed, it stays.
+    Form->AddClock(QStringLiteral("San Francisco"), false, -8,
+                   QStringLiteral("America/Los_Angeles"));
+    Form->AddClock(QStringLiteral("New York"), false, -5, QStringLiteral("America/New_York"));
+    Form->AddClock(QStringLiteral("London"), false, 0, QStringLiteral("Europe/London"));
+    bool ran = false;
+    QTimer::singleShot(0, Form, [&] {
+        auto* planner = Form->findChild<TPlannerForm*>();
+        QVERIFY(planner);
+        const auto close = qScopeGuard([planner] { planner->done(TForm::mrOk); });
+        QVERIFY2(planner->Summary().contains(QStringLiteral("6:00 AM–2:00 PM")),
+                 qPrintable(planner->Summary()));
+        // San Francisco's day: its 7:00 is London's 15:00.
+        planner->ChooseColumn(7);
+        QCOMPARE(Clock(2).Button->Caption(), QStringLiteral("London : 15:00:22"));
+        QVERIFY(Form->MenuButton->Caption() != QStringLiteral("menu"));
+        const QStringList lines = planner->CopiedText().split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines[0].contains(QStringLiteral(" 7:00:22 ")), qPrintable(lines[0]));
+        QVERIFY2(lines[2].contains(QStringLiteral(" 15:00:22 ")), qPrintable(lines[2]));
+        ran = true;
+    });
+    QMetaObject::invokeMethod(Form, "PlanMeeting1Click");
+    QVERIFY(ran);
+    QCOMPARE(Form->Shift(), (15 * 60 - (14 * 60 + 3)) * 60000LL);
+}
+
 #include "tst_mainform.moc"

@@ -633,11 +633,10 @@ void DialogsTest::configFormFocusAndTabs_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("format 1") << 1
-                              << QStringList{"RadioButton2", "CheckBox1", "CheckBox2", "Button1",
-                                             "RadioButton2"};
+    QTest::newRow("format 1") << 1 << QStringList{"RadioButton2", "CheckBox1",     "CheckBox2",
+                                                  "Button1",      "ShadeCheckBox", "RadioButton2"};
     QTest::newRow("format 7: none checked")
-        << 7 << QStringList{"CheckBox1", "CheckBox2", "Button1", "CheckBox1"};
+        << 7 << QStringList{"CheckBox1", "CheckBox2", "Button1", "ShadeCheckBox", "CheckBox1"};
 }
 
 void DialogsTest::configFormFocusAndTabs()
@@ -656,7 +655,7 @@ void DialogsTest::configFormFocusAndTabs()
     });
     QCOMPARE(seen, order);
     QCOMPARE(form.windowTitle(), QStringLiteral("ConfigForm"));
-    QCOMPARE(form.size(), QSize(265, 145));
+    QCOMPARE(form.size(), QSize(265, 170));
     int checked = 0;
     for (QRadioButton* r : radios)
         checked += r->isChecked();

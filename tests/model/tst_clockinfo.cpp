@@ -42,33 +42,36 @@ void ClockInfoTest::description_data()
     QTest::addColumn<QString>("told");
     QTest::newRow("zone with daylight saving")
         << "Europe/London" << 0.0f << false << false
-        << "Wednesday, December 16, 2026\nEurope/London\n5 h 30 min behind\n"
+        << "Wednesday, December 16, 2026\nAt work until 5:00 PM\nEurope/London\n5 h 30 min behind\n"
            "Clocks go forward 1 h on Sunday, March 28, 2027 at 1:00 AM\nSunrise 8:00 AM, sunset "
            "3:52 PM";
     QTest::newRow("zone changing by half an hour")
         << "Australia/Lord_Howe" << 0.0f << false << false
-        << "Wednesday, December 16, 2026\nAustralia/Lord_Howe\n5 h 30 min ahead\n"
+        << "Wednesday, December 16, 2026\nNight\nAustralia/Lord_Howe\n5 h 30 min ahead\n"
            "Clocks go back 30 min on Sunday, April 4, 2027 at 2:00 AM\nSunrise 5:13 AM, sunset "
            "7:25 PM";
     QTest::newRow("zone without daylight saving")
         << "Asia/Kathmandu" << 0.0f << false << false
-        << "Wednesday, December 16, 2026\nAsia/Kathmandu\n15 min ahead\nSunrise 6:47 AM, sunset "
+        << "Wednesday, December 16, 2026\nOutside working hours\nAsia/Kathmandu\n15 min "
+           "ahead\nSunrise 6:47 AM, sunset "
            "5:11 PM";
-    QTest::newRow("fixed offset") << "" << 5.5f << false << false
-                                  << "Wednesday, December 16, 2026\nUTC+5:30\nsame time";
+    QTest::newRow("fixed offset")
+        << "" << 5.5f << false << false
+        << "Wednesday, December 16, 2026\nOutside working hours\nUTC+5:30\n"
+           "same time";
     QTest::newRow("fixed offset with the daylight flag, not in force")
         << "" << -5.0f << true << false
-        << "Wednesday, December 16, 2026\nUTC\u22125\nFollows this computer's daylight saving "
-           "time: "
-           "one hour more while it is in force\n10 h 30 min behind";
+        << "Wednesday, December 16, 2026\nOutside working hours\nUTC\u22125\nFollows this "
+           "computer's daylight saving time: one hour more while it is in force\n10 h 30 min "
+           "behind";
     QTest::newRow("fixed offset with the daylight flag, in force")
         << "" << -5.0f << true << true
-        << "Wednesday, December 16, 2026\nUTC\u22125\nFollows this computer's daylight saving "
-           "time: "
-           "one hour more while it is in force, as now\n9 h 30 min behind";
+        << "Wednesday, December 16, 2026\nStarts work in 60 min\nUTC\u22125\nFollows this "
+           "computer's daylight saving time: one hour more while it is in force, as now\n9 h 30 "
+           "min behind";
     QTest::newRow("zone this computer does not know")
         << "Mars/Olympus" << 14.0f << false << false
-        << "Thursday, December 17, 2026\nUTC+14 (the time zone Mars/Olympus is not known on "
+        << "Thursday, December 17, 2026\nNight\nUTC+14 (the time zone Mars/Olympus is not known on "
            "this computer)\n8 h 30 min ahead";
     QTest::newRow("offset beyond a day")
         << "" << 30.0f << false << false << "UTC+30\nInvalid argument to time encode";

@@ -56,6 +56,9 @@ private slots:
     void places();
     void storedPlaces_data();
     void storedPlaces();
+    void storedWorkingHours_data();
+    void storedWorkingHours();
+    void shadingStoredOnlyWhenOff();
     void readOnlyFileAndFolder();
     void damagedFileKeptOnce_data();
     void damagedFileKeptOnce();
@@ -134,7 +137,7 @@ private:
     }
     StoredClock Clock(const QString& caption, float offset, bool dst) const
     {
-        return {caption, offset, dst, {}, {}, {}};
+        return {caption, offset, dst, {}, {}, {}, {}, {}};
     }
 
     QTemporaryDir* Dir = nullptr;
@@ -639,6 +642,70 @@ void SettingsStoreTest::storedPlaces()
                  qPrintable(Raw()));
     else
         QVERIFY2(Raw().contains(values), qPrintable(Raw()));
+}
+
+void SettingsStoreTest::storedWorkingHours_data()
+{
+    QTest::addColumn<QString>("values"); // the work lines as stored
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QString>("written"); // by the next save
+    QTest::newRow("none: the usual hours, nothing written") << QString() << false << QString();
+    QTest::newRow("a week from Sunday")
+        << "work_start=08:30\nwork_end=16:00\nwork_days=1,2,3,4,7\n"
+        << true << "work_start=08:30\nwork_end=16:00\nwork_days=1,2,3,4,7\n";
+    QTest::newRow("a night shift, no day off, the day's end")
+        << "work_start=22:00\nwork_end=24:00\nwork_days=1,2,3,4,5,6,7\n"
+        << true << "work_start=22:00\nwork_end=24:00\nwork_days=1,2,3,4,5,6,7\n";
+    QTest::newRow("no working day") << "work_start=09:00\nwork_end=17:00\nwork_days=0\n"
+                                    << true << "work_start=09:00\nwork_end=17:00\nwork_days=0\n";
+    for (const char* bad : {"work_start=25:00\nwork_end=17:00\nwork_days=1,2\n",
+                            "work_start=09:00\nwork_end=17:00\nwork_days=1,8\n",
+                            "work_start=09:00\nwork_days=1,2\n", "work_end=9am\n"})
+        QTest::addRow("unreadable: %s", bad) << bad << false << bad;
+}
+
+void SettingsStoreTest::storedWorkingHours()
+{
+    // Read when whole and readable; otherwise told and kept in the file as they stand, for
+    // mending; a clock without them gets none written.
+    QFETCH(QString, values);
+    QFETCH(bool, read);
+    QFETCH(QString, written);
+    WriteRaw("[General]\ncount=1\n[button1]\ncaption=Riyadh\noffset=3\nusedst=0\n" +
+             values.toUtf8() + "zone=Asia/Riyadh\n");
+    std::vector<StoredClock> list;
+    ClockLoad load;
+    ReadClocks(
+        *Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    QCOMPARE(list.size(), std::size_t(1));
+    QCOMPARE(list[0].Work.has_value(), read);
+    const bool told = !values.isEmpty() && !read;
+    QCOMPARE(load.Notes.size(), told ? 1 : 0);
+    if (told)
+        QVERIFY2(load.Notes[0].contains(QStringLiteral("They stay in the file")),
+                 qPrintable(load.Notes[0]));
+    WriteClocks(*Store, list, load);
+    if (!written.isEmpty()) {
+        for (const QString& line : written.split(u'\n', Qt::SkipEmptyParts))
+            QVERIFY2(Raw().contains(line + u'\n'), qPrintable(Raw()));
+    } else {
+        QVERIFY2(!Raw().contains(QStringLiteral("work_")), qPrintable(Raw()));
+    }
+}
+
+void SettingsStoreTest::shadingStoredOnlyWhenOff()
+{
+    // On by default, and files of earlier versions stay as they were: the key is written only
+    // while shading is off.
+    WriteOptions(*Store, StoredOptions{1, false, false, true});
+    QVERIFY2(!Raw().contains(QStringLiteral("shade_off_hours")), qPrintable(Raw()));
+    QVERIFY(ReadOptions(*Store).ShadeOffHours);
+    WriteOptions(*Store, StoredOptions{1, false, false, false});
+    QVERIFY2(Raw().contains(QStringLiteral("shade_off_hours=0")), qPrintable(Raw()));
+    QVERIFY(!ReadOptions(*Store).ShadeOffHours);
+    WriteOptions(*Store, StoredOptions{1, false, false, true});
+    QVERIFY2(!Raw().contains(QStringLiteral("shade_off_hours=0")), qPrintable(Raw()));
+    QVERIFY(ReadOptions(*Store).ShadeOffHours);
 }
 
 void SettingsStoreTest::readOnlyFileAndFolder()
@@ -1348,6 +1415,8 @@ std::vector<StoredClock> SaverClocks(int round)
         clocks.push_back(StoredClock{QStringLiteral("City %1 in round %2").arg(i).arg(round),
                                      static_cast<float>(i % 24) - 11.5f,
                                      i % 2 == 1,
+                                     {},
+                                     {},
                                      {},
                                      {},
                                      {}});

@@ -6,6 +6,7 @@
                             reader does
   atspi.py labels           the text of every label (a message box's message), one a line,
                             its line breaks written \\n
+  atspi.py cells            the name of every table cell, and the selected ones' after "*"
 Exit status 3 when Klemora, or the button, is not found."""
 import sys
 import pyatspi
@@ -58,5 +59,10 @@ elif command == "labels":
     for role, name, _ in nodes:
         if role == pyatspi.ROLE_LABEL and name:
             print(name.replace("\n", "\\n"))
+elif command == "cells":
+    for role, name, node in nodes:
+        if role == pyatspi.ROLE_TABLE_CELL:
+            selected = node.getState().contains(pyatspi.STATE_SELECTED)
+            print(("* " if selected else "") + name)
 else:
     sys.exit(2)

@@ -1,0 +1,658 @@
+#include "planner.h"
+
+#include "application.h"
+#include "clockinfo.h"
+#include "datetime.h"
+#include "errors.h"
+#include "fields.h"
+#include "localeinfo.h"
+#include "services.h"
+#include "shownmoment.h"
+#include "timebutton.h"
+#include "timetext.h"
+#include "typedtime.h"
+
+#include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTimeZone>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QColor Mixed(const QColor& a, const QColor& b, double part)
+{
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * part),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * part),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * part));
+}
+
+// The hours' colours from the palette, so that a dark theme gets dark ones.
+QColor KindColour(HourKind kind, const QPalette& palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    switch (kind) {
+    case HourKind::Working:
+        return Mixed(base, palette.color(QPalette::Highlight), 0.45);
+    case HourKind::Awake:
+        return Mixed(base, palette.color(QPalette::Highlight), 0.12);
+    case HourKind::Night:
+        break;
+    }
+    return Mixed(base, palette.color(QPalette::WindowText), 0.22);
+}
+
+bool TwelveHours(const QLocale& locale)
+{
+    return !QtTimeFormat(locale, QLocale::ShortFormat).contains(u'H');
+}
+
+QString HourText(int hour, const QLocale& locale)
+{
+    if (TwelveHours(locale))
+        hour = hour % 12 == 0 ? 12 : hour % 12;
+    return locale.toString(hour);
+}
+
+// "Thu 17": a midnight's date, short enough for a column.
+QString MidnightText(QDate date, const QLocale& locale)
+{
+    return QCoreApplication::translate("TPlannerForm", "%1 %2", "weekday and day of the month")
+        .arg(locale.dayName(date.dayOfWeek(), QLocale::ShortFormat), locale.toString(date.day()));
+}
+
+} // namespace
+
+// The table the view shows: a row per clock, a column per hour of the day. The cells are
+// painted by HourDelegate; what they hold is read by screen readers and shown as tooltips.
+class PlannerModel : public QAbstractTableModel
+{
+public:
+    struct Row
+    {
+        const TTimeButton* Clock = nullptr;
+        std::vector<ClockHour> Hours;
+        QString Failure; // why the clock has no hours
+    };
+    PlanDay Day;
+    std::vector<Row> Rows;
+    std::vector<PlanSpan> Best;
+    std::int64_t Earliest = 0, Latest = 0; // what the bar can show
+    std::function<QString(int row, int column)> Describe;
+
+    void Reset(const std::function<void()>& change)
+    {
+        beginResetModel();
+        change();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(Rows.size());
+    }
+    int columnCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() || Rows.empty() ? 0 : Day.Columns();
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::AccessibleTextRole && role != Qt::ToolTipRole))
+            return {};
+        return Describe(index.row(), index.column());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Vertical || section < 0 || section >= int(Rows.size()))
+            return {};
+        if (role == Qt::DisplayRole)
+            return Isolated(ShownLabel(Rows[std::size_t(section)].Clock->Caption));
+        if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
+            return ShownLabel(Rows[std::size_t(section)].Clock->Caption);
+        return {};
+    }
+    bool EveryoneAt(std::int64_t utcMs) const
+    {
+        for (const PlanSpan& span : Best)
+            if (span.Outside == 0 && utcMs >= span.StartMs && utcMs < span.EndMs)
+                return true;
+        return false;
+    }
+    const ClockHour* HourAt(int row, std::int64_t utcMs) const
+    {
+        for (const ClockHour& hour : Rows[std::size_t(row)].Hours)
+            if (utcMs >= hour.StartMs && utcMs < hour.EndMs)
+                return &hour;
+        return nullptr;
+    }
+};
+
+namespace {
+
+// Paints a cell: the clock's hours that fall in the column, in their colours, each hour's
+// number where it begins and the date below a midnight; the stretch when everyone is at work
+// underlined, the current moment a line, the chosen column framed. Time runs right to left in
+// a right-to-left language.
+class HourDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        const auto* model = static_cast<const PlannerModel*>(index.model());
+        const PlannerModel::Row& row = model->Rows[std::size_t(index.row())];
+        const QPalette& palette = option.palette;
+        const QRectF cell = option.rect;
+        const std::int64_t start = model->Day.ColumnStart(index.column());
+        const std::int64_t end = std::min(start + PlanDay::HourMs, model->Day.EndMs);
+        const bool mirrored = option.direction == Qt::RightToLeft;
+        const auto xOf = [&](std::int64_t at) {
+            const double part = double(at - start) / double(PlanDay::HourMs);
+            return mirrored ? cell.right() + 1 - part * cell.width()
+                            : cell.left() + part * cell.width();
+        };
+        const auto span = [&](std::int64_t from, std::int64_t to, double top, double height) {
+            const double a = xOf(from), b = xOf(to);
+            return QRectF(std::min(a, b), top, std::abs(b - a), height);
+        };
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->fillRect(cell, palette.color(QPalette::Base));
+        const QFontMetricsF metrics(option.font);
+        const double line = metrics.height();
+        for (const ClockHour& hour : row.Hours) {
+            if (hour.EndMs <= start || hour.StartMs >= end)
+                continue;
+            painter->fillRect(span(std::max(hour.StartMs, start), std::min(hour.EndMs, end),
+                                   cell.top(), cell.height()),
+                              KindColour(hour.Kind, palette));
+            if (hour.StartMs < start)
+                continue;
+            // Where the hour begins: a line, its number, and below a midnight the date.
+            const double x = xOf(hour.StartMs);
+            painter->setPen(
+                QPen(palette.color(hour.Hour() == 0 ? QPalette::WindowText : QPalette::Mid),
+                     hour.Hour() == 0 ? 2 : 1));
+            painter->drawLine(QPointF(x, cell.top()), QPointF(x, cell.bottom()));
+            painter->setPen(palette.color(QPalette::Text));
+            const QLocale locale;
+            const double room = std::abs(xOf(end) - x) - 4;
+            const QRectF text(mirrored ? x - 2 - room : x + 2, cell.top() + 2, room, line);
+            painter->drawText(text, Qt::AlignLeading | Qt::AlignVCenter,
+                              HourText(hour.Hour(), locale));
+            if (hour.Hour() == 0)
+                painter->drawText(QRectF(cell.left(), cell.top() + 2 + line, cell.width(), line),
+                                  Qt::AlignCenter, MidnightText(hour.Date(), locale));
+        }
+        // Beyond what the bar can show: hatched.
+        if (end <= model->Earliest || start > model->Latest)
+            painter->fillRect(cell, QBrush(palette.color(QPalette::Mid), Qt::BDiagPattern));
+        for (const PlanSpan& best : model->Best)
+            if (best.Outside == 0 && best.EndMs > start && best.StartMs < end)
+                painter->fillRect(span(std::max(best.StartMs, start), std::min(best.EndMs, end),
+                                       cell.bottom() - 3, 4),
+                                  palette.color(QPalette::Highlight));
+        const std::int64_t now = Services().Clock->UtcMsecsSinceEpoch();
+        if (now >= start && now < end) {
+            painter->setPen(QPen(palette.color(QPalette::Text), 2));
+            painter->drawLine(QPointF(xOf(now), cell.top()), QPointF(xOf(now), cell.bottom()));
+        }
+        if (option.state & QStyle::State_Selected) {
+            painter->setPen(QPen(palette.color(QPalette::Highlight), 3));
+            painter->drawRect(cell.adjusted(1.5, 0.5, -1.5, -0.5));
+        }
+        if (option.state & QStyle::State_HasFocus) {
+            painter->setPen(QPen(palette.color(QPalette::Text), 1, Qt::DotLine));
+            painter->drawRect(cell.adjusted(3, 3, -4, -4));
+        }
+        painter->restore();
+    }
+};
+
+} // namespace
+
+TPlannerForm::TPlannerForm(QWidget* owner, std::vector<TTimeButton*> clocks, ShownMoment& shown,
+                           int timeFormat)
+    : TForm(owner, ToolWindow, 720, 320), FClocks(std::move(clocks)), FShown(shown),
+      FTimeFormat(timeFormat)
+{
+    setObjectName(QStringLiteral("PlannerForm"));
+    setWindowTitle(tr("Plan a Meeting"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMaximizeButtonHint);
+    // Unlike the other dialogs, it resizes.
+    setMinimumSize(360, 200);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setSizeGripEnabled(true);
+
+    DayLabel = new QLabel(tr("&Day:"), this);
+    DayEdit = TimeDateField(this);
+    DayEdit->setObjectName(QStringLiteral("DayEdit"));
+    DayLabel->setBuddy(DayEdit);
+    DayEdit->setMaximumWidth(QFontMetrics(DayEdit->font()).horizontalAdvance(u'0') * 16);
+    PreviousButton = new QPushButton(tr("&Previous Day"), this);
+    PreviousButton->setObjectName(QStringLiteral("PreviousButton"));
+    NextButton = new QPushButton(tr("&Next Day"), this);
+    NextButton->setObjectName(QStringLiteral("NextButton"));
+    auto* dayRow = new QHBoxLayout;
+    dayRow->addWidget(DayLabel);
+    dayRow->addWidget(DayEdit);
+    dayRow->addWidget(PreviousButton);
+    dayRow->addWidget(NextButton);
+    dayRow->addStretch();
+
+    FModel = new PlannerModel;
+    FModel->setParent(this);
+    FModel->Describe = [this](int row, int column) {
+        const PlannerModel::Row& r = FModel->Rows[std::size_t(row)];
+        const QString label = ShownLabel(r.Clock->Caption);
+        if (!r.Failure.isEmpty())
+            return tr("%1: %2", "a clock's label, what is wrong").arg(label, r.Failure);
+        const std::int64_t at = FDay.ColumnStart(column);
+        const ClockHour* hour = FModel->HourAt(row, at);
+        const QString kind = !hour                             ? QString()
+                             : hour->Kind == HourKind::Working ? tr("working hours")
+                             : hour->Kind == HourKind::Night   ? tr("night")
+                                                               : tr("outside working hours");
+        QString text = tr("%1, %2, %3", "London, Wed 15:00, working hours")
+                           .arg(label, ClockTimeText(*r.Clock, at, true), kind);
+        if (FModel->EveryoneAt(at))
+            text = tr("%1; everyone at work", "London, Wed 15:00, working hours; …").arg(text);
+        return text;
+    };
+    HoursTable = new QTableView(this);
+    HoursTable->setObjectName(QStringLiteral("HoursTable"));
+    HoursTable->setModel(FModel);
+    HoursTable->setItemDelegate(new HourDelegate(HoursTable));
+    HoursTable->setSelectionBehavior(QAbstractItemView::SelectColumns);
+    HoursTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    HoursTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    HoursTable->setShowGrid(false);
+    HoursTable->horizontalHeader()->hide();
+    HoursTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    HoursTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    HoursTable->setAccessibleName(windowTitle());
+
+    SummaryLabel = new QLabel(this);
+    SummaryLabel->setObjectName(QStringLiteral("SummaryLabel"));
+    SummaryLabel->setTextFormat(Qt::PlainText);
+    SummaryLabel->setWordWrap(true);
+    SummaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    HoursButton = new QPushButton(tr("Working &Hours..."), this);
+    HoursButton->setObjectName(QStringLiteral("HoursButton"));
+    CopyButton = new QPushButton(tr("&Copy"), this);
+    CopyButton->setObjectName(QStringLiteral("CopyButton"));
+    CloseButton = new QPushButton(tr("Close"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    for (QPushButton* button : {PreviousButton, NextButton, HoursButton, CopyButton, CloseButton})
+        button->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(HoursButton);
+    buttons->addStretch();
+    buttons->addWidget(CopyButton);
+    buttons->addWidget(CloseButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(dayRow);
+    layout->addWidget(HoursTable, 1);
+    layout->addWidget(SummaryLabel);
+    layout->addLayout(buttons);
+
+    connect(PreviousButton, &QPushButton::clicked, this,
+            [this] { ShowDay(FDay.Date.addDays(-1)); });
+    connect(NextButton, &QPushButton::clicked, this, [this] { ShowDay(FDay.Date.addDays(1)); });
+    connect(HoursButton, &QPushButton::clicked, this, [this] {
+        const QModelIndex current = HoursTable->currentIndex();
+        EditWorkingHours(current.isValid() ? current.row() : 0);
+    });
+    connect(HoursTable->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            &TPlannerForm::EditWorkingHours);
+    connect(CopyButton, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(CopiedText()); });
+    connect(CloseButton, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(HoursTable->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
+            [this](const QModelIndex& current) {
+                if (!FFollowing && current.isValid())
+                    ChooseColumn(current.column());
+            });
+    connect(&FShown, &ShownMoment::Changed, this, &TPlannerForm::FollowShownMoment);
+    // The line of the current moment moves on.
+    auto* minute = new QTimer(this);
+    connect(minute, &QTimer::timeout, HoursTable->viewport(), qOverload<>(&QWidget::update));
+    minute->start(ShownMoment::MinuteMs);
+
+    FShown.Hold();
+    QDate first = QDate::currentDate();
+    for (const TTimeButton* clock : FClocks) {
+        try {
+            first = ClockDate(*clock, FShown.At());
+            break;
+        } catch (const Exception&) {
+        }
+    }
+    ShowDay(first);
+    resize(std::max(width(), std::min(HoursTable->verticalHeader()->width() +
+                                          HoursTable->columnWidth(0) * FDay.Columns() + 40,
+                                      1000)),
+           sizeHint().height());
+}
+
+TPlannerForm::~TPlannerForm()
+{
+    FShown.Release();
+}
+
+QString TPlannerForm::ClockTimeText(const TTimeButton& clock, std::int64_t utcMs,
+                                    bool withDate) const
+{
+    const LocaleSettings& settings = Services().Locale->Settings();
+    const double at = DateTimeFromUnixMsecs(utcMs + ClockOffsetAt(clock, utcMs) * 1000LL);
+    const QString time = FormatDateTime(WithoutSeconds(settings.ShortTimeFormat), at, settings);
+    return withDate ? FormatDateTime(QStringLiteral("ddd "), at, settings) + time : time;
+}
+
+bool TPlannerForm::ShowDay(QDate date)
+{
+    // The day of the first clock that has a time of day.
+    const TTimeButton* reference = nullptr;
+    PlanDay day;
+    for (const TTimeButton* clock : FClocks) {
+        try {
+            day = PlanDayOf(*clock, date);
+            reference = clock;
+            break;
+        } catch (const Exception&) {
+        }
+    }
+    if (reference && (day.EndMs <= FShown.Earliest() || day.StartMs > FShown.Latest()))
+        return false;
+    FDay = day;
+    FDay.Date = date;
+    Rebuild();
+    const QLocale locale;
+    DayEdit->setText(locale.toString(date, QLocale::ShortFormat));
+    PreviousButton->setEnabled(reference && FDay.StartMs > FShown.Earliest());
+    NextButton->setEnabled(reference && FDay.EndMs <= FShown.Latest());
+    return true;
+}
+
+void TPlannerForm::Rebuild()
+{
+    FModel->Reset([this] {
+        FModel->Day = FDay;
+        FModel->Earliest = FShown.Earliest();
+        FModel->Latest = FShown.Latest();
+        FModel->Rows.clear();
+        std::vector<const TTimeButton*> working;
+        for (const TTimeButton* clock : FClocks) {
+            PlannerModel::Row row;
+            row.Clock = clock;
+            try {
+                row.Hours = ClockHours(*clock, FDay.StartMs, FDay.EndMs);
+                working.push_back(clock);
+            } catch (const Exception& error) {
+                row.Failure = error.Message();
+            }
+            FModel->Rows.push_back(std::move(row));
+        }
+        FBest = BestSpans(working, FDay.StartMs, FDay.EndMs);
+        FModel->Best = FBest;
+    });
+    // Room for a column's widest text, two lines high.
+    const QFontMetrics metrics(HoursTable->font());
+    const QLocale locale;
+    int widest = metrics.horizontalAdvance(HourText(12, locale) + u'0');
+    for (int d = 0; d < 7; ++d)
+        widest = std::max(widest, metrics.horizontalAdvance(MidnightText(
+                                      QDate(2027, 1, 4).addDays(d).addDays(21), locale)));
+    HoursTable->horizontalHeader()->setDefaultSectionSize(widest + 10);
+    HoursTable->verticalHeader()->setDefaultSectionSize(2 * metrics.height() + 8);
+    // Tall enough for every row where the screen allows; a scroll bar beyond.
+    HoursTable->setMinimumHeight(std::min(
+        int(FClocks.size()) * HoursTable->verticalHeader()->defaultSectionSize() +
+            HoursTable->horizontalScrollBar()->sizeHint().height() + 2 * HoursTable->frameWidth(),
+        400));
+    SummaryLabel->setText(Summary());
+    FollowShownMoment();
+}
+
+QString TPlannerForm::Summary() const
+{
+    if (FClocks.empty())
+        return tr("Add clocks to the bar to plan a meeting across them.");
+    if (FBest.empty())
+        return {};
+    const TTimeButton* first = FModel->Rows.front().Clock;
+    for (const PlannerModel::Row& row : FModel->Rows)
+        if (row.Failure.isEmpty()) {
+            first = row.Clock;
+            break;
+        }
+    QStringList spans;
+    for (const PlanSpan& span : FBest)
+        spans << LeftToRight(tr("%1–%2", "from 15:00 to 17:00")
+                                 .arg(ClockTimeText(*first, span.StartMs, false),
+                                      ClockTimeText(*first, span.EndMs, false)));
+    const QString times = spans.join(tr(", ", "between stretches of time"));
+    if (FBest.front().Outside == 0)
+        return tr("Everyone at work: %1 %2", "15:00–17:00 London")
+            .arg(times, Isolated(ShownLabel(first->Caption)));
+    return tr("No time on this day when everyone is at work. At %1 %2, %n clock is outside "
+              "its working hours, the fewest.",
+              "15:00–17:00 London", FBest.front().Outside)
+        .arg(times, Isolated(ShownLabel(first->Caption)));
+}
+
+void TPlannerForm::ChooseColumn(int column)
+{
+    if (column < 0 || column >= FDay.Columns())
+        return;
+    if (HoursTable->currentIndex().column() != column) {
+        const int row = std::max(0, HoursTable->currentIndex().row());
+        HoursTable->setCurrentIndex(FModel->index(row, column)); // comes back here
+        return;
+    }
+    // Beyond a week from now the bar cannot follow; the column says so, hatched.
+    FShown.Show(std::max(FDay.ColumnStart(column), FShown.Earliest()));
+}
+
+void TPlannerForm::FollowShownMoment()
+{
+    // The wheel turned on the bar, or a column was chosen: the column of the moment shown.
+    const int column = FDay.ColumnAt(FShown.At());
+    if (column < 0 || column == HoursTable->currentIndex().column())
+        return;
+    FFollowing = true;
+    const int row = std::max(0, HoursTable->currentIndex().row());
+    HoursTable->setCurrentIndex(FModel->index(row, column));
+    FFollowing = false;
+}
+
+QString TPlannerForm::CopiedText() const
+{
+    const QModelIndex current = HoursTable->currentIndex();
+    const std::int64_t at = current.isValid() && FDay.ColumnAt(FShown.At()) != current.column()
+                                ? FDay.ColumnStart(current.column())
+                                : FShown.At();
+    return TimeLines(std::vector<const TTimeButton*>(FClocks.begin(), FClocks.end()),
+                     Services().Locale->Settings(), at, FTimeFormat);
+}
+
+void TPlannerForm::DayEditDone()
+{
+    const QLocale locale;
+    const std::optional<QDate> date = ReadTypedDate(DayEdit->text(), locale, FDay.Date);
+    if (!date) {
+        ShowMessage(this, QMessageBox::Information, windowTitle(),
+                    tr("Klemora cannot read \"%1\" as a date. Type it as %2, or the day of the "
+                       "month alone.")
+                        .arg(QuotedInMessage(DayEdit->text()),
+                             Isolated(locale.toString(FDay.Date, QLocale::ShortFormat))));
+    } else if (!ShowDay(*date)) {
+        ShowMessage(this, QMessageBox::Information, windowTitle(),
+                    tr("The bar shows times up to a week before or after now. Choose a day "
+                       "from %1 to %2.")
+                        .arg(Isolated(locale.toString(
+                                 ClockDate(*FModel->Rows.front().Clock, FShown.Earliest()),
+                                 QLocale::ShortFormat)),
+                             Isolated(locale.toString(
+                                 ClockDate(*FModel->Rows.front().Clock, FShown.Latest()),
+                                 QLocale::ShortFormat))));
+    }
+    DayEdit->selectAll();
+}
+
+void TPlannerForm::EditWorkingHours(int row)
+{
+    if (row < 0 || row >= int(FClocks.size()))
+        return;
+    TTimeButton& clock = *FClocks[std::size_t(row)];
+    TWorkHoursForm form(this, clock);
+    if (form.ShowModal() != mrOk)
+        return;
+    clock.Work = form.Hours();
+    clock.WorkAsStored.reset();
+    if (WorkChanged)
+        WorkChanged(clock);
+    const QModelIndex current = HoursTable->currentIndex();
+    FFollowing = true;
+    Rebuild();
+    HoursTable->setCurrentIndex(current);
+    FFollowing = false;
+}
+
+void TPlannerForm::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // In the day field, Return goes to the day typed; elsewhere it takes the moment chosen.
+        if (DayEdit->hasFocus())
+            DayEditDone();
+        else if (HoursTable->hasFocus())
+            done(mrOk);
+        else
+            TForm::keyPressEvent(event);
+        return;
+    }
+    TForm::keyPressEvent(event);
+}
+
+TWorkHoursForm::TWorkHoursForm(QWidget* owner, const TTimeButton& clock)
+    : TForm(owner, ToolWindow, 300, 150), FUsual(UsualHoursOf(clock))
+{
+    setObjectName(QStringLiteral("WorkHoursForm"));
+    setWindowTitle(tr("Working Hours"));
+    auto* place = new QLabel(
+        tr("At %1:", "At New York:").arg(QuotedInMessage(ShownLabel(clock.Caption), 30)), this);
+    place->setTextFormat(Qt::PlainText);
+    auto* startLabel = new QLabel(tr("&From:"), this);
+    StartEdit = TimeDateField(this);
+    StartEdit->setObjectName(QStringLiteral("StartEdit"));
+    startLabel->setBuddy(StartEdit);
+    auto* endLabel = new QLabel(tr("&To:"), this);
+    EndEdit = TimeDateField(this);
+    EndEdit->setObjectName(QStringLiteral("EndEdit"));
+    endLabel->setBuddy(EndEdit);
+    auto* times = new QHBoxLayout;
+    times->addWidget(startLabel);
+    times->addWidget(StartEdit);
+    times->addWidget(endLabel);
+    times->addWidget(EndEdit);
+
+    // The week as the locale begins it.
+    const QLocale locale;
+    auto* days = new QHBoxLayout;
+    const int firstDay = locale.firstDayOfWeek();
+    for (int i = 0; i < 7; ++i) {
+        const int day = (firstDay - 1 + i) % 7 + 1;
+        auto* box = new QCheckBox(locale.dayName(day, QLocale::ShortFormat), this);
+        box->setObjectName(QStringLiteral("Day%1").arg(day));
+        box->setAccessibleName(locale.dayName(day, QLocale::LongFormat));
+        DayBoxes.push_back(box);
+        FDayOfBox.push_back(day);
+        days->addWidget(box);
+    }
+
+    UsualButton = new QPushButton(tr("&Usual for the Place"), this);
+    UsualButton->setObjectName(QStringLiteral("UsualButton"));
+    UsualButton->setAutoDefault(false);
+    OkButton = new QPushButton(tr("OK"), this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    OkButton->setDefault(true);
+    CancelButton = new QPushButton(tr("Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(UsualButton);
+    buttons->addStretch();
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(place);
+    layout->addLayout(times);
+    layout->addLayout(days);
+    layout->addLayout(buttons);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(UsualButton, &QPushButton::clicked, this, [this] { Show(FUsual); });
+    connect(OkButton, &QPushButton::clicked, this, &TWorkHoursForm::OkButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    Show(HoursOf(clock));
+}
+
+void TWorkHoursForm::Show(const WorkingHours& hours)
+{
+    const QLocale locale;
+    StartEdit->setText(TimeText(QTime(0, 0).addSecs(hours.StartMinutes * 60), locale));
+    EndEdit->setText(TimeText(QTime(0, 0).addSecs(hours.EndMinutes % (24 * 60) * 60), locale));
+    for (std::size_t i = 0; i < DayBoxes.size(); ++i)
+        DayBoxes[i]->setChecked(hours.Days[std::size_t(FDayOfBox[i] - 1)]);
+}
+
+void TWorkHoursForm::OkButtonClick()
+{
+    const QLocale locale;
+    WorkingHours hours;
+    for (QLineEdit* field : {StartEdit, EndEdit}) {
+        const std::optional<QTime> time = ReadTypedTime(field->text(), locale);
+        if (!time) {
+            ShowMessage(this, QMessageBox::Information, windowTitle(),
+                        tr("Klemora cannot read \"%1\" as a time of day. Type it as %2, or as "
+                           "9, 0930, 17:30 or 5:30 pm.")
+                            .arg(QuotedInMessage(field->text()),
+                                 Isolated(TimeText(QTime(17, 30), locale))));
+            field->setFocus(Qt::OtherFocusReason);
+            field->selectAll();
+            return;
+        }
+        (field == StartEdit ? hours.StartMinutes : hours.EndMinutes) =
+            time->hour() * 60 + time->minute();
+    }
+    for (std::size_t i = 0; i < DayBoxes.size(); ++i)
+        hours.Days[std::size_t(FDayOfBox[i] - 1)] = DayBoxes[i]->isChecked();
+    // The usual hours are not kept as the clock's own: they follow its place.
+    if (hours == FUsual)
+        FHours.reset();
+    else
+        FHours = hours;
+    done(mrOk);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "form.h"
+#include "meetingplan.h"
+#include "workinghours.h"
+
+#include <QDate>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class PlannerModel;
+class ShownMoment;
+class TTimeButton;
+
+// "When can we all meet?": a day's hours at every clock side by side, one row per clock in the
+// bar's order, each column one moment for all of them; working hours, the hours around them and
+// night in their own colours, the current moment a line, the quarters when everyone is at work
+// marked and told. Choosing a column (a click, the arrow keys, Home and End) shows that moment
+// on the bar; Return closes the planner with it shown. Each row's working hours are changed from
+// here.
+class TPlannerForm : public TForm
+{
+    Q_OBJECT
+public:
+    // The day shown first is the first clock's at the moment the bar shows. WorkChanged is told
+    // when a clock's working hours were changed here, to keep them.
+    TPlannerForm(QWidget* owner, std::vector<TTimeButton*> clocks, ShownMoment& shown,
+                 int timeFormat);
+    ~TPlannerForm() override;
+
+    std::function<void(TTimeButton&)> WorkChanged;
+
+    QLabel* DayLabel = nullptr;
+    QLineEdit* DayEdit = nullptr;
+    QPushButton* PreviousButton = nullptr;
+    QPushButton* NextButton = nullptr;
+    QTableView* HoursTable = nullptr;
+    QLabel* SummaryLabel = nullptr;
+    QPushButton* HoursButton = nullptr;
+    QPushButton* CopyButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+    const PlanDay& Day() const { return FDay; }
+    // Shows a day of the first clock's (within what the bar can show); false where it cannot.
+    bool ShowDay(QDate date);
+    // Chooses a column of the day: the bar shows its moment.
+    void ChooseColumn(int column);
+    // What Copy puts on the clipboard: every clock's time at the column chosen (or the moment
+    // the bar shows).
+    QString CopiedText() const;
+    // What the summary says of the day ("Everyone at work: 15:00–17:00 London").
+    QString Summary() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void DayEditDone();
+    void EditWorkingHours(int row);
+    void FollowShownMoment();
+    void Rebuild();
+    QString ClockTimeText(const TTimeButton& clock, std::int64_t utcMs, bool withDate) const;
+
+    std::vector<TTimeButton*> FClocks;
+    ShownMoment& FShown;
+    int FTimeFormat = 0;
+    PlanDay FDay;
+    std::vector<PlanSpan> FBest;
+    PlannerModel* FModel = nullptr;
+    bool FFollowing = false; // the table follows the bar, not the other way round
+};
+
+// A clock's working hours: from, to and the days, the week beginning on the locale's first
+// day; "Usual for the Place" goes back to its zone's country's.
+class TWorkHoursForm : public TForm
+{
+    Q_OBJECT
+public:
+    TWorkHoursForm(QWidget* owner, const TTimeButton& clock);
+
+    QLineEdit* StartEdit = nullptr;
+    QLineEdit* EndEdit = nullptr;
+    std::vector<QCheckBox*> DayBoxes; // in the locale's order
+    QPushButton* UsualButton = nullptr;
+    QPushButton* OkButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+
+    // What was chosen, once OK was taken: none for the usual hours of the place.
+    const std::optional<WorkingHours>& Hours() const { return FHours; }
+
+private:
+    void Show(const WorkingHours& hours);
+    void OkButtonClick();
+
+    WorkingHours FUsual;
+    std::optional<WorkingHours> FHours;
+    std::vector<int> FDayOfBox; // 1 Monday … 7 Sunday, of each box
+};

@@ -1,0 +1,130 @@
+#include "workinghours.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <unicode/calendar.h>
+#include <unicode/locid.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int DayMinutes = 24 * 60;
+constexpr std::int64_t DayMs = 86400000;
+
+// The day of the week (1 Monday … 7 Sunday) and the minute of a local time.
+std::pair<int, int> DayAndMinute(std::int64_t localMs)
+{
+    const std::int64_t day = localMs >= 0 ? localMs / DayMs : (localMs - DayMs + 1) / DayMs;
+    const int minute = static_cast<int>((localMs - day * DayMs) / 60000);
+    // 1970-01-01 was a Thursday.
+    const int dayOfWeek = static_cast<int>(((day + 3) % 7 + 7) % 7) + 1;
+    return {dayOfWeek, minute};
+}
+
+} // namespace
+
+bool WorkingHours::Covers(int dayOfWeek, int minuteOfDay) const
+{
+    const auto works = [this](int day) { return Days[static_cast<std::size_t>((day + 6) % 7)]; };
+    if (StartMinutes == EndMinutes)
+        return works(dayOfWeek); // round the clock
+    if (StartMinutes < EndMinutes)
+        return works(dayOfWeek) && minuteOfDay >= StartMinutes && minuteOfDay < EndMinutes;
+    // Over midnight: the evening of a working day, and the morning after it.
+    const int previous = dayOfWeek == 1 ? 7 : dayOfWeek - 1;
+    return (works(dayOfWeek) && minuteOfDay >= StartMinutes) ||
+           (works(previous) && minuteOfDay < EndMinutes);
+}
+
+bool WorkingHours::CoversTime(std::int64_t localMs) const
+{
+    const auto [day, minute] = DayAndMinute(localMs);
+    return Covers(day, minute);
+}
+
+WorkingHours DefaultWorkingHours(const QString& country)
+{
+    QString code = country;
+    if (code.isEmpty())
+        code = QLocale::territoryToCode(QLocale().territory());
+    WorkingHours hours;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::Calendar> calendar(
+        icu::Calendar::createInstance(icu::Locale("", code.toLatin1().constData()), status));
+    if (U_FAILURE(status) || !calendar)
+        return hours;
+    // ICU counts Sunday 1 … Saturday 7.
+    for (int day = 1; day <= 7; ++day) {
+        UErrorCode asked = U_ZERO_ERROR;
+        const UCalendarWeekdayType type = calendar->getDayOfWeekType(
+            static_cast<UCalendarDaysOfWeek>(day == 7 ? 1 : day + 1), asked);
+        hours.Days[static_cast<std::size_t>(day - 1)] = U_FAILURE(asked) || type == UCAL_WEEKDAY;
+    }
+    return hours;
+}
+
+QString StoredMinutes(int minutes)
+{
+    return QStringLiteral("%1:%2")
+        .arg(minutes / 60, 2, 10, QChar(u'0'))
+        .arg(minutes % 60, 2, 10, QChar(u'0'));
+}
+
+std::optional<int> ReadStoredMinutes(const QString& text)
+{
+    const QStringList parts = text.trimmed().split(u':');
+    if (parts.size() != 2 || parts[0].size() > 2 || parts[1].size() != 2)
+        return std::nullopt;
+    bool hoursOk = false, minutesOk = false;
+    const int h = parts[0].toInt(&hoursOk), m = parts[1].toInt(&minutesOk);
+    // 24:00 is the end of the day.
+    if (!hoursOk || !minutesOk || h < 0 || m < 0 || m > 59 || h * 60 + m > DayMinutes)
+        return std::nullopt;
+    return h * 60 + m;
+}
+
+QString StoredDays(const std::array<bool, 7>& days)
+{
+    QStringList numbers;
+    for (std::size_t d = 0; d < days.size(); ++d)
+        if (days[d])
+            numbers << QString::number(d + 1);
+    return numbers.isEmpty() ? QStringLiteral("0") : numbers.join(u',');
+}
+
+std::optional<std::array<bool, 7>> ReadStoredDays(const QString& text)
+{
+    std::array<bool, 7> days{};
+    if (text.trimmed() == u"0")
+        return days; // no working day at all
+    for (const QString& part : text.split(u',')) {
+        bool ok = false;
+        const int day = part.trimmed().toInt(&ok);
+        if (!ok || day < 1 || day > 7)
+            return std::nullopt;
+        days[static_cast<std::size_t>(day - 1)] = true;
+    }
+    return days;
+}
+
+WorkState WorkStateAt(const WorkingHours& hours, std::int64_t localMs)
+{
+    const auto [day, minute] = DayAndMinute(localMs);
+    if (hours.Covers(day, minute)) {
+        if (hours.StartMinutes == hours.EndMinutes)
+            return {WorkState::AtWork, DayMinutes};
+        return {WorkState::AtWork, hours.EndMinutes % DayMinutes};
+    }
+    // Work that starts within the hour, today or just after midnight.
+    for (int ahead = 1; ahead <= 60; ++ahead) {
+        const auto [nextDay, nextMinute] = DayAndMinute(localMs + ahead * 60000LL);
+        if (hours.Covers(nextDay, nextMinute))
+            return {WorkState::StartsSoon, ahead};
+    }
+    if (!hours.Days[static_cast<std::size_t>(day - 1)])
+        return {WorkState::DayOff, 0};
+    if (minute >= 22 * 60 || minute < 6 * 60)
+        return {WorkState::Night, 0};
+    return {WorkState::OffWork, 0};
+}
