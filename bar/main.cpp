@@ -5,6 +5,7 @@
 #include "application.h"
 #include "clock.h"
 #include "clockinfo.h"
+#include "clockstore.h"
 #include "config.h"
 #include "datetime.h"
 #include "errors.h"
@@ -12,7 +13,6 @@
 #include "layout.h"
 #include "numbertext.h"
 #include "planner.h"
-#include "reglink.h"
 #include "services.h"
 #include "speedbutton.h"
 #include "timeat.h"
@@ -115,9 +115,7 @@ void TMainForm::Shutdown()
 
 void TMainForm::FormCreate()
 {
-    FSettings = new TRegLink(this);
-    FSettings->ProgramName = QStringLiteral("klemora");
-    FSettings->CompanyName = QStringLiteral("dorvani software");
+    FStore = std::make_unique<ClockStore>();
     AppBarNew(Handle(), WM_APPBARNOTIFY);
     TRect R;
     AppBarSetPos(Handle(), ABE_TOP, BarHeight, R);
@@ -130,15 +128,15 @@ void TMainForm::FormCreate()
         try {
             LoadOptions(notes);
         } catch (...) {
-            KeepUnreadClocks(*FSettings, 1, FClockLoad); // none was read: keep them all
+            FStore->KeepAllClocks();
             throw;
         }
         LoadClocks();
     } catch (const std::exception& error) {
         ReportFailure(error);
     }
-    ReportStoreNews();
-    ReportLoadNotes(notes + FClockLoad.Notes);
+    FStore->ReportStoreNews();
+    FStore->ReportLoadNotes(notes, ClockList());
     // Nothing stored may keep the bar from showing: a clock that cannot be measured is laid
     // out narrow, and the failure is told like a load error.
     try {
@@ -155,8 +153,7 @@ void TMainForm::FormDestroy()
     const auto release = qScopeGuard([this] { AppBarRemove(Handle()); });
     SaveClocks();
     FClocks.clear();
-    delete FSettings;
-    FSettings = nullptr;
+    FStore.reset();
 }
 
 std::uintptr_t TMainForm::Handle()
@@ -196,7 +193,7 @@ void TMainForm::FormPaint()
 
 void TMainForm::LoadOptions(LoadNotes& notes)
 {
-    const StoredOptions options = ReadOptions(*FSettings, &notes);
+    const StoredOptions options = FStore->LoadOptions(notes);
     FTimeFormat = options.TimeFormat;
     FShowDayName = options.ShowDayName;
     FVariableSize = options.VariableSize;
@@ -207,44 +204,24 @@ void TMainForm::LoadClocks()
 {
     FLoading = true;
     const auto loaded = qScopeGuard([this] { FLoading = false; });
-    ReadClocks(
-        *FSettings,
-        [this](const StoredClock& clock) {
-            TTimeButton* entry =
-                AddClock(clock.Caption, clock.UseDst, clock.Offset, clock.Zone, clock.Place);
-            entry->PlaceAsStored = clock.PlaceAsStored;
-            entry->Work = clock.Work;
-            entry->WorkAsStored = clock.WorkAsStored;
-        },
-        FClockLoad);
+    FStore->LoadClocks([this](const StoredClock& clock) {
+        TTimeButton* entry =
+            AddClock(clock.Caption, clock.UseDst, clock.Offset, clock.Zone, clock.Place);
+        entry->PlaceAsStored = clock.PlaceAsStored;
+        entry->Work = clock.Work;
+        entry->WorkAsStored = clock.WorkAsStored;
+    });
     UpdateCaptions();
 }
 
 void TMainForm::SaveOptions()
 {
-    Saving([this] {
-        WriteOptions(*FSettings,
-                     StoredOptions{FTimeFormat, FShowDayName, FVariableSize, FShadeOffHours});
-    });
+    FStore->SaveOptions(StoredOptions{FTimeFormat, FShowDayName, FVariableSize, FShadeOffHours});
 }
 
 void TMainForm::SaveClocks()
 {
-    std::vector<StoredClock> clocks;
-    clocks.reserve(FClocks.size());
-    const std::int64_t now = Services().Clock->UtcMsecsSinceEpoch();
-    for (const auto& entry : FClocks) {
-        StoredClock clock{entry->Caption, entry->Offset,        entry->UseDst, entry->Zone,
-                          entry->Place,   entry->PlaceAsStored, entry->Work,   entry->WorkAsStored};
-        // A clock that follows a zone is also stored as the zone's offset now, so that the
-        // file reads sensibly where the zone is not known (an older Klemora, no tzdata).
-        if (const std::optional<int> zone = ZoneOffsetAt(*entry, now)) {
-            clock.Offset = NarrowToFloat(*zone / 3600.0L);
-            clock.UseDst = false;
-        }
-        clocks.push_back(clock);
-    }
-    Saving([&] { WriteClocks(*FSettings, clocks, FClockLoad); });
+    FStore->SaveClocks(ClockList(), Services().Clock->UtcMsecsSinceEpoch());
 }
 
 void TMainForm::ClocksChangedSave()
@@ -256,62 +233,6 @@ void TMainForm::ClocksChangedSave()
     } catch (const std::exception& error) {
         ReportFailure(error);
     }
-}
-
-void TMainForm::Saving(const std::function<void()>& save)
-{
-    // What the store did on the user's behalf is told whether the save worked or not.
-    try {
-        save();
-    } catch (...) {
-        ReportStoreNews();
-        throw;
-    }
-    ReportStoreNews();
-}
-
-void TMainForm::ReportLoadNotes(LoadNotes notes)
-{
-    for (std::size_t i = 0; i < FClocks.size(); ++i) {
-        const TTimeButton& clock = *FClocks[i];
-        if (clock.Caption.size() > MaxLabelLength)
-            notes << tr("The label of clock %1 in %2 is %n characters long, more than the %3 a "
-                        "clock can show; it is shown cut short. Edit the clock to shorten it",
-                        nullptr, static_cast<int>(clock.Caption.size()))
-                         .arg(QString::number(i + 1), PathInMessage(FSettings->FileName()),
-                              QString::number(MaxLabelLength));
-        if (!clock.Zone.isEmpty() && !FollowsZone(clock)) {
-            notes << tr("The clock \"%1\" follows the time zone \"%2\", which this "
-                        "computer's time-zone database does not hold (is the tzdata "
-                        "package installed?); it shows its stored offset instead. "
-                        "Edit the clock to choose another zone")
-                         .arg(QuotedInMessage(clock.Caption), QuotedInMessage(clock.Zone));
-            if (const QString zone = PrefixedZone(clock.Zone);
-                !zone.isEmpty() && Services().Zones->IsKnown(zone))
-                notes.last() +=
-                    tr(" (\"%1\", without the folder before it, is one)").arg(LeftToRight(zone));
-        }
-    }
-    if (notes.isEmpty())
-        return;
-    // One box for all of them, however many a hand-edited file holds.
-    constexpr qsizetype Most = 8;
-    if (notes.size() > Most) {
-        const qsizetype more = notes.size() - Most;
-        notes.resize(Most);
-        notes << tr("%n more like these", nullptr, static_cast<int>(more));
-    }
-    Services().Errors->Show(JoinedNotes(notes));
-}
-
-void TMainForm::ReportStoreNews()
-{
-    // What the store did on the user's behalf, or could not do: copies it kept of files it
-    // could not read in full, or of versions it did not write; a file it cannot read at all.
-    for (const auto& news : {FSettings->TakeReadReport(), FSettings->TakeDamageReport(),
-                             FSettings->TakeChangeReport()})
-        if (news)
-            Services().Errors->Show(*news);
 }
 
 TTimeButton* TMainForm::AddClock(const QString& Caption, bool UseDst, float Offset,
@@ -364,29 +285,7 @@ TTimeButton* TMainForm::AddClock(const QString& Caption, bool UseDst, float Offs
 
 std::exception_ptr TMainForm::ClockFailure(const TTimeButton& entry) const
 {
-    // The error's own words first; then, plainly, which clock and what to do.
-    try {
-        throw;
-    } catch (const EConvertError& error) {
-        int number = 1;
-        while (number <= int(FClocks.size()) && FClocks[number - 1].get() != &entry)
-            ++number;
-        try {
-            DateTimeFromUnixMsecs(ShownMs());
-        } catch (const EConvertError&) {
-            return std::make_exception_ptr(EConvertError(
-                tr("%1: the moment to show falls outside the years 1 to 9999. Set this "
-                   "computer's clock right")
-                    .arg(error.Message())));
-        }
-        return std::make_exception_ptr(EConvertError(
-            tr("%1: clock %2 (\"%3\") is %4 hours from UTC, more than a time of day can hold. "
-               "Edit the clock and give an offset between −24 and 24 hours")
-                .arg(error.Message(), QString::number(number), QuotedInMessage(entry.Caption),
-                     LeftToRight(FloatToStr(AdjustedOffset(entry, ShownMs()))))));
-    } catch (...) {
-        return std::current_exception();
-    }
+    return ExplainedClockFailure(entry, IndexOf(&entry) + 1, ShownMs());
 }
 
 void TMainForm::UpdateCaptions()
@@ -538,24 +437,15 @@ void TMainForm::Timer1Timer()
         SetShift(0);
     try {
         UpdateCaptions();
-        FReportedFailure.reset();
+        FFailures.TickWorked();
     } catch (const std::exception& error) {
-        // Every tick would fail again: one box at a time, so the clock's menu stays reachable.
-        if (FTimerErrorOpen)
-            return;
-        FTimerErrorOpen = true;
-        const auto closed = qScopeGuard([this] { FTimerErrorOpen = false; });
-        ReportFailure(error);
+        FFailures.TickFailed(error);
     }
 }
 
 void TMainForm::ReportFailure(const std::exception& error)
 {
-    const Failure failure{FChangeCount, ErrorMessage(error)};
-    if (FReportedFailure == failure)
-        return; // told already, and nothing it depends on has changed since
-    FReportedFailure = failure;
-    ShowException(error);
+    FFailures.Report(error);
 }
 
 void TMainForm::RunCommand(void (TMainForm::*command)())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "failurereport.h"
 #include "layout.h"
 #include "shownmoment.h"
 #include "storedsettings.h"
@@ -16,7 +17,7 @@
 class QAction;
 class QMenu;
 class QTimer;
-class TRegLink;
+class ClockStore;
 class TSpeedButton;
 class TTimeButton;
 
@@ -116,9 +117,6 @@ private:
     void SaveOptions();
     void SaveClocks();
     void ClocksChangedSave();
-    void Saving(const std::function<void()>& save);
-    void ReportStoreNews();
-    void ReportLoadNotes(LoadNotes notes);
     void ShowTime(TTimeButton& entry, const QString& pattern);
     std::int64_t ShownMs() const; // the moment the bar shows
     void ShiftChanged();          // the captions, the menu button
@@ -131,7 +129,7 @@ private:
     void ShowShiftOnMenuButton();
     void ReportFailure(const std::exception& error);
     void RunCommand(void (TMainForm::*command)());
-    void Changed() { ++FChangeCount; }
+    void Changed() { FFailures.Changed(); }
 
     int FTimeFormat = 0;
     bool FShowDayName = false;
@@ -139,9 +137,8 @@ private:
     bool FShadeOffHours = true; // clocks outside their working hours shown dimmer
     std::vector<std::unique_ptr<TTimeButton>> FClocks;
     TSpeedButton* FCurrentButton = nullptr;
-    TRegLink* FSettings = nullptr;
+    std::unique_ptr<ClockStore> FStore; // from FormCreate to FormDestroy
 
-    ClockLoad FClockLoad; // stored clocks a failed load left unread, kept at the next save
     bool FDestroyed = false;
     bool FEndedByUser = false;
     bool FLoading = false; // the hidden bar is laid out once, after the last stored clock
@@ -149,18 +146,7 @@ private:
         FTextWidths; // what the last layout measured, in the bar font: not measured again
     QHash<QAction*, void (TMainForm::*)()> FCommands; // menu items and their handlers
 
-    // A clock that cannot be shown fails on every tick, and a command that adds or edits it
-    // fails the same way: each failure is told once, and not again until something it depends
-    // on changed.
-    struct Failure
-    {
-        unsigned ChangeCount;
-        QString Message;
-        bool operator==(const Failure&) const = default;
-    };
-    unsigned FChangeCount = 0;
-    std::optional<Failure> FReportedFailure;
+    FailureReport FFailures;
     BarLayout FLayout; // the clocks' places from the left, and where they end
     ShownMoment FShown;
-    bool FTimerErrorOpen = false;
 };

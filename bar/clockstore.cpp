@@ -1,0 +1,108 @@
+#include "clockstore.h"
+
+#include "application.h"
+#include "errors.h"
+#include "numbertext.h"
+#include "reglink.h"
+#include "services.h"
+#include "timebutton.h"
+#include "timetext.h"
+
+ClockStore::ClockStore() : FSettings(std::make_unique<TRegLink>(nullptr))
+{
+    FSettings->ProgramName = QStringLiteral("klemora");
+    FSettings->CompanyName = QStringLiteral("dorvani software");
+}
+
+ClockStore::~ClockStore() = default;
+
+StoredOptions ClockStore::LoadOptions(LoadNotes& notes)
+{
+    return ReadOptions(*FSettings, &notes);
+}
+
+void ClockStore::KeepAllClocks()
+{
+    KeepUnreadClocks(*FSettings, 1, FClockLoad);
+}
+
+void ClockStore::LoadClocks(const std::function<void(const StoredClock&)>& add)
+{
+    ReadClocks(*FSettings, add, FClockLoad);
+}
+
+void ClockStore::SaveOptions(const StoredOptions& options)
+{
+    Saving([&] { WriteOptions(*FSettings, options); });
+}
+
+void ClockStore::SaveClocks(const std::vector<const TTimeButton*>& entries, std::int64_t now)
+{
+    std::vector<StoredClock> clocks;
+    clocks.reserve(entries.size());
+    for (const TTimeButton* entry : entries) {
+        StoredClock clock{entry->Caption, entry->Offset,        entry->UseDst, entry->Zone,
+                          entry->Place,   entry->PlaceAsStored, entry->Work,   entry->WorkAsStored};
+        if (const std::optional<int> zone = ZoneOffsetAt(*entry, now)) {
+            clock.Offset = NarrowToFloat(*zone / 3600.0L);
+            clock.UseDst = false;
+        }
+        clocks.push_back(clock);
+    }
+    Saving([&] { WriteClocks(*FSettings, clocks, FClockLoad); });
+}
+
+void ClockStore::Saving(const std::function<void()>& save)
+{
+    // What the store did on the user's behalf is told whether the save worked or not.
+    try {
+        save();
+    } catch (...) {
+        ReportStoreNews();
+        throw;
+    }
+    ReportStoreNews();
+}
+
+void ClockStore::ReportLoadNotes(LoadNotes notes, const std::vector<const TTimeButton*>& clocks)
+{
+    notes += FClockLoad.Notes;
+    for (std::size_t i = 0; i < clocks.size(); ++i) {
+        const TTimeButton& clock = *clocks[i];
+        if (clock.Caption.size() > MaxLabelLength)
+            notes << tr("The label of clock %1 in %2 is %n characters long, more than the %3 a "
+                        "clock can show; it is shown cut short. Edit the clock to shorten it",
+                        nullptr, static_cast<int>(clock.Caption.size()))
+                         .arg(QString::number(i + 1), PathInMessage(FSettings->FileName()),
+                              QString::number(MaxLabelLength));
+        if (!clock.Zone.isEmpty() && !FollowsZone(clock)) {
+            notes << tr("The clock \"%1\" follows the time zone \"%2\", which this "
+                        "computer's time-zone database does not hold (is the tzdata "
+                        "package installed?); it shows its stored offset instead. "
+                        "Edit the clock to choose another zone")
+                         .arg(QuotedInMessage(clock.Caption), QuotedInMessage(clock.Zone));
+            if (const QString zone = PrefixedZone(clock.Zone);
+                !zone.isEmpty() && Services().Zones->IsKnown(zone))
+                notes.last() +=
+                    tr(" (\"%1\", without the folder before it, is one)").arg(LeftToRight(zone));
+        }
+    }
+    if (notes.isEmpty())
+        return;
+    // One box for all of them, however many a hand-edited file holds.
+    constexpr qsizetype Most = 8;
+    if (notes.size() > Most) {
+        const qsizetype more = notes.size() - Most;
+        notes.resize(Most);
+        notes << tr("%n more like these", nullptr, static_cast<int>(more));
+    }
+    Services().Errors->Show(JoinedNotes(notes));
+}
+
+void ClockStore::ReportStoreNews()
+{
+    for (const auto& news : {FSettings->TakeReadReport(), FSettings->TakeDamageReport(),
+                             FSettings->TakeChangeReport()})
+        if (news)
+            Services().Errors->Show(*news);
+}

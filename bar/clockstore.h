@@ -1,0 +1,48 @@
+#pragma once
+
+#include "storedsettings.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TRegLink;
+class TTimeButton;
+
+// The bar's clocks and options on disk: read at the start, written at every change, and what
+// the store did on the user's behalf (copies kept of files it could not read in full, versions
+// it did not write) told as it happens. Clocks a failed load left unread are kept at the next
+// save.
+class ClockStore
+{
+    Q_DECLARE_TR_FUNCTIONS(TMainForm)
+public:
+    ClockStore();
+    ~ClockStore();
+
+    StoredOptions LoadOptions(LoadNotes& notes);
+    // Each stored clock in turn; throws at one that cannot be read, keeping it and those after
+    // it for the next save.
+    void LoadClocks(const std::function<void(const StoredClock&)>& add);
+    // After a failed LoadOptions: no clock was read, so all of them are kept.
+    void KeepAllClocks();
+    // What the loads noted, with what the clocks loaded need told (a label too long to show,
+    // a zone this computer does not know), in one box.
+    void ReportLoadNotes(LoadNotes notes, const std::vector<const TTimeButton*>& clocks);
+
+    void SaveOptions(const StoredOptions& options);
+    // A clock that follows a zone is also stored as the zone's offset at now, so that the file
+    // reads sensibly where the zone is not known (an older Klemora, no tzdata).
+    void SaveClocks(const std::vector<const TTimeButton*>& clocks, std::int64_t now);
+
+    // What the store did on the user's behalf, or could not do, since it was last told.
+    void ReportStoreNews();
+
+private:
+    void Saving(const std::function<void()>& save);
+
+    std::unique_ptr<TRegLink> FSettings;
+    ClockLoad FClockLoad;
+};
