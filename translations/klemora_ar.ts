@@ -98,6 +98,40 @@
             <numerusform>%n يوم</numerusform>
         </translation>
     </message>
+    <message>
+        <source>At work</source>
+        <translation>في العمل</translation>
+    </message>
+    <message>
+        <source>At work until %1</source>
+        <comment>17:00</comment>
+        <translation>في العمل حتى %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Starts work in %n min</source>
+        <translation>
+            <numerusform>يبدأ العمل بعد %n دقيقة</numerusform>
+            <numerusform>يبدأ العمل بعد %n دقيقة</numerusform>
+            <numerusform>يبدأ العمل بعد %n دقيقتين</numerusform>
+            <numerusform>يبدأ العمل بعد %n دقائق</numerusform>
+            <numerusform>يبدأ العمل بعد %n دقيقة</numerusform>
+            <numerusform>يبدأ العمل بعد %n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Weekend</source>
+        <comment>not a working day</comment>
+        <translation>يوم عطلة</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <comment>not at work, 22:00 to 6:00</comment>
+        <translation>ليل</translation>
+    </message>
+    <message>
+        <source>Outside working hours</source>
+        <translation>خارج أوقات العمل</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -484,6 +518,16 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
         <translation>تتعذر قراءة الساعة رقم %2 (&quot;%3&quot;) في الملف %4: %1. تبقى الساعات التي تليها في الملف كما هي وتظهر عند التشغيل التالي؛ حرّر هذه الساعة أو احذفها</translation>
     </message>
+    <message>
+        <source>The working hours %1, %2 and %3 of clock %4 in %5 cannot be read (times as 09:00, days as 1,2,3,4,5 from Monday); the clock works the usual hours of its place until they are set again in the planner. They stay in the file as they are</source>
+        <comment>work_start=&quot;x&quot;, work_end=&quot;y&quot; and work_days=&quot;z&quot; of clock 2 in FILE</comment>
+        <translation>تتعذر قراءة أوقات العمل %1 و%2 و%3 للساعة رقم %4 في الملف %5 (الأوقات بالشكل 09:00، والأيام بالشكل 1,2,3,4,5 بدءًا من الاثنين)؛ تتبع الساعة أوقات العمل المعتادة في مكانها إلى أن تُضبط من جديد في نافذة «جدولة اجتماع». وتبقى القيم في الملف كما هي</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside working hours are not shaded), and saved so</source>
+        <comment>shade_off_hours=&quot;x&quot; in FILE</comment>
+        <translation>القيمة %1 في الملف %2 ليست 0 أو 1؛ تُعدّ 0 (لا تُظلَّل الساعات خارج أوقات العمل)، وتُحفظ كذلك</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -610,6 +654,10 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>Shade clocks outside working hours</source>
+        <translation>تظليل الساعات خارج أوقات العمل</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -712,6 +760,112 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
         <translation>تبعد الساعة رقم %2 (&quot;%3&quot;) عن UTC بمقدار %4 ساعة، وهذا أكثر مما يمكن أن يمثّله وقت من اليوم (%1). حرّر الساعة وأدخل إزاحة بين −24 و24 ساعة</translation>
     </message>
+    <message>
+        <source>&amp;Plan a Meeting...</source>
+        <translation>&amp;جدولة اجتماع...</translation>
+    </message>
+</context>
+<context>
+    <name>TPlannerForm</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>weekday and day of the month</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Plan a Meeting</source>
+        <translation>جدولة اجتماع</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>ال&amp;يوم:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>اليوم ال&amp;سابق</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>اليوم ال&amp;تالي</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a clock&apos;s label, what is wrong</comment>
+        <translation>الساعة %1: %2</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translation>أوقات العمل</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>ليل</translation>
+    </message>
+    <message>
+        <source>outside working hours</source>
+        <translation>خارج أوقات العمل</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>London, Wed 15:00, working hours</comment>
+        <translation>الساعة %1، %2، %3</translation>
+    </message>
+    <message>
+        <source>%1; everyone at work</source>
+        <comment>London, Wed 15:00, working hours; …</comment>
+        <translation>الجميع في العمل: %1</translation>
+    </message>
+    <message>
+        <source>Working &amp;Hours...</source>
+        <translation>أ&amp;وقات العمل...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Add clocks to the bar to plan a meeting across them.</source>
+        <translation>أضف ساعات إلى الشريط لجدولة اجتماع يناسب أوقاتها.</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>from 15:00 to 17:00</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between stretches of time</comment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1 %2</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>الجميع في العمل: %1 بتوقيت %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>No time on this day when everyone is at work. At %1 %2, %n clock is outside its working hours, the fewest.</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>
+            <numerusform>لا يوجد في هذا اليوم وقت يكون فيه الجميع في العمل. في %1 بتوقيت %2 تكون %n ساعة خارج أوقات عملها، وهو أقل عدد في هذا اليوم.</numerusform>
+            <numerusform>لا يوجد في هذا اليوم وقت يكون فيه الجميع في العمل. في %1 بتوقيت %2 تكون %n ساعة فقط خارج أوقات عملها، وهو أقل عدد في هذا اليوم.</numerusform>
+            <numerusform>لا يوجد في هذا اليوم وقت يكون فيه الجميع في العمل. في %1 بتوقيت %2 تكون %n ساعتان فقط خارج أوقات عملهما، وهو أقل عدد في هذا اليوم.</numerusform>
+            <numerusform>لا يوجد في هذا اليوم وقت يكون فيه الجميع في العمل. في %1 بتوقيت %2 تكون %n ساعات فقط خارج أوقات عملها، وهو أقل عدد في هذا اليوم.</numerusform>
+            <numerusform>لا يوجد في هذا اليوم وقت يكون فيه الجميع في العمل. في %1 بتوقيت %2 تكون %n ساعة فقط خارج أوقات عملها، وهو أقل عدد في هذا اليوم.</numerusform>
+            <numerusform>لا يوجد في هذا اليوم وقت يكون فيه الجميع في العمل. في %1 بتوقيت %2 تكون %n ساعة فقط خارج أوقات عملها، وهو أقل عدد في هذا اليوم.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation>لا يستطيع Klemora قراءة &quot;%1&quot; على أنه تاريخ. اكتبه بالشكل %2، أو اكتب يوم الشهر وحده.</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
+        <translation>يعرض الشريط الأوقات حتى أسبوع قبل الآن أو بعده. اختر يومًا من %1 إلى %2.</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -755,6 +909,42 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
         <translation>يعرض الشريط الأوقات حتى أسبوع قبل الآن أو بعده: في %1، من %2 إلى %3. اختر وقتًا بينهما.</translation>
+    </message>
+</context>
+<context>
+    <name>TWorkHoursForm</name>
+    <message>
+        <source>Working Hours</source>
+        <translation>أوقات العمل</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation>في %1:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;من:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>إ&amp;لى:</translation>
+    </message>
+    <message>
+        <source>&amp;Usual for the Place</source>
+        <translation>الأ&amp;وقات المعتادة للمكان</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ألغِ</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
+        <translation>لا يستطيع Klemora قراءة &quot;%1&quot; على أنه وقت من اليوم. اكتبه بالشكل %2، أو بالشكل 9 أو 0930 أو 17:30 أو 5:30 pm.</translation>
     </message>
 </context>
 </TS>

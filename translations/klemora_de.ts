@@ -94,6 +94,36 @@
             <numerusform>%n Tg.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>At work</source>
+        <translation>Bei der Arbeit</translation>
+    </message>
+    <message>
+        <source>At work until %1</source>
+        <comment>17:00</comment>
+        <translation>Bei der Arbeit bis %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Starts work in %n min</source>
+        <translation>
+            <numerusform>Arbeitsbeginn in %n Min.</numerusform>
+            <numerusform>Arbeitsbeginn in %n Min.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Weekend</source>
+        <comment>not a working day</comment>
+        <translation>Wochenende</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <comment>not at work, 22:00 to 6:00</comment>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Outside working hours</source>
+        <translation>Außerhalb der Arbeitszeit</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -476,6 +506,16 @@ Mehr dazu in klemora(1).</translation>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
         <translation>%1: Uhr %2 (&quot;%3&quot;) in %4. Die Uhren danach bleiben unverändert in der Datei und erscheinen beim nächsten Start; bearbeiten oder löschen Sie diese Uhr</translation>
     </message>
+    <message>
+        <source>The working hours %1, %2 and %3 of clock %4 in %5 cannot be read (times as 09:00, days as 1,2,3,4,5 from Monday); the clock works the usual hours of its place until they are set again in the planner. They stay in the file as they are</source>
+        <comment>work_start=&quot;x&quot;, work_end=&quot;y&quot; and work_days=&quot;z&quot; of clock 2 in FILE</comment>
+        <translation>Die Arbeitszeitangaben %1, %2 und %3 von Uhr %4 in %5 können nicht gelesen werden (Zeiten als 09:00, Tage als 1,2,3,4,5 ab Montag); für die Uhr gilt die ortsübliche Arbeitszeit, bis sie unter &quot;Besprechung planen&quot; neu festgelegt wird. Die Angaben bleiben unverändert in der Datei</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside working hours are not shaded), and saved so</source>
+        <comment>shade_off_hours=&quot;x&quot; in FILE</comment>
+        <translation>%1 in %2 ist nicht 0 oder 1; der Wert wird als 0 genommen (Uhren außerhalb der Arbeitszeit werden nicht abgedunkelt) und so gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -598,6 +638,10 @@ Mehr dazu in klemora(1).</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Shade clocks outside working hours</source>
+        <translation>Uhren außerhalb der Arbeitszeit abdunkeln</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -692,6 +736,108 @@ Mehr dazu in klemora(1).</translation>
         <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
         <translation>%1: Uhr %2 (&quot;%3&quot;) weicht um %4 Stunden von UTC ab, mehr, als eine Uhrzeit fassen kann. Bearbeiten Sie die Uhr und geben Sie einen Versatz zwischen −24 und 24 Stunden an</translation>
     </message>
+    <message>
+        <source>&amp;Plan a Meeting...</source>
+        <translation>Besprechung &amp;planen...</translation>
+    </message>
+</context>
+<context>
+    <name>TPlannerForm</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>weekday and day of the month</comment>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>Plan a Meeting</source>
+        <translation>Besprechung planen</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Tag:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>&amp;Vorheriger Tag</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>&amp;Nächster Tag</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a clock&apos;s label, what is wrong</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translation>Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>outside working hours</source>
+        <translation>außerhalb der Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>London, Wed 15:00, working hours</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1; everyone at work</source>
+        <comment>London, Wed 15:00, working hours; …</comment>
+        <translation>%1; alle bei der Arbeit</translation>
+    </message>
+    <message>
+        <source>Working &amp;Hours...</source>
+        <translation>&amp;Arbeitszeit...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Add clocks to the bar to plan a meeting across them.</source>
+        <translation>Fügen Sie der Leiste Uhren hinzu, um eine Besprechung über deren Zeitzonen hinweg zu planen.</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>from 15:00 to 17:00</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between stretches of time</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1 %2</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>Alle sind bei der Arbeit: %1 in %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>No time on this day when everyone is at work. At %1 %2, %n clock is outside its working hours, the fewest.</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>
+            <numerusform>An diesem Tag gibt es keine Zeit, zu der alle bei der Arbeit sind. Am nächsten kommt dem %1 in %2: Dann ist nur %n Uhr außerhalb ihrer Arbeitszeit.</numerusform>
+            <numerusform>An diesem Tag gibt es keine Zeit, zu der alle bei der Arbeit sind. Am nächsten kommt dem %1 in %2: Dann sind nur %n Uhren außerhalb ihrer Arbeitszeit.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation>Klemora kann &quot;%1&quot; nicht als Datum lesen. Geben Sie es als %2 ein oder nur den Tag des Monats.</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
+        <translation>Die Leiste zeigt Zeiten bis zu einer Woche vor oder nach dem aktuellen Zeitpunkt. Wählen Sie einen Tag vom %1 bis zum %2.</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -735,6 +881,42 @@ Mehr dazu in klemora(1).</translation>
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
         <translation>Die Leiste zeigt Zeiten bis zu einer Woche vor oder nach dem aktuellen Zeitpunkt: für %1 von %2 bis %3. Wählen Sie eine Zeit dazwischen.</translation>
+    </message>
+</context>
+<context>
+    <name>TWorkHoursForm</name>
+    <message>
+        <source>Working Hours</source>
+        <translation>Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation>In %1:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>&amp;Usual for the Place</source>
+        <translation>&amp;Ortsübliche Zeiten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
+        <translation>Klemora kann &quot;%1&quot; nicht als Uhrzeit lesen. Geben Sie sie als %2 ein oder als 9, 0930, 17:30 oder 5:30 pm.</translation>
     </message>
 </context>
 </TS>

@@ -94,6 +94,36 @@
             <numerusform>%n d</numerusform>
         </translation>
     </message>
+    <message>
+        <source>At work</source>
+        <translation>En el trabajo</translation>
+    </message>
+    <message>
+        <source>At work until %1</source>
+        <comment>17:00</comment>
+        <translation>En el trabajo hasta las %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Starts work in %n min</source>
+        <translation>
+            <numerusform>Empieza a trabajar en %n min</numerusform>
+            <numerusform>Empieza a trabajar en %n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Weekend</source>
+        <comment>not a working day</comment>
+        <translation>Fin de semana</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <comment>not at work, 22:00 to 6:00</comment>
+        <translation>Noche</translation>
+    </message>
+    <message>
+        <source>Outside working hours</source>
+        <translation>Fuera del horario laboral</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -476,6 +506,16 @@ Más información en klemora(1).</translation>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
         <translation>%1: el reloj %2 (&quot;%3&quot;) en %4. Los relojes que lo siguen permanecen en el archivo tal como están y se mostrarán en el próximo inicio; edite o elimine este reloj</translation>
     </message>
+    <message>
+        <source>The working hours %1, %2 and %3 of clock %4 in %5 cannot be read (times as 09:00, days as 1,2,3,4,5 from Monday); the clock works the usual hours of its place until they are set again in the planner. They stay in the file as they are</source>
+        <comment>work_start=&quot;x&quot;, work_end=&quot;y&quot; and work_days=&quot;z&quot; of clock 2 in FILE</comment>
+        <translation>Los valores del horario laboral %1, %2 y %3 del reloj %4 en %5 no se pueden leer (horas como 09:00, días como 1,2,3,4,5 a partir del lunes); el reloj sigue el horario laboral habitual de su lugar hasta que se vuelva a definir en &quot;Planificar una reunión&quot;. Los valores permanecen en el archivo tal como están</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside working hours are not shaded), and saved so</source>
+        <comment>shade_off_hours=&quot;x&quot; in FILE</comment>
+        <translation>%1 en %2 no es 0 ni 1; se toma como 0 (los relojes fuera del horario laboral no se sombrean) y se guarda así</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -598,6 +638,10 @@ Más información en klemora(1).</translation>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Shade clocks outside working hours</source>
+        <translation>Sombrear los relojes fuera del horario laboral</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -692,6 +736,108 @@ Más información en klemora(1).</translation>
         <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
         <translation>%1: el reloj %2 (&quot;%3&quot;) está a %4 horas de UTC, más de lo que puede representar una hora del día. Edite el reloj e indique un desfase de entre −24 y 24 horas</translation>
     </message>
+    <message>
+        <source>&amp;Plan a Meeting...</source>
+        <translation>&amp;Planificar una reunión...</translation>
+    </message>
+</context>
+<context>
+    <name>TPlannerForm</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>weekday and day of the month</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Plan a Meeting</source>
+        <translation>Planificar una reunión</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Día:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>Día &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>Día &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a clock&apos;s label, what is wrong</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translation>horario laboral</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>noche</translation>
+    </message>
+    <message>
+        <source>outside working hours</source>
+        <translation>fuera del horario laboral</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>London, Wed 15:00, working hours</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1; everyone at work</source>
+        <comment>London, Wed 15:00, working hours; …</comment>
+        <translation>%1; todos en el trabajo</translation>
+    </message>
+    <message>
+        <source>Working &amp;Hours...</source>
+        <translation>&amp;Horario laboral...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Add clocks to the bar to plan a meeting across them.</source>
+        <translation>Añada relojes a la barra para planificar una reunión entre ellos.</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>from 15:00 to 17:00</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between stretches of time</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1 %2</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>Todos están en el trabajo: %1, hora de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>No time on this day when everyone is at work. At %1 %2, %n clock is outside its working hours, the fewest.</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>
+            <numerusform>No hay ningún momento de este día en que todos estén en el trabajo. Durante %1, hora de %2, solo %n reloj queda fuera de su horario laboral, el menor número posible.</numerusform>
+            <numerusform>No hay ningún momento de este día en que todos estén en el trabajo. Durante %1, hora de %2, solo %n relojes quedan fuera de su horario laboral, el menor número posible.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation>Klemora no puede interpretar &quot;%1&quot; como una fecha. Escríbala como %2, o solo el día del mes.</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
+        <translation>La barra muestra horas de hasta una semana antes o después de ahora. Elija un día del %1 al %2.</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -735,6 +881,42 @@ Más información en klemora(1).</translation>
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
         <translation>La barra muestra horas de hasta una semana antes o después de ahora: en %1, del %2 al %3. Elija una hora intermedia.</translation>
+    </message>
+</context>
+<context>
+    <name>TWorkHoursForm</name>
+    <message>
+        <source>Working Hours</source>
+        <translation>Horario laboral</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation>En %1:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Desde:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Hasta:</translation>
+    </message>
+    <message>
+        <source>&amp;Usual for the Place</source>
+        <translation>Horario habitual del &amp;lugar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
+        <translation>Klemora no puede interpretar &quot;%1&quot; como una hora del día. Escríbala como %2, o como 9, 0930, 17:30 o 5:30 pm.</translation>
     </message>
 </context>
 </TS>

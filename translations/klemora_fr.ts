@@ -94,6 +94,36 @@
             <numerusform>%n j</numerusform>
         </translation>
     </message>
+    <message>
+        <source>At work</source>
+        <translation>Au travail</translation>
+    </message>
+    <message>
+        <source>At work until %1</source>
+        <comment>17:00</comment>
+        <translation>Au travail jusqu&apos;à %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Starts work in %n min</source>
+        <translation>
+            <numerusform>Début du travail dans %n min</numerusform>
+            <numerusform>Début du travail dans %n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Weekend</source>
+        <comment>not a working day</comment>
+        <translation>Week-end</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <comment>not at work, 22:00 to 6:00</comment>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Outside working hours</source>
+        <translation>En dehors des heures de travail</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -476,6 +506,16 @@ Plus de détails dans klemora(1).</translation>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
         <translation>%1&#xa0;: l&apos;horloge n°&#xa0;%2 (&quot;%3&quot;) dans %4. Les horloges suivantes restent telles quelles dans le fichier et s&apos;affichent au prochain démarrage&#xa0;; modifiez ou supprimez celle-ci</translation>
     </message>
+    <message>
+        <source>The working hours %1, %2 and %3 of clock %4 in %5 cannot be read (times as 09:00, days as 1,2,3,4,5 from Monday); the clock works the usual hours of its place until they are set again in the planner. They stay in the file as they are</source>
+        <comment>work_start=&quot;x&quot;, work_end=&quot;y&quot; and work_days=&quot;z&quot; of clock 2 in FILE</comment>
+        <translation>Les heures de travail %1, %2 et %3 de l&apos;horloge n°&#xa0;%4 dans %5 ne peuvent pas être lues (heures sous la forme 09:00, jours sous la forme 1,2,3,4,5 à partir du lundi)&#xa0;; l&apos;horloge suit les heures de travail habituelles de son lieu jusqu&apos;à ce qu&apos;elles soient de nouveau définies dans &quot;Planifier une réunion&quot;. Elles restent telles quelles dans le fichier</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside working hours are not shaded), and saved so</source>
+        <comment>shade_off_hours=&quot;x&quot; in FILE</comment>
+        <translation>%1 dans %2 ne vaut ni 0 ni 1&#xa0;; la valeur est prise comme 0 (les horloges en dehors des heures de travail ne sont pas assombries) et enregistrée ainsi</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -598,6 +638,10 @@ Plus de détails dans klemora(1).</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Shade clocks outside working hours</source>
+        <translation>Assombrir les horloges en dehors des heures de travail</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -692,6 +736,108 @@ Plus de détails dans klemora(1).</translation>
         <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
         <translation>%1&#xa0;: l&apos;horloge n°&#xa0;%2 (&quot;%3&quot;) est décalée de %4 heures par rapport à UTC, plus qu&apos;une heure du jour ne peut en représenter. Modifiez l&apos;horloge et indiquez un décalage compris entre −24 et 24 heures</translation>
     </message>
+    <message>
+        <source>&amp;Plan a Meeting...</source>
+        <translation>&amp;Planifier une réunion...</translation>
+    </message>
+</context>
+<context>
+    <name>TPlannerForm</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>weekday and day of the month</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Plan a Meeting</source>
+        <translation>Planifier une réunion</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Jour&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>Jour &amp;précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>Jour &amp;suivant</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a clock&apos;s label, what is wrong</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translation>heures de travail</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>nuit</translation>
+    </message>
+    <message>
+        <source>outside working hours</source>
+        <translation>en dehors des heures de travail</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>London, Wed 15:00, working hours</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1; everyone at work</source>
+        <comment>London, Wed 15:00, working hours; …</comment>
+        <translation>%1&#xa0;; tout le monde est au travail</translation>
+    </message>
+    <message>
+        <source>Working &amp;Hours...</source>
+        <translation>&amp;Heures de travail...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Add clocks to the bar to plan a meeting across them.</source>
+        <translation>Ajoutez des horloges à la barre pour planifier une réunion entre elles.</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>from 15:00 to 17:00</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between stretches of time</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1 %2</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>Tout le monde est au travail&#xa0;: %1, heure de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>No time on this day when everyone is at work. At %1 %2, %n clock is outside its working hours, the fewest.</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>
+            <numerusform>Il n&apos;y a aucun moment de cette journée où tout le monde est au travail. Pendant %1, heure de %2, seule %n horloge est en dehors de ses heures de travail, le plus petit nombre possible.</numerusform>
+            <numerusform>Il n&apos;y a aucun moment de cette journée où tout le monde est au travail. Pendant %1, heure de %2, seules %n horloges sont en dehors de leurs heures de travail, le plus petit nombre possible.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation>Klemora ne peut pas lire &quot;%1&quot; comme une date. Saisissez-la sous la forme %2, ou seulement le jour du mois.</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
+        <translation>La barre affiche les heures jusqu&apos;à une semaine avant ou après maintenant. Choisissez un jour du %1 au %2.</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -735,6 +881,42 @@ Plus de détails dans klemora(1).</translation>
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
         <translation>La barre affiche les heures jusqu&apos;à une semaine avant ou après maintenant&#xa0;: pour %1, du %2 au %3. Choisissez une heure entre les deux.</translation>
+    </message>
+</context>
+<context>
+    <name>TWorkHoursForm</name>
+    <message>
+        <source>Working Hours</source>
+        <translation>Heures de travail</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation>À %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Début&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Fin&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Usual for the Place</source>
+        <translation>Horaires &amp;habituels du lieu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
+        <translation>Klemora ne peut pas lire &quot;%1&quot; comme une heure. Saisissez-la sous la forme %2, ou 9, 0930, 17:30 ou 5:30 pm.</translation>
     </message>
 </context>
 </TS>

@@ -94,6 +94,36 @@
             <numerusform>%n י׳</numerusform>
         </translation>
     </message>
+    <message>
+        <source>At work</source>
+        <translation>בעבודה</translation>
+    </message>
+    <message>
+        <source>At work until %1</source>
+        <comment>17:00</comment>
+        <translation>בעבודה עד %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Starts work in %n min</source>
+        <translation>
+            <numerusform>תחילת העבודה בעוד %n דק׳</numerusform>
+            <numerusform>תחילת העבודה בעוד %n דק׳</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Weekend</source>
+        <comment>not a working day</comment>
+        <translation>יום מנוחה</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <comment>not at work, 22:00 to 6:00</comment>
+        <translation>לילה</translation>
+    </message>
+    <message>
+        <source>Outside working hours</source>
+        <translation>מחוץ לשעות העבודה</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -476,6 +506,16 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
         <translation>לא ניתן לקרוא את שעון מס׳ %2 (&quot;%3&quot;) בקובץ %4: %1. השעונים שאחריו נשארים בקובץ כפי שהם ויוצגו בהפעלה הבאה; יש לערוך או למחוק שעון זה</translation>
     </message>
+    <message>
+        <source>The working hours %1, %2 and %3 of clock %4 in %5 cannot be read (times as 09:00, days as 1,2,3,4,5 from Monday); the clock works the usual hours of its place until they are set again in the planner. They stay in the file as they are</source>
+        <comment>work_start=&quot;x&quot;, work_end=&quot;y&quot; and work_days=&quot;z&quot; of clock 2 in FILE</comment>
+        <translation>לא ניתן לקרוא את שעות העבודה %1, %2 ו־%3 של שעון מס׳ %4 בקובץ %5 (שעות בתבנית 09:00, ימים בתבנית 1,2,3,4,5 החל מיום שני); השעון פועל לפי שעות העבודה המקובלות במקומו עד שייקבעו מחדש בחלון &quot;תכנון פגישה&quot;. הערכים נשארים בקובץ כפי שהם</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside working hours are not shaded), and saved so</source>
+        <comment>shade_off_hours=&quot;x&quot; in FILE</comment>
+        <translation>הערך %1 בקובץ %2 אינו 0 או 1; הוא נחשב כ־0 (שעונים מחוץ לשעות העבודה אינם מוצללים), ונשמר כך</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -598,6 +638,10 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <source>Close</source>
         <translation>סגירה</translation>
     </message>
+    <message>
+        <source>Shade clocks outside working hours</source>
+        <translation>הצללת שעונים מחוץ לשעות העבודה</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -692,6 +736,108 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
         <translation>ההפרש של שעון מס׳ %2 (&quot;%3&quot;) מ־UTC הוא %4 שעות, יותר ממה ששעה ביממה יכולה לייצג (%1). יש לערוך את השעון ולהזין הפרש בין −24 ל־24 שעות</translation>
     </message>
+    <message>
+        <source>&amp;Plan a Meeting...</source>
+        <translation>&amp;תכנון פגישה...</translation>
+    </message>
+</context>
+<context>
+    <name>TPlannerForm</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>weekday and day of the month</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Plan a Meeting</source>
+        <translation>תכנון פגישה</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;יום:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>היום ה&amp;קודם</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>היום ה&amp;בא</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a clock&apos;s label, what is wrong</comment>
+        <translation>השעון %1: %2</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translation>שעות עבודה</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>לילה</translation>
+    </message>
+    <message>
+        <source>outside working hours</source>
+        <translation>מחוץ לשעות העבודה</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>London, Wed 15:00, working hours</comment>
+        <translation>השעון %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1; everyone at work</source>
+        <comment>London, Wed 15:00, working hours; …</comment>
+        <translation>כולם בעבודה: %1</translation>
+    </message>
+    <message>
+        <source>Working &amp;Hours...</source>
+        <translation>&amp;שעות עבודה...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>ה&amp;עתקה</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+    <message>
+        <source>Add clocks to the bar to plan a meeting across them.</source>
+        <translation>יש להוסיף שעונים לסרגל כדי לתכנן פגישה לפי השעות שלהם.</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>from 15:00 to 17:00</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between stretches of time</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1 %2</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>כולם בעבודה: %1 לפי שעון %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>No time on this day when everyone is at work. At %1 %2, %n clock is outside its working hours, the fewest.</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>
+            <numerusform>אין ביום זה זמן שבו כולם בעבודה. ב־%1 לפי שעון %2 רק %n שעון נמצא מחוץ לשעות העבודה שלו, המספר הקטן ביותר.</numerusform>
+            <numerusform>אין ביום זה זמן שבו כולם בעבודה. ב־%1 לפי שעון %2 רק %n שעונים נמצאים מחוץ לשעות העבודה שלהם, המספר הקטן ביותר.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation>אין באפשרות Klemora לקרוא את &quot;%1&quot; כתאריך. יש להקליד אותו כ־%2, או רק את היום בחודש.</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
+        <translation>הסרגל מציג שעות עד שבוע לפני עכשיו או אחריו. יש לבחור יום מ־%1 עד %2.</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -735,6 +881,42 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
         <translation>הסרגל מציג שעות עד שבוע לפני עכשיו או אחריו: ב־%1, מ־%2 עד %3. יש לבחור שעה שביניהם.</translation>
+    </message>
+</context>
+<context>
+    <name>TWorkHoursForm</name>
+    <message>
+        <source>Working Hours</source>
+        <translation>שעות עבודה</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation>ב־%1:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;משעה:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;עד שעה:</translation>
+    </message>
+    <message>
+        <source>&amp;Usual for the Place</source>
+        <translation>&amp;כמקובל במקום</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
+        <translation>אין באפשרות Klemora לקרוא את &quot;%1&quot; כשעה ביממה. יש להקליד אותה כ־%2, או כ־9, 0930, 17:30 או 5:30 pm.</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,35 @@
             <numerusform>%n日</numerusform>
         </translation>
     </message>
+    <message>
+        <source>At work</source>
+        <translation>勤務中</translation>
+    </message>
+    <message>
+        <source>At work until %1</source>
+        <comment>17:00</comment>
+        <translation>%1 まで勤務中</translation>
+    </message>
+    <message numerus="yes">
+        <source>Starts work in %n min</source>
+        <translation>
+            <numerusform>%n分後に勤務開始</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Weekend</source>
+        <comment>not a working day</comment>
+        <translation>休日</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <comment>not at work, 22:00 to 6:00</comment>
+        <translation>夜間</translation>
+    </message>
+    <message>
+        <source>Outside working hours</source>
+        <translation>勤務時間外</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -474,6 +503,16 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
         <translation>%1: %4 の %2 番目の時計 (&quot;%3&quot;)。これ以降の時計はファイルにそのまま残り、次回の起動時に表示されます。この時計を編集するか削除してください</translation>
     </message>
+    <message>
+        <source>The working hours %1, %2 and %3 of clock %4 in %5 cannot be read (times as 09:00, days as 1,2,3,4,5 from Monday); the clock works the usual hours of its place until they are set again in the planner. They stay in the file as they are</source>
+        <comment>work_start=&quot;x&quot;, work_end=&quot;y&quot; and work_days=&quot;z&quot; of clock 2 in FILE</comment>
+        <translation>%5 の %4 番目の時計の勤務時間 %1、%2、%3 を読み取れません (時刻は 09:00、曜日は月曜日を 1 として 1,2,3,4,5 のような形式で指定します)。「会議を計画」で再び設定されるまで、この時計にはその場所の標準の勤務時間が適用されます。これらの値はファイルにそのまま残ります</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside working hours are not shaded), and saved so</source>
+        <comment>shade_off_hours=&quot;x&quot; in FILE</comment>
+        <translation>%2 の %1 は 0 でも 1 でもありません。0 (勤務時間外の時計を暗く表示しない) とみなし、そのように保存します</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -595,6 +634,10 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>Shade clocks outside working hours</source>
+        <translation>勤務時間外の時計を暗く表示</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -687,6 +730,107 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
         <translation>%1: %2 番目の時計 (&quot;%3&quot;) は UTC との時差が %4 時間あり、時刻として表せる範囲を超えています。時計を編集し、−24 から 24 時間までの時差を指定してください</translation>
     </message>
+    <message>
+        <source>&amp;Plan a Meeting...</source>
+        <translation>会議を計画(&amp;P)...</translation>
+    </message>
+</context>
+<context>
+    <name>TPlannerForm</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>weekday and day of the month</comment>
+        <translation>%2日(%1)</translation>
+    </message>
+    <message>
+        <source>Plan a Meeting</source>
+        <translation>会議を計画</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>日付(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>前日(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>翌日(&amp;N)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a clock&apos;s label, what is wrong</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translation>勤務時間</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>夜間</translation>
+    </message>
+    <message>
+        <source>outside working hours</source>
+        <translation>勤務時間外</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>London, Wed 15:00, working hours</comment>
+        <translation>%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>%1; everyone at work</source>
+        <comment>London, Wed 15:00, working hours; …</comment>
+        <translation>%1、全員が勤務中</translation>
+    </message>
+    <message>
+        <source>Working &amp;Hours...</source>
+        <translation>勤務時間(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Add clocks to the bar to plan a meeting across them.</source>
+        <translation>会議を計画するには、バーに時計を追加してください。</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>from 15:00 to 17:00</comment>
+        <translation>%1～%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between stretches of time</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1 %2</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>全員が勤務中の時間帯: %1 (%2 の時刻)</translation>
+    </message>
+    <message numerus="yes">
+        <source>No time on this day when everyone is at work. At %1 %2, %n clock is outside its working hours, the fewest.</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>
+            <numerusform>この日には全員が勤務中になる時間帯はありません。勤務時間外の時計が最も少ないのは %1 (%2 の時刻) で、%n 個です。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation>Klemora は &quot;%1&quot; を日付として読み取れません。%2 の形式か、日にちだけを入力してください。</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
+        <translation>バーに表示できるのは現在の前後 1 週間以内の時刻です。%1 から %2 までの日を選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -730,6 +874,42 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
         <translation>バーに表示できるのは現在の前後 1 週間以内の時刻です (%1 では %2 から %3 まで)。その範囲の時刻を選んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>TWorkHoursForm</name>
+    <message>
+        <source>Working Hours</source>
+        <translation>勤務時間</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation>%1 の勤務時間:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>開始(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>終了(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Usual for the Place</source>
+        <translation>現地の標準(&amp;U)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
+        <translation>Klemora は &quot;%1&quot; を時刻として読み取れません。%2 の形式か、9、0930、17:30、5:30 pm のように入力してください。</translation>
     </message>
 </context>
 </TS>

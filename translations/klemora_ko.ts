@@ -93,6 +93,35 @@
             <numerusform>%n일</numerusform>
         </translation>
     </message>
+    <message>
+        <source>At work</source>
+        <translation>근무 중</translation>
+    </message>
+    <message>
+        <source>At work until %1</source>
+        <comment>17:00</comment>
+        <translation>%1까지 근무</translation>
+    </message>
+    <message numerus="yes">
+        <source>Starts work in %n min</source>
+        <translation>
+            <numerusform>%n분 후 근무 시작</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Weekend</source>
+        <comment>not a working day</comment>
+        <translation>휴일</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <comment>not at work, 22:00 to 6:00</comment>
+        <translation>밤</translation>
+    </message>
+    <message>
+        <source>Outside working hours</source>
+        <translation>근무 시간 외</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -474,6 +503,16 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
         <translation>%4에 있는 %2번 시계(&quot;%3&quot;)에 문제가 있습니다: %1. 그 뒤의 시계는 파일에 그대로 남아 다음에 시작할 때 표시됩니다. 이 시계를 편집하거나 삭제하십시오</translation>
     </message>
+    <message>
+        <source>The working hours %1, %2 and %3 of clock %4 in %5 cannot be read (times as 09:00, days as 1,2,3,4,5 from Monday); the clock works the usual hours of its place until they are set again in the planner. They stay in the file as they are</source>
+        <comment>work_start=&quot;x&quot;, work_end=&quot;y&quot; and work_days=&quot;z&quot; of clock 2 in FILE</comment>
+        <translation>%5에 있는 %4번 시계의 근무 시간 %1, %2, %3을(를) 읽을 수 없습니다(시각은 09:00, 요일은 월요일부터 1,2,3,4,5 형식). &quot;회의 계획&quot;에서 다시 설정할 때까지 이 시계에는 그 지역의 일반 근무 시간이 적용됩니다. 이 값은 파일에 그대로 남습니다</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside working hours are not shaded), and saved so</source>
+        <comment>shade_off_hours=&quot;x&quot; in FILE</comment>
+        <translation>%2의 %1이(가) 0 또는 1이 아닙니다. 0(근무 시간 외 시계를 흐리게 표시하지 않음)으로 간주하고 그렇게 저장합니다</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -595,6 +634,10 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <source>Close</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>Shade clocks outside working hours</source>
+        <translation>근무 시간 외 시계 흐리게 표시</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -687,6 +730,107 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
         <translation>%1: %2번 시계(&quot;%3&quot;)는 UTC와 %4시간 차이가 나며, 이는 하루의 시각으로 나타낼 수 있는 범위를 넘습니다. 시계를 편집하여 −24에서 24시간 사이의 오프셋을 입력하십시오</translation>
     </message>
+    <message>
+        <source>&amp;Plan a Meeting...</source>
+        <translation>회의 계획(&amp;P)...</translation>
+    </message>
+</context>
+<context>
+    <name>TPlannerForm</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>weekday and day of the month</comment>
+        <translation>%2일(%1)</translation>
+    </message>
+    <message>
+        <source>Plan a Meeting</source>
+        <translation>회의 계획</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>날짜(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>전날(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>다음 날(&amp;N)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a clock&apos;s label, what is wrong</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translation>근무 시간</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>밤</translation>
+    </message>
+    <message>
+        <source>outside working hours</source>
+        <translation>근무 시간 외</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>London, Wed 15:00, working hours</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1; everyone at work</source>
+        <comment>London, Wed 15:00, working hours; …</comment>
+        <translation>%1; 모두 근무 중</translation>
+    </message>
+    <message>
+        <source>Working &amp;Hours...</source>
+        <translation>근무 시간(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>복사(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Add clocks to the bar to plan a meeting across them.</source>
+        <translation>회의를 계획하려면 표시줄에 시계를 추가하십시오.</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>from 15:00 to 17:00</comment>
+        <translation>%1~%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between stretches of time</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1 %2</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>모두 근무 중인 시간: %2 기준 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>No time on this day when everyone is at work. At %1 %2, %n clock is outside its working hours, the fewest.</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>
+            <numerusform>이날은 모두가 근무 중인 시간이 없습니다. 근무 시간이 아닌 시계가 가장 적은 때는 %2 기준 %1입니다. 이때 근무 시간이 아닌 시계는 %n개입니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation>Klemora가 &quot;%1&quot;을(를) 날짜로 읽을 수 없습니다. %2 형식으로 입력하거나 그 달의 날짜(일)만 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
+        <translation>표시줄에는 현재 전후 일주일 이내의 시각만 표시됩니다. %1부터 %2까지의 날짜를 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -730,6 +874,42 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
         <translation>표시줄에는 현재 전후 일주일 이내의 시각만 표시됩니다. %1 기준으로 %2부터 %3까지입니다. 그 사이의 시각을 선택하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>TWorkHoursForm</name>
+    <message>
+        <source>Working Hours</source>
+        <translation>근무 시간</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation>%1 기준:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>시작(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>종료(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Usual for the Place</source>
+        <translation>현지 일반 근무 시간(&amp;U)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
+        <translation>Klemora가 &quot;%1&quot;을(를) 시각으로 읽을 수 없습니다. %2 형식이나 9, 0930, 17:30, 5:30 pm과 같은 형식으로 입력하십시오.</translation>
     </message>
 </context>
 </TS>

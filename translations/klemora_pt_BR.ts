@@ -94,6 +94,36 @@
             <numerusform>%n d</numerusform>
         </translation>
     </message>
+    <message>
+        <source>At work</source>
+        <translation>No trabalho</translation>
+    </message>
+    <message>
+        <source>At work until %1</source>
+        <comment>17:00</comment>
+        <translation>No trabalho até %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Starts work in %n min</source>
+        <translation>
+            <numerusform>Começa a trabalhar em %n min</numerusform>
+            <numerusform>Começa a trabalhar em %n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Weekend</source>
+        <comment>not a working day</comment>
+        <translation>Fim de semana</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <comment>not at work, 22:00 to 6:00</comment>
+        <translation>Noite</translation>
+    </message>
+    <message>
+        <source>Outside working hours</source>
+        <translation>Fora do horário de trabalho</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -476,6 +506,16 @@ Mais informações em klemora(1).</translation>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
         <translation>%1: o relógio %2 (&quot;%3&quot;) em %4. Os relógios depois dele permanecem no arquivo como estão e aparecerão na próxima inicialização; edite ou exclua este relógio</translation>
     </message>
+    <message>
+        <source>The working hours %1, %2 and %3 of clock %4 in %5 cannot be read (times as 09:00, days as 1,2,3,4,5 from Monday); the clock works the usual hours of its place until they are set again in the planner. They stay in the file as they are</source>
+        <comment>work_start=&quot;x&quot;, work_end=&quot;y&quot; and work_days=&quot;z&quot; of clock 2 in FILE</comment>
+        <translation>Os valores de horário de trabalho %1, %2 e %3 do relógio %4 em %5 não podem ser lidos (horários como 09:00, dias como 1,2,3,4,5 a partir de segunda-feira); o relógio segue o horário de trabalho habitual do seu local até que ele seja definido novamente em &quot;Planejar uma reunião&quot;. Os valores permanecem no arquivo como estão</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside working hours are not shaded), and saved so</source>
+        <comment>shade_off_hours=&quot;x&quot; in FILE</comment>
+        <translation>%1 em %2 não é 0 nem 1; é considerado 0 (os relógios fora do horário de trabalho não são escurecidos) e salvo assim</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -598,6 +638,10 @@ Mais informações em klemora(1).</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Shade clocks outside working hours</source>
+        <translation>Escurecer relógios fora do horário de trabalho</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -692,6 +736,108 @@ Mais informações em klemora(1).</translation>
         <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
         <translation>%1: o relógio %2 (&quot;%3&quot;) está a %4 horas do UTC, mais do que uma hora do dia consegue representar. Edite o relógio e informe uma diferença entre −24 e 24 horas</translation>
     </message>
+    <message>
+        <source>&amp;Plan a Meeting...</source>
+        <translation>Planejar uma &amp;reunião...</translation>
+    </message>
+</context>
+<context>
+    <name>TPlannerForm</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>weekday and day of the month</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Plan a Meeting</source>
+        <translation>Planejar uma reunião</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Dia:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>Dia &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>&amp;Próximo dia</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a clock&apos;s label, what is wrong</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translation>horário de trabalho</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>noite</translation>
+    </message>
+    <message>
+        <source>outside working hours</source>
+        <translation>fora do horário de trabalho</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>London, Wed 15:00, working hours</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1; everyone at work</source>
+        <comment>London, Wed 15:00, working hours; …</comment>
+        <translation>%1; todos no trabalho</translation>
+    </message>
+    <message>
+        <source>Working &amp;Hours...</source>
+        <translation>&amp;Horário de trabalho...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Add clocks to the bar to plan a meeting across them.</source>
+        <translation>Adicione relógios à barra para planejar uma reunião entre eles.</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>from 15:00 to 17:00</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between stretches of time</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1 %2</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>Todos estão no trabalho: %1, horário de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>No time on this day when everyone is at work. At %1 %2, %n clock is outside its working hours, the fewest.</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>
+            <numerusform>Não há nenhum horário neste dia em que todos estejam no trabalho. Durante %1, horário de %2, apenas %n relógio fica fora do seu horário de trabalho, o menor número possível.</numerusform>
+            <numerusform>Não há nenhum horário neste dia em que todos estejam no trabalho. Durante %1, horário de %2, apenas %n relógios ficam fora do seu horário de trabalho, o menor número possível.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation>O Klemora não consegue ler &quot;%1&quot; como uma data. Digite-a como %2, ou apenas o dia do mês.</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
+        <translation>A barra mostra horários de até uma semana antes ou depois de agora. Escolha um dia de %1 a %2.</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -735,6 +881,42 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
         <translation>A barra mostra horários de até uma semana antes ou depois de agora: em %1, de %2 a %3. Escolha um horário nesse intervalo.</translation>
+    </message>
+</context>
+<context>
+    <name>TWorkHoursForm</name>
+    <message>
+        <source>Working Hours</source>
+        <translation>Horário de trabalho</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation>Em %1:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;De:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Até:</translation>
+    </message>
+    <message>
+        <source>&amp;Usual for the Place</source>
+        <translation>Horário &amp;habitual do local</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
+        <translation>O Klemora não consegue ler &quot;%1&quot; como um horário. Digite-o como %2, ou como 9, 0930, 17:30 ou 5:30 pm.</translation>
     </message>
 </context>
 </TS>

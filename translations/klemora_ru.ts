@@ -95,6 +95,37 @@
             <numerusform>%n дн.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>At work</source>
+        <translation>На работе</translation>
+    </message>
+    <message>
+        <source>At work until %1</source>
+        <comment>17:00</comment>
+        <translation>На работе до %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Starts work in %n min</source>
+        <translation>
+            <numerusform>Начало работы через %n мин</numerusform>
+            <numerusform>Начало работы через %n мин</numerusform>
+            <numerusform>Начало работы через %n мин</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Weekend</source>
+        <comment>not a working day</comment>
+        <translation>Выходной</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <comment>not at work, 22:00 to 6:00</comment>
+        <translation>Ночь</translation>
+    </message>
+    <message>
+        <source>Outside working hours</source>
+        <translation>Нерабочее время</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -478,6 +509,16 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
         <translation>%1: часы № %2 (&quot;%3&quot;) в %4. Следующие за ними часы остаются в файле как есть и появятся при следующем запуске; измените или удалите эти часы</translation>
     </message>
+    <message>
+        <source>The working hours %1, %2 and %3 of clock %4 in %5 cannot be read (times as 09:00, days as 1,2,3,4,5 from Monday); the clock works the usual hours of its place until they are set again in the planner. They stay in the file as they are</source>
+        <comment>work_start=&quot;x&quot;, work_end=&quot;y&quot; and work_days=&quot;z&quot; of clock 2 in FILE</comment>
+        <translation>Значения рабочего времени %1, %2 и %3 часов № %4 в %5 не удаётся прочитать (время в виде 09:00, дни в виде 1,2,3,4,5 начиная с понедельника); для часов действует обычное рабочее время их места, пока оно не будет снова задано в окне «Запланировать встречу». Значения остаются в файле как есть</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside working hours are not shaded), and saved so</source>
+        <comment>shade_off_hours=&quot;x&quot; in FILE</comment>
+        <translation>Значение %1 в %2 не равно ни 0, ни 1; оно принимается равным 0 (часы в нерабочее время не затеняются) и так и сохраняется</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -601,6 +642,10 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Shade clocks outside working hours</source>
+        <translation>Затенять часы в нерабочее время</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -697,6 +742,109 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
         <translation>%1: часы № %2 (&quot;%3&quot;) отстоят от UTC на %4 ч — больше, чем может вместить время суток. Измените часы и укажите смещение от −24 до 24 часов</translation>
     </message>
+    <message>
+        <source>&amp;Plan a Meeting...</source>
+        <translation>&amp;Запланировать встречу...</translation>
+    </message>
+</context>
+<context>
+    <name>TPlannerForm</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>weekday and day of the month</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Plan a Meeting</source>
+        <translation>Запланировать встречу</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;День:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>&amp;Предыдущий день</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>&amp;Следующий день</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a clock&apos;s label, what is wrong</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translation>рабочее время</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>ночь</translation>
+    </message>
+    <message>
+        <source>outside working hours</source>
+        <translation>нерабочее время</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>London, Wed 15:00, working hours</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1; everyone at work</source>
+        <comment>London, Wed 15:00, working hours; …</comment>
+        <translation>%1; все на работе</translation>
+    </message>
+    <message>
+        <source>Working &amp;Hours...</source>
+        <translation>&amp;Рабочее время...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Add clocks to the bar to plan a meeting across them.</source>
+        <translation>Добавьте часы на панель, чтобы спланировать встречу с учётом их времени.</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>from 15:00 to 17:00</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between stretches of time</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1 %2</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>Все на работе: %1 по часам %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>No time on this day when everyone is at work. At %1 %2, %n clock is outside its working hours, the fewest.</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>
+            <numerusform>В этот день нет времени, когда все на работе. Лучше всего подходит время %1 по часам %2: вне рабочего времени тогда меньше всего часов — %n.</numerusform>
+            <numerusform>В этот день нет времени, когда все на работе. Лучше всего подходит время %1 по часам %2: вне рабочего времени тогда меньше всего часов — %n.</numerusform>
+            <numerusform>В этот день нет времени, когда все на работе. Лучше всего подходит время %1 по часам %2: вне рабочего времени тогда меньше всего часов — %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation>Klemora не может прочитать &quot;%1&quot; как дату. Введите её в виде %2 или только число месяца.</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
+        <translation>Панель показывает время не более чем на неделю раньше или позже текущего. Выберите день с %1 по %2.</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -740,6 +888,42 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
         <translation>Панель показывает время не более чем на неделю раньше или позже текущего: по часам %1 — с %2 до %3. Выберите время в этом промежутке.</translation>
+    </message>
+</context>
+<context>
+    <name>TWorkHoursForm</name>
+    <message>
+        <source>Working Hours</source>
+        <translation>Рабочее время</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation>По часам %1:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;С:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;До:</translation>
+    </message>
+    <message>
+        <source>&amp;Usual for the Place</source>
+        <translation>&amp;Обычное для этого места</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
+        <translation>Klemora не может прочитать &quot;%1&quot; как время суток. Введите его в виде %2 или как 9, 0930, 17:30 или 5:30 pm.</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,35 @@
             <numerusform>%n天</numerusform>
         </translation>
     </message>
+    <message>
+        <source>At work</source>
+        <translation>工作中</translation>
+    </message>
+    <message>
+        <source>At work until %1</source>
+        <comment>17:00</comment>
+        <translation>工作到 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Starts work in %n min</source>
+        <translation>
+            <numerusform>%n分钟后开始工作</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Weekend</source>
+        <comment>not a working day</comment>
+        <translation>休息日</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <comment>not at work, 22:00 to 6:00</comment>
+        <translation>夜间</translation>
+    </message>
+    <message>
+        <source>Outside working hours</source>
+        <translation>非工作时间</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -474,6 +503,16 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
         <translation>%1：%4 中第 %2 个时钟（“%3”）。其后的时钟按原样保留在文件中，并将在下次启动时显示；请编辑或删除此时钟</translation>
     </message>
+    <message>
+        <source>The working hours %1, %2 and %3 of clock %4 in %5 cannot be read (times as 09:00, days as 1,2,3,4,5 from Monday); the clock works the usual hours of its place until they are set again in the planner. They stay in the file as they are</source>
+        <comment>work_start=&quot;x&quot;, work_end=&quot;y&quot; and work_days=&quot;z&quot; of clock 2 in FILE</comment>
+        <translation>无法读取 %5 中第 %4 个时钟的工作时间 %1、%2 和 %3（时间应写作 09:00，星期应写作 1,2,3,4,5，从星期一算起）；在“安排会议”中重新设置之前，该时钟按其所在地的常规工作时间计算。这些值按原样保留在文件中</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside working hours are not shaded), and saved so</source>
+        <comment>shade_off_hours=&quot;x&quot; in FILE</comment>
+        <translation>%2 中的 %1 不是 0 或 1；将按 0 处理（不淡化显示非工作时间的时钟），并按此保存</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -595,6 +634,10 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Shade clocks outside working hours</source>
+        <translation>淡化显示非工作时间的时钟</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -687,6 +730,107 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
         <translation>%1：第 %2 个时钟（“%3”）与 UTC 相差 %4 小时，超出了一天中的时刻所能表示的范围。请编辑该时钟，输入 −24 至 24 小时之间的偏移</translation>
     </message>
+    <message>
+        <source>&amp;Plan a Meeting...</source>
+        <translation>安排会议(&amp;P)...</translation>
+    </message>
+</context>
+<context>
+    <name>TPlannerForm</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>weekday and day of the month</comment>
+        <translation>%2日%1</translation>
+    </message>
+    <message>
+        <source>Plan a Meeting</source>
+        <translation>安排会议</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>日期(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>前一天(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>后一天(&amp;N)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a clock&apos;s label, what is wrong</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translation>工作时间</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>夜间</translation>
+    </message>
+    <message>
+        <source>outside working hours</source>
+        <translation>非工作时间</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>London, Wed 15:00, working hours</comment>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>%1; everyone at work</source>
+        <comment>London, Wed 15:00, working hours; …</comment>
+        <translation>%1；所有人都在工作</translation>
+    </message>
+    <message>
+        <source>Working &amp;Hours...</source>
+        <translation>工作时间(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Add clocks to the bar to plan a meeting across them.</source>
+        <translation>请先在时钟栏中添加时钟，再据此安排会议。</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>from 15:00 to 17:00</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between stretches of time</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1 %2</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>所有人都在工作的时段：%1（%2 时间）</translation>
+    </message>
+    <message numerus="yes">
+        <source>No time on this day when everyone is at work. At %1 %2, %n clock is outside its working hours, the fewest.</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>
+            <numerusform>这一天没有所有人都在工作的时段。在 %1（%2 时间），只有 %n 个时钟处于非工作时间，为全天最少。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation>Klemora 无法将“%1”识别为日期。请按 %2 的格式输入，或只输入当月的第几日。</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
+        <translation>时钟栏最多可显示当前时间前后一周内的时间。请选择 %1 至 %2 之间的日期。</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -730,6 +874,42 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
         <translation>时钟栏最多可显示当前时间前后一周内的时间：%1 的范围为 %2 至 %3。请选择此范围内的时间。</translation>
+    </message>
+</context>
+<context>
+    <name>TWorkHoursForm</name>
+    <message>
+        <source>Working Hours</source>
+        <translation>工作时间</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation>%1 的工作时间：</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>从(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>到(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>&amp;Usual for the Place</source>
+        <translation>当地常规时间(&amp;U)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
+        <translation>Klemora 无法将“%1”识别为时刻。请按 %2 的格式输入，或输入 9、0930、17:30 或 5:30 pm 这样的形式。</translation>
     </message>
 </context>
 </TS>

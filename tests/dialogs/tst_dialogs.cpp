@@ -1,8 +1,10 @@
 #include "about.h"
 #include "clock.h"
 #include "config.h"
+#include "errors.h"
 #include "fakes.h"
 #include "floatedit.h"
+#include "planner.h"
 #include "shownmoment.h"
 #include "timeat.h"
 #include "timebutton.h"
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimeZone>
@@ -115,6 +118,9 @@ private slots:
     void aboutBox();
     void aboutBoxCloses_data();
     void aboutBoxCloses();
+    void workingHoursForm_data();
+    void workingHoursForm();
+    void plannerReadsRightToLeft();
 
 private:
     FakePlatform* Platform = nullptr;
@@ -747,4 +753,104 @@ void DialogsTest::aboutBoxCloses()
 }
 
 QTEST_MAIN(DialogsTest)
+void DialogsTest::workingHoursForm_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("firstDay"); // of the boxes, 1 Monday … 7 Sunday
+    QTest::newRow("German") << "de_DE" << int(QLocale(QStringLiteral("de_DE")).firstDayOfWeek());
+    QTest::newRow("American") << "en_US" << int(QLocale(QStringLiteral("en_US")).firstDayOfWeek());
+    QTest::newRow("Arabic") << "ar_EG" << int(QLocale(QStringLiteral("ar_EG")).firstDayOfWeek());
+}
+
+void DialogsTest::workingHoursForm()
+{
+    // A Cairo clock: Sunday to Thursday by default. Times typed as people type them; what
+    // cannot be read is refused and the dialog stays; the usual hours are not kept as the
+    // clock's own.
+    QFETCH(QString, locale);
+    QFETCH(int, firstDay);
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    TTimeButton clock;
+    clock.Caption = QStringLiteral("Cairo");
+    clock.Zone = QStringLiteral("Africa/Cairo");
+    TWorkHoursForm form(nullptr, clock);
+    QCOMPARE(int(form.DayBoxes.size()), 7);
+    QCOMPARE(form.DayBoxes.front()->objectName(), QStringLiteral("Day%1").arg(firstDay));
+    const auto box = [&](int day) {
+        return form.findChild<QCheckBox*>(QStringLiteral("Day%1").arg(day));
+    };
+    QVERIFY(box(7)->isChecked() && !box(5)->isChecked() && !box(6)->isChecked());
+    QStringList boxes;
+    const int result = Run(form, [&] {
+        form.StartEdit->setText(QStringLiteral("8 h 30 mm"));
+        QTimer::singleShot(0, [&] {
+            if (auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes << WithoutIsolates(message->text());
+                message->accept();
+            }
+        });
+        form.OkButton->click();
+        QTRY_VERIFY(QApplication::activeModalWidget() == &form);
+        QCOMPARE(form.focusWidget(), form.StartEdit);
+        form.StartEdit->setText(QStringLiteral("8:30"));
+        form.EndEdit->setText(QStringLiteral("1600"));
+        box(5)->setChecked(true);
+        form.OkButton->click();
+    });
+    QCOMPARE(result, TForm::mrOk);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].contains(QStringLiteral("8 h 30 mm")), qPrintable(boxes[0]));
+    QVERIFY(form.Hours());
+    QCOMPARE(form.Hours()->StartMinutes, 8 * 60 + 30);
+    QCOMPARE(form.Hours()->EndMinutes, 16 * 60);
+    QCOMPARE(form.Hours()->Days, (std::array<bool, 7>{true, true, true, true, true, false, true}));
+    // The usual hours again: none of the clock's own.
+    TWorkHoursForm usual(nullptr, clock);
+    QCOMPARE(Run(usual,
+                 [&] {
+                     usual.StartEdit->setText(QStringLiteral("7:00"));
+                     usual.UsualButton->click();
+                     usual.OkButton->click();
+                 }),
+             TForm::mrOk);
+    QVERIFY(!usual.Hours());
+}
+
+void DialogsTest::plannerReadsRightToLeft()
+{
+    // In a right-to-left language the hours run right to left: the day's first column at the
+    // right; a label that turns text round stays in its header.
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    Platform->Clock.Set(2026, 12, 16, 12, 0, 0);
+    TTimeButton london, tokyo;
+    london.Caption = QStringLiteral("London\u202E");
+    london.Zone = QStringLiteral("Europe/London");
+    tokyo.Caption = QStringLiteral("Tokyo");
+    tokyo.Zone = QStringLiteral("Asia/Tokyo");
+    ShownMoment shown;
+    TPlannerForm form(nullptr, {&london, &tokyo}, shown, 0);
+    QCOMPARE(form.Day().Columns(), 24);
+    QCOMPARE(form.HoursTable->model()->rowCount(), 2);
+    QCOMPARE(form.HoursTable->model()->headerData(0, Qt::Vertical).toString(),
+             Isolated(ShownLabel(london.Caption)));
+    const QString cell = form.HoursTable->model()
+                             ->data(form.HoursTable->model()->index(1, 0), Qt::AccessibleTextRole)
+                             .toString();
+    QVERIFY2(cell.startsWith(QStringLiteral("Tokyo, Wed 9:00 AM, working hours")),
+             qPrintable(cell));
+    QCOMPARE(Run(form,
+                 [&] {
+                     const int first = form.HoursTable->columnViewportPosition(0);
+                     const int last = form.HoursTable->columnViewportPosition(23);
+                     QVERIFY2(first > last,
+                              qPrintable(QStringLiteral("%1 %2").arg(first).arg(last)));
+                     // Nothing chosen yet: the bar still shows now.
+                     QVERIFY(shown.IsNow());
+                     form.done(TForm::mrOk);
+                 }),
+             TForm::mrOk);
+}
+
 #include "tst_dialogs.moc"
