@@ -245,6 +245,9 @@ TPlannerForm::TPlannerForm(QWidget* owner, std::vector<TTimeButton*> clocks, Sho
     DayEdit->setObjectName(QStringLiteral("DayEdit"));
     DayLabel->setBuddy(DayEdit);
     DayEdit->setMaximumWidth(QFontMetrics(DayEdit->font()).horizontalAdvance(u'0') * 16);
+    // The access key's underline splits a joined script's word in two: a little room for it.
+    DayLabel->setMinimumWidth(DayLabel->sizeHint().width() +
+                              QFontMetrics(DayLabel->font()).horizontalAdvance(u' ') * 2);
     PreviousButton = new QPushButton(tr("&Previous Day"), this);
     PreviousButton->setObjectName(QStringLiteral("PreviousButton"));
     NextButton = new QPushButton(tr("&Next Day"), this);
@@ -347,6 +350,8 @@ TPlannerForm::TPlannerForm(QWidget* owner, std::vector<TTimeButton*> clocks, Sho
         }
     }
     ShowDay(first);
+    // The keys move the column from the start.
+    HoursTable->setFocus(Qt::OtherFocusReason);
     resize(std::max(width(), std::min(HoursTable->verticalHeader()->width() +
                                           HoursTable->columnWidth(0) * FDay.Columns() + 40,
                                       1000)),
@@ -453,9 +458,9 @@ QString TPlannerForm::Summary() const
     if (FBest.front().Outside == 0)
         return tr("Everyone at work: %1 %2", "15:00–17:00 London")
             .arg(times, Isolated(ShownLabel(first->Caption)));
-    return tr("No time on this day when everyone is at work. At %1 %2, %n clock is outside "
-              "its working hours, the fewest.",
-              "15:00–17:00 London", FBest.front().Outside)
+    return tr("No time on this day when everyone is at work. Fewest outside their working "
+              "hours: %1 %2",
+              "15:00–17:00 London")
         .arg(times, Isolated(ShownLabel(first->Caption)));
 }
 

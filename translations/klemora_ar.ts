@@ -846,18 +846,6 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         <comment>15:00–17:00 London</comment>
         <translation>الجميع في العمل: %1 بتوقيت %2</translation>
     </message>
-    <message numerus="yes">
-        <source>No time on this day when everyone is at work. At %1 %2, %n clock is outside its working hours, the fewest.</source>
-        <comment>15:00–17:00 London</comment>
-        <translation>
-            <numerusform>لا يوجد في هذا اليوم وقت يكون فيه الجميع في العمل. في %1 بتوقيت %2 تكون %n ساعة خارج أوقات عملها، وهو أقل عدد في هذا اليوم.</numerusform>
-            <numerusform>لا يوجد في هذا اليوم وقت يكون فيه الجميع في العمل. في %1 بتوقيت %2 تكون %n ساعة فقط خارج أوقات عملها، وهو أقل عدد في هذا اليوم.</numerusform>
-            <numerusform>لا يوجد في هذا اليوم وقت يكون فيه الجميع في العمل. في %1 بتوقيت %2 تكون %n ساعتان فقط خارج أوقات عملهما، وهو أقل عدد في هذا اليوم.</numerusform>
-            <numerusform>لا يوجد في هذا اليوم وقت يكون فيه الجميع في العمل. في %1 بتوقيت %2 تكون %n ساعات فقط خارج أوقات عملها، وهو أقل عدد في هذا اليوم.</numerusform>
-            <numerusform>لا يوجد في هذا اليوم وقت يكون فيه الجميع في العمل. في %1 بتوقيت %2 تكون %n ساعة فقط خارج أوقات عملها، وهو أقل عدد في هذا اليوم.</numerusform>
-            <numerusform>لا يوجد في هذا اليوم وقت يكون فيه الجميع في العمل. في %1 بتوقيت %2 تكون %n ساعة فقط خارج أوقات عملها، وهو أقل عدد في هذا اليوم.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
         <translation>لا يستطيع Klemora قراءة &quot;%1&quot; على أنه تاريخ. اكتبه بالشكل %2، أو اكتب يوم الشهر وحده.</translation>
@@ -865,6 +853,11 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     <message>
         <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
         <translation>يعرض الشريط الأوقات حتى أسبوع قبل الآن أو بعده. اختر يومًا من %1 إلى %2.</translation>
+    </message>
+    <message>
+        <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>لا يوجد في هذا اليوم وقت يكون فيه الجميع في العمل. أقل عدد خارج أوقات العمل: %1 بتوقيت %2</translation>
     </message>
 </context>
 <context>

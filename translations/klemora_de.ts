@@ -822,14 +822,6 @@ Mehr dazu in klemora(1).</translation>
         <comment>15:00–17:00 London</comment>
         <translation>Alle sind bei der Arbeit: %1 in %2</translation>
     </message>
-    <message numerus="yes">
-        <source>No time on this day when everyone is at work. At %1 %2, %n clock is outside its working hours, the fewest.</source>
-        <comment>15:00–17:00 London</comment>
-        <translation>
-            <numerusform>An diesem Tag gibt es keine Zeit, zu der alle bei der Arbeit sind. Am nächsten kommt dem %1 in %2: Dann ist nur %n Uhr außerhalb ihrer Arbeitszeit.</numerusform>
-            <numerusform>An diesem Tag gibt es keine Zeit, zu der alle bei der Arbeit sind. Am nächsten kommt dem %1 in %2: Dann sind nur %n Uhren außerhalb ihrer Arbeitszeit.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
         <translation>Klemora kann &quot;%1&quot; nicht als Datum lesen. Geben Sie es als %2 ein oder nur den Tag des Monats.</translation>
@@ -837,6 +829,11 @@ Mehr dazu in klemora(1).</translation>
     <message>
         <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
         <translation>Die Leiste zeigt Zeiten bis zu einer Woche vor oder nach dem aktuellen Zeitpunkt. Wählen Sie einen Tag vom %1 bis zum %2.</translation>
+    </message>
+    <message>
+        <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>An diesem Tag sind nie alle zugleich bei der Arbeit. Die wenigsten außerhalb ihrer Arbeitszeit: %1 in %2</translation>
     </message>
 </context>
 <context>

@@ -822,14 +822,6 @@ Más información en klemora(1).</translation>
         <comment>15:00–17:00 London</comment>
         <translation>Todos están en el trabajo: %1, hora de %2</translation>
     </message>
-    <message numerus="yes">
-        <source>No time on this day when everyone is at work. At %1 %2, %n clock is outside its working hours, the fewest.</source>
-        <comment>15:00–17:00 London</comment>
-        <translation>
-            <numerusform>No hay ningún momento de este día en que todos estén en el trabajo. Durante %1, hora de %2, solo %n reloj queda fuera de su horario laboral, el menor número posible.</numerusform>
-            <numerusform>No hay ningún momento de este día en que todos estén en el trabajo. Durante %1, hora de %2, solo %n relojes quedan fuera de su horario laboral, el menor número posible.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
         <translation>Klemora no puede interpretar &quot;%1&quot; como una fecha. Escríbala como %2, o solo el día del mes.</translation>
@@ -837,6 +829,11 @@ Más información en klemora(1).</translation>
     <message>
         <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
         <translation>La barra muestra horas de hasta una semana antes o después de ahora. Elija un día del %1 al %2.</translation>
+    </message>
+    <message>
+        <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>No hay ningún momento de este día en que todos estén en el trabajo. Menos relojes fuera del horario laboral: %1, hora de %2</translation>
     </message>
 </context>
 <context>

@@ -822,14 +822,6 @@ Plus de détails dans klemora(1).</translation>
         <comment>15:00–17:00 London</comment>
         <translation>Tout le monde est au travail&#xa0;: %1, heure de %2</translation>
     </message>
-    <message numerus="yes">
-        <source>No time on this day when everyone is at work. At %1 %2, %n clock is outside its working hours, the fewest.</source>
-        <comment>15:00–17:00 London</comment>
-        <translation>
-            <numerusform>Il n&apos;y a aucun moment de cette journée où tout le monde est au travail. Pendant %1, heure de %2, seule %n horloge est en dehors de ses heures de travail, le plus petit nombre possible.</numerusform>
-            <numerusform>Il n&apos;y a aucun moment de cette journée où tout le monde est au travail. Pendant %1, heure de %2, seules %n horloges sont en dehors de leurs heures de travail, le plus petit nombre possible.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
         <translation>Klemora ne peut pas lire &quot;%1&quot; comme une date. Saisissez-la sous la forme %2, ou seulement le jour du mois.</translation>
@@ -837,6 +829,11 @@ Plus de détails dans klemora(1).</translation>
     <message>
         <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
         <translation>La barre affiche les heures jusqu&apos;à une semaine avant ou après maintenant. Choisissez un jour du %1 au %2.</translation>
+    </message>
+    <message>
+        <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>À aucun moment de cette journée tout le monde n&apos;est au travail. Le moins d&apos;horloges hors des heures de travail&#xa0;: %1, heure de %2</translation>
     </message>
 </context>
 <context>

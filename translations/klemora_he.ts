@@ -822,14 +822,6 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <comment>15:00–17:00 London</comment>
         <translation>כולם בעבודה: %1 לפי שעון %2</translation>
     </message>
-    <message numerus="yes">
-        <source>No time on this day when everyone is at work. At %1 %2, %n clock is outside its working hours, the fewest.</source>
-        <comment>15:00–17:00 London</comment>
-        <translation>
-            <numerusform>אין ביום זה זמן שבו כולם בעבודה. ב־%1 לפי שעון %2 רק %n שעון נמצא מחוץ לשעות העבודה שלו, המספר הקטן ביותר.</numerusform>
-            <numerusform>אין ביום זה זמן שבו כולם בעבודה. ב־%1 לפי שעון %2 רק %n שעונים נמצאים מחוץ לשעות העבודה שלהם, המספר הקטן ביותר.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
         <translation>אין באפשרות Klemora לקרוא את &quot;%1&quot; כתאריך. יש להקליד אותו כ־%2, או רק את היום בחודש.</translation>
@@ -837,6 +829,11 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     <message>
         <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
         <translation>הסרגל מציג שעות עד שבוע לפני עכשיו או אחריו. יש לבחור יום מ־%1 עד %2.</translation>
+    </message>
+    <message>
+        <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>אין ביום זה זמן שבו כולם בעבודה. הכי מעטים מחוץ לשעות העבודה: %1 לפי שעון %2</translation>
     </message>
 </context>
 <context>

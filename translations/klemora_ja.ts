@@ -816,13 +816,6 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <comment>15:00–17:00 London</comment>
         <translation>全員が勤務中の時間帯: %1 (%2 の時刻)</translation>
     </message>
-    <message numerus="yes">
-        <source>No time on this day when everyone is at work. At %1 %2, %n clock is outside its working hours, the fewest.</source>
-        <comment>15:00–17:00 London</comment>
-        <translation>
-            <numerusform>この日には全員が勤務中になる時間帯はありません。勤務時間外の時計が最も少ないのは %1 (%2 の時刻) で、%n 個です。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
         <translation>Klemora は &quot;%1&quot; を日付として読み取れません。%2 の形式か、日にちだけを入力してください。</translation>
@@ -830,6 +823,11 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <message>
         <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
         <translation>バーに表示できるのは現在の前後 1 週間以内の時刻です。%1 から %2 までの日を選んでください。</translation>
+    </message>
+    <message>
+        <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>この日には全員が勤務中になる時間帯はありません。勤務時間外が最も少ない時間帯: %1 (%2 の時刻)</translation>
     </message>
 </context>
 <context>

@@ -816,13 +816,6 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <comment>15:00–17:00 London</comment>
         <translation>모두 근무 중인 시간: %2 기준 %1</translation>
     </message>
-    <message numerus="yes">
-        <source>No time on this day when everyone is at work. At %1 %2, %n clock is outside its working hours, the fewest.</source>
-        <comment>15:00–17:00 London</comment>
-        <translation>
-            <numerusform>이날은 모두가 근무 중인 시간이 없습니다. 근무 시간이 아닌 시계가 가장 적은 때는 %2 기준 %1입니다. 이때 근무 시간이 아닌 시계는 %n개입니다.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
         <translation>Klemora가 &quot;%1&quot;을(를) 날짜로 읽을 수 없습니다. %2 형식으로 입력하거나 그 달의 날짜(일)만 입력하십시오.</translation>
@@ -830,6 +823,11 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
         <translation>표시줄에는 현재 전후 일주일 이내의 시각만 표시됩니다. %1부터 %2까지의 날짜를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>이날은 모두가 근무 중인 시간이 없습니다. 근무 시간 외가 가장 적은 시간: %2 기준 %1</translation>
     </message>
 </context>
 <context>

@@ -822,14 +822,6 @@ Mais informações em klemora(1).</translation>
         <comment>15:00–17:00 London</comment>
         <translation>Todos estão no trabalho: %1, horário de %2</translation>
     </message>
-    <message numerus="yes">
-        <source>No time on this day when everyone is at work. At %1 %2, %n clock is outside its working hours, the fewest.</source>
-        <comment>15:00–17:00 London</comment>
-        <translation>
-            <numerusform>Não há nenhum horário neste dia em que todos estejam no trabalho. Durante %1, horário de %2, apenas %n relógio fica fora do seu horário de trabalho, o menor número possível.</numerusform>
-            <numerusform>Não há nenhum horário neste dia em que todos estejam no trabalho. Durante %1, horário de %2, apenas %n relógios ficam fora do seu horário de trabalho, o menor número possível.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
         <translation>O Klemora não consegue ler &quot;%1&quot; como uma data. Digite-a como %2, ou apenas o dia do mês.</translation>
@@ -837,6 +829,11 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
         <translation>A barra mostra horários de até uma semana antes ou depois de agora. Escolha um dia de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>Não há nenhum horário neste dia em que todos estejam no trabalho. Menos relógios fora do horário de trabalho: %1, horário de %2</translation>
     </message>
 </context>
 <context>

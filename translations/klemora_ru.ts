@@ -828,15 +828,6 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <comment>15:00–17:00 London</comment>
         <translation>Все на работе: %1 по часам %2</translation>
     </message>
-    <message numerus="yes">
-        <source>No time on this day when everyone is at work. At %1 %2, %n clock is outside its working hours, the fewest.</source>
-        <comment>15:00–17:00 London</comment>
-        <translation>
-            <numerusform>В этот день нет времени, когда все на работе. Лучше всего подходит время %1 по часам %2: вне рабочего времени тогда меньше всего часов — %n.</numerusform>
-            <numerusform>В этот день нет времени, когда все на работе. Лучше всего подходит время %1 по часам %2: вне рабочего времени тогда меньше всего часов — %n.</numerusform>
-            <numerusform>В этот день нет времени, когда все на работе. Лучше всего подходит время %1 по часам %2: вне рабочего времени тогда меньше всего часов — %n.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
         <translation>Klemora не может прочитать &quot;%1&quot; как дату. Введите её в виде %2 или только число месяца.</translation>
@@ -844,6 +835,11 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
         <translation>Панель показывает время не более чем на неделю раньше или позже текущего. Выберите день с %1 по %2.</translation>
+    </message>
+    <message>
+        <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>В этот день нет времени, когда все на работе. Меньше всего вне рабочего времени: %1 по часам %2</translation>
     </message>
 </context>
 <context>

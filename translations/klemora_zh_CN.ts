@@ -816,13 +816,6 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <comment>15:00–17:00 London</comment>
         <translation>所有人都在工作的时段：%1（%2 时间）</translation>
     </message>
-    <message numerus="yes">
-        <source>No time on this day when everyone is at work. At %1 %2, %n clock is outside its working hours, the fewest.</source>
-        <comment>15:00–17:00 London</comment>
-        <translation>
-            <numerusform>这一天没有所有人都在工作的时段。在 %1（%2 时间），只有 %n 个时钟处于非工作时间，为全天最少。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
         <translation>Klemora 无法将“%1”识别为日期。请按 %2 的格式输入，或只输入当月的第几日。</translation>
@@ -830,6 +823,11 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message>
         <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
         <translation>时钟栏最多可显示当前时间前后一周内的时间。请选择 %1 至 %2 之间的日期。</translation>
+    </message>
+    <message>
+        <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
+        <comment>15:00–17:00 London</comment>
+        <translation>这一天没有所有人都在工作的时段。非工作时间最少的时段：%1（%2 时间）</translation>
     </message>
 </context>
 <context>

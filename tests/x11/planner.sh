@@ -29,7 +29,7 @@ eventually_ge 69 cell_count || fail "cells read: $(cells | head -3)"
 summary=$(/usr/bin/python3 "$SUPPORT/atspi.py" labels | grep -m1 "at work" || true)
 # San Francisco's 9:00 is London's 17:00: no hour when all three are at work, save on a day the
 # clocks of one have changed and the other's not yet.
-case "$summary" in *"Everyone at work:"* | *"the fewest."*) ;; *) fail "summary: $summary" ;; esac
+case "$summary" in *"Everyone at work:"* | *"Fewest outside"*) ;; *) fail "summary: $summary" ;; esac
 cells | grep -q "^London, .*, \(working hours\|outside working hours\|night\)" ||
     fail "cells read: $(cells | head -3)"
 shot planner
