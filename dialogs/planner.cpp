@@ -317,6 +317,7 @@ TPlannerForm::TPlannerForm(QWidget* owner, std::vector<TTimeButton*> clocks, Sho
     layout->addWidget(SummaryLabel);
     layout->addLayout(buttons);
 
+    connect(DayEdit, &QLineEdit::returnPressed, this, &TPlannerForm::DayEditDone);
     connect(PreviousButton, &QPushButton::clicked, this,
             [this] { ShowDay(FDay.Date.addDays(-1)); });
     connect(NextButton, &QPushButton::clicked, this, [this] { ShowDay(FDay.Date.addDays(1)); });
@@ -389,6 +390,7 @@ bool TPlannerForm::ShowDay(QDate date)
         return false;
     FDay = day;
     FDay.Date = date;
+    FReference = reference;
     Rebuild();
     const QLocale locale;
     DayEdit->setText(locale.toString(date, QLocale::ShortFormat));
@@ -513,12 +515,10 @@ void TPlannerForm::DayEditDone()
         ShowMessage(this, QMessageBox::Information, windowTitle(),
                     tr("The bar shows times up to a week before or after now. Choose a day "
                        "from %1 to %2.")
-                        .arg(Isolated(locale.toString(
-                                 ClockDate(*FModel->Rows.front().Clock, FShown.Earliest()),
-                                 QLocale::ShortFormat)),
-                             Isolated(locale.toString(
-                                 ClockDate(*FModel->Rows.front().Clock, FShown.Latest()),
-                                 QLocale::ShortFormat))));
+                        .arg(Isolated(locale.toString(ClockDate(*FReference, FShown.Earliest()),
+                                                      QLocale::ShortFormat)),
+                             Isolated(locale.toString(ClockDate(*FReference, FShown.Latest()),
+                                                      QLocale::ShortFormat))));
     }
     DayEdit->selectAll();
 }
@@ -546,10 +546,11 @@ void TPlannerForm::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        // In the day field, Return goes to the day typed; elsewhere it takes the moment chosen.
-        if (DayEdit->hasFocus())
-            DayEditDone();
-        else if (HoursTable->hasFocus())
+        // In the day field, Return goes to the day typed (returnPressed); in the table it takes
+        // the moment chosen.
+        if (focusWidget() == DayEdit)
+            return;
+        if (focusWidget() == HoursTable)
             done(mrOk);
         else
             TForm::keyPressEvent(event);

@@ -72,6 +72,7 @@ private:
     ShownMoment& FShown;
     int FTimeFormat = 0;
     PlanDay FDay;
+    const TTimeButton* FReference = nullptr; // whose day it is: the first with a time of day
     std::vector<PlanSpan> FBest;
     PlannerModel* FModel = nullptr;
     bool FFollowing = false; // the table follows the bar, not the other way round

@@ -121,6 +121,7 @@ private slots:
     void workingHoursForm_data();
     void workingHoursForm();
     void plannerReadsRightToLeft();
+    void plannerWithClocksThatCannotTell();
 
 private:
     FakePlatform* Platform = nullptr;
@@ -851,6 +852,53 @@ void DialogsTest::plannerReadsRightToLeft()
                      form.done(TForm::mrOk);
                  }),
              TForm::mrOk);
+}
+
+void DialogsTest::plannerWithClocksThatCannotTell()
+{
+    // A first clock too far from UTC to have a time of day: the day is the next clock's, the row
+    // says what is wrong; a day typed beyond the week, or no date at all, is refused with a
+    // message. No clocks at all: the planner says how to begin.
+    Platform->Clock.Set(2026, 12, 16, 12, 0, 0);
+    TTimeButton far, london;
+    far.Caption = QStringLiteral("Far");
+    far.Offset = 30;
+    london.Caption = QStringLiteral("London");
+    london.Zone = QStringLiteral("Europe/London");
+    ShownMoment shown;
+    TPlannerForm form(nullptr, {&far, &london}, shown, 0);
+    QCOMPARE(form.Day().Date, QDate(2026, 12, 16));
+    QCOMPARE(form.Day().Columns(), 24);
+    const QString cell = form.HoursTable->model()
+                             ->data(form.HoursTable->model()->index(0, 3), Qt::AccessibleTextRole)
+                             .toString();
+    QVERIFY2(cell.startsWith(QStringLiteral("Far: ")), qPrintable(cell));
+    QVERIFY2(form.Summary().contains(QStringLiteral("London")), qPrintable(form.Summary()));
+    QStringList boxes;
+    QCOMPARE(Run(form,
+                 [&] {
+                     for (const char* typed : {"2027-01-30", "soon"}) {
+                         QTimer::singleShot(0, [&] {
+                             if (auto* box = qobject_cast<QMessageBox*>(
+                                     QApplication::activeModalWidget())) {
+                                 boxes << WithoutIsolates(box->text());
+                                 box->accept();
+                             }
+                         });
+                         form.DayEdit->setFocus();
+                         form.DayEdit->setText(QString::fromLatin1(typed));
+                         QTest::keyClick(form.DayEdit, Qt::Key_Return);
+                         QTRY_VERIFY(QApplication::activeModalWidget() == &form);
+                     }
+                     form.done(TForm::mrOk);
+                 }),
+             TForm::mrOk);
+    QVERIFY2(boxes.size() == 2, qPrintable(boxes.join(u'|')));
+    QVERIFY2(boxes[0].contains(QStringLiteral("a week")), qPrintable(boxes[0]));
+    QVERIFY2(boxes[1].contains(QStringLiteral("\"soon\"")), qPrintable(boxes[1]));
+    QCOMPARE(form.Day().Date, QDate(2026, 12, 16));
+    TPlannerForm empty(nullptr, {}, shown, 0);
+    QVERIFY2(empty.Summary().startsWith(QStringLiteral("Add clocks")), qPrintable(empty.Summary()));
 }
 
 #include "tst_dialogs.moc"
