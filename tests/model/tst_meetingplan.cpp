@@ -51,7 +51,7 @@ void MeetingPlanTest::hoursOfTheDay_data()
     QTest::newRow("clocks forward") << "Europe/London" << QDate(2027, 3, 28) << 23;
     QTest::newRow("clocks back") << "Europe/London" << QDate(2027, 10, 31) << 25;
     QTest::newRow("forward, the south") << "Australia/Sydney" << QDate(2026, 10, 4) << 23;
-    QTest::newRow("back at midnight") << "America/Havana" << QDate(2026, 11, 1) << 25;
+    QTest::newRow("back to midnight, twice") << "Atlantic/Azores" << QDate(2026, 10, 25) << 25;
 }
 
 void MeetingPlanTest::hoursOfTheDay()
