@@ -449,11 +449,15 @@ struct PlaceIndex::Data
     }
 };
 
-PlaceIndex::PlaceIndex(const TimeZones& zones, std::int64_t nowMs, const QLocale& language)
+PlaceIndex::PlaceIndex(const TimeZones& zones, std::int64_t nowMs, const QLocale& language,
+                       const std::atomic<bool>* stop)
     : FData(std::make_unique<Data>())
 {
+    const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     Strings strings;
     const std::vector<City> cities = ReadCities(strings, FData->Problem);
+    if (stopped())
+        return;
     // The names in the user's language, where the city list has them; in English otherwise.
     const CityNames own(IsEnglish(language) ? QString() : language.name());
     const std::vector<QStringList> native = NativeNames(cities);
@@ -495,6 +499,8 @@ PlaceIndex::PlaceIndex(const TimeZones& zones, std::int64_t nowMs, const QLocale
     data.Places.reserve(cities.size() + 1000);
     data.Entries.reserve(cities.size() + 1000);
     for (std::size_t c = 0; c < cities.size(); ++c) {
+        if (c % 512 == 0 && stopped())
+            return;
         const City& city = cities[c];
         const QString name = own.Of(city.Id, city.Name);
         const QString state = strings(own.Of(city.StateId, city.State));
@@ -534,6 +540,8 @@ PlaceIndex::PlaceIndex(const TimeZones& zones, std::int64_t nowMs, const QLocale
     // Zones: by their names, their abbreviation now ("PST", "IST"), and their long names and
     // the abbreviations people use for them.
     for (const QString& id : zones.Ids()) {
+        if (stopped())
+            return;
         const TimeZones::Offset now = zones.OffsetAt(id, nowMs);
         const QString& abbreviation = now.Abbreviation;
         const ZoneNames& names = NamesOf(id, language, nowMs);
@@ -663,9 +671,9 @@ PlaceIndexKeeper& PlaceIndexKeeper::Instance()
 {
     static PlaceIndexKeeper keeper;
     // A build reads translations and libraries the application's end takes down: the
-    // application waits for it first.
+    // application ends it early and waits for it first.
     static const bool waits = [] {
-        qAddPostRoutine([] { keeper.Wait(); });
+        qAddPostRoutine([] { keeper.Stop(); });
         return true;
     }();
     (void)waits;
@@ -686,28 +694,36 @@ void PlaceIndexKeeper::Prepare(const TimeZones& zones, std::int64_t nowMs, const
     auto frozen = std::make_shared<const FrozenZones>(zones, nowMs);
     FBuilt = Wanted{language.name(), zones.Generation(), frozen->ValidUntilMs};
     const unsigned build = ++FLatest;
-    FBuilds.emplace_back(build, std::thread([this, frozen, nowMs, language, build] {
-                             auto index =
-                                 std::make_shared<const PlaceIndex>(*frozen, nowMs, language);
-                             // Handed over on the keeper's thread; a build that a later one
-                             // overtook is dropped.
-                             QMetaObject::invokeMethod(
-                                 this,
-                                 [this, index, build] {
-                                     const auto ended = std::find_if(
-                                         FBuilds.begin(), FBuilds.end(),
-                                         [&](const auto& b) { return b.first == build; });
-                                     if (ended != FBuilds.end()) {
-                                         ended->second.join(); // at its last step
-                                         FBuilds.erase(ended);
-                                     }
-                                     if (build != FLatest)
-                                         return;
-                                     FIndex = index;
-                                     emit Ready();
-                                 },
-                                 Qt::QueuedConnection);
-                         }));
+    FBuilds.emplace_back(
+        build, std::thread([this, frozen, nowMs, language, build] {
+            auto index = std::make_shared<const PlaceIndex>(*frozen, nowMs, language, &FStopping);
+            // Handed over on the keeper's thread; a build that a later one
+            // overtook is dropped.
+            QMetaObject::invokeMethod(
+                this,
+                [this, index, build] {
+                    const auto ended =
+                        std::find_if(FBuilds.begin(), FBuilds.end(),
+                                     [&](const auto& b) { return b.first == build; });
+                    if (ended != FBuilds.end()) {
+                        ended->second.join(); // at its last step
+                        FBuilds.erase(ended);
+                    }
+                    if (build != FLatest)
+                        return;
+                    FIndex = index;
+                    emit Ready();
+                },
+                Qt::QueuedConnection);
+        }));
+}
+
+void PlaceIndexKeeper::Stop()
+{
+    FStopping = true;
+    for (auto& [number, build] : FBuilds)
+        build.join();
+    FBuilds.clear();
 }
 
 void PlaceIndexKeeper::Wait()

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -40,8 +41,10 @@ class PlaceIndex
 public:
     // Reads the city list, the countries and the zones now: names in language (where the city
     // list has them), abbreviations and long zone names as they are at nowMs. Takes a while
-    // (half a second): see PlaceIndexKeeper.
-    PlaceIndex(const TimeZones& zones, std::int64_t nowMs, const QLocale& language);
+    // (half a second): see PlaceIndexKeeper. Once stop is set, it ends early, with an index
+    // that is not to be used.
+    PlaceIndex(const TimeZones& zones, std::int64_t nowMs, const QLocale& language,
+               const std::atomic<bool>* stop = nullptr);
     ~PlaceIndex();
 
     // The places whose names hold every word typed (any part, any case, accents optional),
@@ -75,6 +78,8 @@ public:
     std::shared_ptr<const PlaceIndex> Index() const { return FIndex; }
     // Waits for a build under way (tests, benchmarks).
     void Wait();
+    // Ends a build under way early and waits for it: the program is ending.
+    void Stop();
 
 signals:
     void Ready(); // a build has ended: Index() is the new one
@@ -90,4 +95,5 @@ private:
     std::optional<Wanted> FBuilt; // what FIndex, or the latest build under way, was made for
     unsigned FLatest = 0;         // the latest build's number
     std::vector<std::pair<unsigned, std::thread>> FBuilds; // by number
+    std::atomic<bool> FStopping{false};
 };

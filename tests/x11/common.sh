@@ -71,7 +71,7 @@ wait_no_window() {
 # argument, a screenshot of the filled dialog is kept under that name.
 add_clock() { # label offset with-daylight-saving(yes|no) [shot]
     menu_button
-    sleep 0.2
+    eventually popup_open || fail "no menu opened"
     xdotool key a
     wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
     xdotool type "$1"

@@ -16,7 +16,7 @@ sleep 0.3
 
 STEP="a place searched for"
 menu_button
-sleep 0.2
+eventually popup_open || fail "no menu opened"
 xdotool key a
 wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
 xdotool type "Paris"

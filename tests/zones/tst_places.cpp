@@ -18,6 +18,7 @@ private slots:
     void foundHoweverSpelt();
     void searchKeys_data();
     void searchKeys();
+    void keeperStoppedAtTheEnd();
 };
 
 namespace {
@@ -192,4 +193,15 @@ void PlacesTest::searchKeys()
 }
 
 QTEST_GUILESS_MAIN(PlacesTest)
+void PlacesTest::keeperStoppedAtTheEnd()
+{
+    // The program ending while an index is built (PlaceIndexKeeper::Stop): the build stops
+    // early instead of being waited for to its end; one told to stop from the start holds
+    // nothing.
+    const std::atomic<bool> stop{true};
+    const PlaceIndex stopped(SystemTimeZones(), 0, QLocale(QStringLiteral("en")), &stop);
+    QVERIFY(stopped.Find(QStringLiteral("london"), 5).isEmpty());
+    QVERIFY(!Index(QStringLiteral("en")).Find(QStringLiteral("london"), 5).isEmpty());
+}
+
 #include "tst_places.moc"
