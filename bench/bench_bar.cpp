@@ -1,13 +1,15 @@
 // The cost of the work the bar repeats: one tick's caption refresh for 1, 10 and 100 clocks,
 // one time text, start-up (creation to the shown bar) with stored clocks, the save at the end,
-// and the clock editor's place search. Offscreen, on real files.
+// the clock editor's place search and the planner's day. Offscreen, on real files.
 #include "application.h"
 #include "datetime.h"
 #include "fakes.h"
 #include "main.h"
+#include "meetingplan.h"
 #include "places.h"
 #include "reglink.h"
 #include "storedsettings.h"
+#include "timebutton.h"
 #include "timetext.h"
 
 #include <QDir>
@@ -97,6 +99,34 @@ void BM_TickZones(benchmark::State& state)
     RunTicks(state, platform.Clock);
 }
 BENCHMARK(BM_TickZones)->Arg(0)->Arg(1)->ArgName("zones");
+
+// The planner's day for ten zone clocks: the day, each clock's hours, the stretches when the
+// fewest are outside their working hours (what opening the planner, or another day, computes).
+void BM_PlanDay(benchmark::State& state)
+{
+    FakePlatform platform;
+    platform.Clock.Set(2026, 12, 16, 14, 3, 22);
+    static const char* const zones[] = {
+        "America/New_York", "Europe/London",    "Europe/Berlin",       "Asia/Kolkata",
+        "Asia/Tokyo",       "Australia/Sydney", "America/Los_Angeles", "America/Sao_Paulo",
+        "Africa/Cairo",     "Asia/Kathmandu"};
+    std::vector<std::unique_ptr<TTimeButton>> owned;
+    std::vector<const TTimeButton*> clocks;
+    for (const char* zone : zones) {
+        owned.push_back(std::make_unique<TTimeButton>());
+        owned.back()->Zone = QString::fromLatin1(zone);
+        clocks.push_back(owned.back().get());
+    }
+    QDate date(2026, 12, 16);
+    for (auto _ : state) {
+        const PlanDay day = PlanDayOf(*clocks.front(), date);
+        for (const TTimeButton* clock : clocks)
+            benchmark::DoNotOptimize(ClockHours(*clock, day.StartMs, day.EndMs));
+        benchmark::DoNotOptimize(BestSpans(clocks, day.StartMs, day.EndMs));
+        date = date.addDays(1); // another day each time, as Next Day does
+    }
+}
+BENCHMARK(BM_PlanDay)->Unit(benchmark::kMillisecond);
 
 void BM_FormatTime(benchmark::State& state)
 {

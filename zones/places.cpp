@@ -54,10 +54,11 @@ struct Geonames
 
     // Null where the library is not installed, or cannot be read (problem then says why): the
     // places are then countries and zones.
-    static const Geonames* Load(QString* problem = nullptr)
+    // stop: the program is ending (the look in the child is not waited for).
+    static const Geonames* Load(QString* problem = nullptr, const std::atomic<bool>* stop = nullptr)
     {
         static QString damaged;
-        static const std::optional<Geonames> loaded = []() -> std::optional<Geonames> {
+        static const std::optional<Geonames> loaded = [stop]() -> std::optional<Geonames> {
             // A damaged library (a truncated or garbled file) ends the process that reads it
             // (a bus error, an assertion): it is read whole in a child first, and trusted only
             // when the child came through.
@@ -81,9 +82,9 @@ struct Geonames
                             return 3;
                     return 0;
                 },
-                30000);
+                30000, stop);
             if (read != 0) {
-                if (read != 2)
+                if (read != 2 && !(stop && *stop))
                     damaged =
                         PlaceTexts::tr("The city list (libgeonames.so.0) cannot be read: it is "
                                        "damaged. Cities are not found until it is installed "
@@ -160,10 +161,10 @@ struct City
     std::uint64_t Population = 0;
 };
 
-std::vector<City> ReadCities(Strings& strings, QString& problem)
+std::vector<City> ReadCities(Strings& strings, QString& problem, const std::atomic<bool>* stop)
 {
     std::vector<City> cities;
-    const Geonames* api = Geonames::Load(&problem);
+    const Geonames* api = Geonames::Load(&problem, stop);
     if (!api)
         return cities;
     const int count = api->CityCount();
@@ -455,7 +456,7 @@ PlaceIndex::PlaceIndex(const TimeZones& zones, std::int64_t nowMs, const QLocale
 {
     const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     Strings strings;
-    const std::vector<City> cities = ReadCities(strings, FData->Problem);
+    const std::vector<City> cities = ReadCities(strings, FData->Problem, stop);
     if (stopped())
         return;
     // The names in the user's language, where the city list has them; in English otherwise.

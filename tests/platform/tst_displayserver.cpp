@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
 
 #include <unistd.h>
 
@@ -238,6 +239,25 @@ void DisplayServerTest::looksThatNeverEnd()
                  300),
              std::nullopt);
     QVERIFY(waited.elapsed() < 3000);
+    // The program ending: a look under way is given up at once.
+    const std::atomic<bool> stop{true};
+    waited.restart();
+    QCOMPARE(LookInChild(
+                 [] {
+                     ::pause();
+                     return 0;
+                 },
+                 60000, &stop),
+             std::nullopt);
+    QVERIFY(waited.elapsed() < 30000);
+    // The child holds none of the parent's files (a display connection among them).
+    int ends[2];
+    QCOMPARE(::pipe(ends), 0);
+    const int held = ends[1];
+    QCOMPARE(LookInChild([held] { return ::fcntl(held, F_GETFD) == -1 ? 0 : 1; }, 5000),
+             std::optional<int>(0));
+    ::close(ends[0]);
+    ::close(ends[1]);
 }
 
 void DisplayServerTest::oneBarPerWaylandSession()

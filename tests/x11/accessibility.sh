@@ -27,7 +27,7 @@ order() { read_bar | grep -E '^(London|R&D lab) :|^menu$' | cut -d' ' -f1 | tr '
 STEP="the reader follows a move"
 sleep 0.3
 click_button 2
-eventually popup_open || fail "no menu opened"
+menu_ready
 xdotool key u # Move Up
 eventually_eq "R&D London menu " order || fail "order after Move Up: $(order)"
 echo PASS

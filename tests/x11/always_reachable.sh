@@ -70,7 +70,7 @@ start_bar
 eventually bar_window >/dev/null || fail "no bar"
 sleep 0.3
 menu_button
-eventually popup_open || fail "no menu opened"
+menu_ready
 xdotool key a
 wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
 xdotool type "Field"
@@ -94,7 +94,7 @@ sleep 0.3
 head -c 5000 /dev/zero | tr '\0' P | xclip -selection clipboard >/dev/null 2>&1
 CLEANUP+=("pkill -x -u $(id -u) xclip")
 menu_button
-eventually popup_open || fail "no menu opened"
+menu_ready
 xdotool key a
 wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
 xdotool key ctrl+v Return

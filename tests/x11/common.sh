@@ -71,7 +71,7 @@ wait_no_window() {
 # argument, a screenshot of the filled dialog is kept under that name.
 add_clock() { # label offset with-daylight-saving(yes|no) [shot]
     menu_button
-    eventually popup_open || fail "no menu opened"
+    menu_ready
     xdotool key a
     wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
     xdotool type "$1"
@@ -117,3 +117,17 @@ start_bar() { # starts klemora; the bar or an error box may come first
 }
 
 popup_open() { xdotool search --onlyvisible --class klemora | grep -qvx "$(bar_window)"; }
+# A menu just opened: shown, and a moment more until it has the keyboard (a key pressed as it
+# maps is lost).
+menu_shown() {
+    local w
+    for w in $(xdotool search --onlyvisible --class klemora 2>/dev/null); do
+        # A menu is the one window of the bar's that the window manager does not manage.
+        xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+    done
+    return 1
+}
+menu_ready() {
+    eventually menu_shown || fail "no menu opened"
+    sleep 0.3
+}

@@ -16,7 +16,7 @@ sleep 0.3
 
 STEP="a place searched for"
 menu_button
-eventually popup_open || fail "no menu opened"
+menu_ready
 xdotool key a
 wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
 xdotool type "Paris"

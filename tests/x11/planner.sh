@@ -19,7 +19,7 @@ eventually_eq menu menu_name || fail "menu button read as: $(read_bar | tr '\n' 
 
 STEP="the planner from the menu"
 menu_button
-eventually popup_open || fail "no menu opened"
+menu_ready
 xdotool key p
 PLANNER=$(wait_for_window "Plan a Meeting") || fail "no planner window"
 cells() { /usr/bin/python3 "$SUPPORT/atspi.py" cells 2>/dev/null || true; }

@@ -48,7 +48,7 @@ eventually_eq menu menu_name || fail "not back to now: $(menu_name)"
 
 show_time_at() { # keys typed over the whole time field; then Return
     click_button 1
-    eventually popup_open || fail "no menu opened"
+    menu_ready
     xdotool key a
     wait_for_window "Show Time At" >/dev/null || fail "no Show Time At dialog"
     xdotool key ctrl+a

@@ -14,7 +14,7 @@ sleep 0.3
 
 STEP="a zone from a few letters"
 menu_button
-eventually popup_open || fail "no menu opened"
+menu_ready
 xdotool key a
 DIALOG=$(wait_for_window "Add Clock") || fail "no Add Clock dialog"
 xdotool type "Lord Howe"
@@ -47,7 +47,7 @@ shot tooltip
 
 STEP="a city, found by its name"
 menu_button
-eventually popup_open || fail "no menu opened"
+menu_ready
 xdotool key a
 DIALOG=$(wait_for_window "Add Clock") || fail "no Add Clock dialog"
 xdotool key Tab Tab Tab Tab Tab # to the zone field; the label stays empty

@@ -27,7 +27,7 @@ shot 1-first-start
 
 STEP="the menu opens under its button"
 menu_button
-eventually popup_open || fail "no menu opened"
+menu_ready
 popup=$(xdotool search --onlyvisible --class klemora | grep -vx "$BAR" | head -n 1)
 [ -n "$popup" ] || fail "no menu"
 [ "$(client_geometry "$popup" | cut -d' ' -f1-2)" = "0 30" ] || fail "menu at $(client_geometry "$popup")"
@@ -43,7 +43,7 @@ eventually_eq 3 button_count || fail "buttons: $(buttons | tr '\n' ';')"
 
 STEP="cancel a third"
 menu_button
-eventually popup_open || fail "no menu opened"
+menu_ready
 xdotool key a
 wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
 xdotool type "Nowhere"
@@ -55,7 +55,7 @@ shot 3-two-clocks
 
 STEP="edit New York"
 click_button 1
-eventually popup_open || fail "no menu opened"
+menu_ready
 xdotool key e
 wait_for_window "Edit Clock" >/dev/null || fail "no Edit Clock dialog"
 xdotool type "Boston"
@@ -66,20 +66,20 @@ wait_no_window "Edit Clock" || fail "dialog stayed"
 
 STEP="move Delhi up, then down"
 click_button 2
-eventually popup_open || fail "no menu opened"
+menu_ready
 xdotool key u
 sleep 0.3
 before=$(buttons) # laid out again with the edited label
 shot 4-moved-up
 click_button 1
-eventually popup_open || fail "no menu opened"
+menu_ready
 xdotool key d d Return # D is also Delete's key: the second press reaches Move Down
 sleep 0.3
 [ "$(buttons)" = "$before" ] || fail "layout changed: $(buttons | tr '\n' ';')"
 
 STEP="delete Boston: No, then Yes"
 click_button 1
-eventually popup_open || fail "no menu opened"
+menu_ready
 xdotool key d Return
 box=$(confirm_box) || fail "no confirmation"
 shot 5-confirm-delete
@@ -88,7 +88,7 @@ eventually_eq 3 button_count || fail "deleted on No"
 wait_gone_box() { ! xdotool search --onlyvisible --name '^Klemora$' | grep -qvx "$BAR"; }
 eventually wait_gone_box || fail "box stayed"
 click_button 1
-eventually popup_open || fail "no menu opened"
+menu_ready
 xdotool key d Return
 confirm_box >/dev/null || fail "no confirmation"
 xdotool key Return # Yes is the default
@@ -96,7 +96,7 @@ eventually_eq 2 button_count || fail "not deleted"
 
 STEP="options with Close are stored at once"
 menu_button
-eventually popup_open || fail "no menu opened"
+menu_ready
 xdotool key c
 wait_for_window ConfigForm >/dev/null || fail "no options dialog"
 xdotool key Down Down Tab space Tab space Tab # format 2, day name, variable size, then Close
@@ -109,7 +109,7 @@ wait_no_window ConfigForm || fail "dialog stayed"
 
 STEP="options closed by the close box change nothing"
 menu_button
-eventually popup_open || fail "no menu opened"
+menu_ready
 xdotool key c
 wait_for_window ConfigForm >/dev/null || fail "no options dialog"
 xdotool key Down Tab space
@@ -122,7 +122,7 @@ layout=$(buttons)
 
 STEP="about opens and closes on a key"
 menu_button
-eventually popup_open || fail "no menu opened"
+menu_ready
 xdotool key Up Up Return # About... has no access key
 wait_for_window AboutForm >/dev/null || fail "no about box"
 shot 8-about
@@ -131,9 +131,10 @@ wait_no_window AboutForm || fail "about box stayed"
 
 STEP="exit saves the clocks"
 menu_button
-eventually popup_open || fail "no menu opened"
+menu_ready
 xdotool key x
-for i in $(seq 1 100); do kill -0 "$KLEMORA_PID" 2>/dev/null || break; sleep 0.05; done
+# The last save syncs the file to disk: on a busy disk that may take a while.
+for i in $(seq 1 400); do kill -0 "$KLEMORA_PID" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$KLEMORA_PID" 2>/dev/null && fail "still running"
 KLEMORA_PID=""
 [ "$(value General count)" = 1 ] || fail "count $(value General count)"
