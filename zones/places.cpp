@@ -52,6 +52,34 @@ struct Geonames
     decltype(&g_variant_get_string) String = nullptr;
     decltype(&g_variant_unref) Unref = nullptr;
 
+    // A damaged library (a truncated or garbled file) ends the process that reads it (a bus
+    // error, an assertion): it is read whole in a child first, and trusted only when the child
+    // came through. The child is started once; better from the GUI thread before the index's
+    // thread begins (Prepare), so that no other thread of ours holds a lock the child needs.
+    static int StartCheck()
+    {
+        static const int child = StartLookInChild([] {
+            void* library = ::dlopen("libgeonames.so.0", RTLD_NOW | RTLD_LOCAL);
+            if (!library)
+                return 2;
+            const auto count = reinterpret_cast<decltype(&geonames_get_n_cities)>(
+                ::dlsym(library, "geonames_get_n_cities"));
+            const auto city = reinterpret_cast<decltype(&geonames_get_city)>(
+                ::dlsym(library, "geonames_get_city"));
+            const auto name = reinterpret_cast<decltype(&geonames_city_get_name)>(
+                ::dlsym(library, "geonames_city_get_name"));
+            const auto zone = reinterpret_cast<decltype(&geonames_city_get_timezone)>(
+                ::dlsym(library, "geonames_city_get_timezone"));
+            if (!count || !city || !name || !zone)
+                return 2;
+            for (int i = 0, n = count(); i < n; ++i)
+                if (GeonamesCity* c = city(i); c && (!name(c) || !zone(c)))
+                    return 3;
+            return 0;
+        });
+        return child;
+    }
+
     // Null where the library is not installed, or cannot be read (problem then says why): the
     // places are then countries and zones.
     // stop: the program is ending (the look in the child is not waited for).
@@ -59,30 +87,7 @@ struct Geonames
     {
         static QString damaged;
         static const std::optional<Geonames> loaded = [stop]() -> std::optional<Geonames> {
-            // A damaged library (a truncated or garbled file) ends the process that reads it
-            // (a bus error, an assertion): it is read whole in a child first, and trusted only
-            // when the child came through.
-            const std::optional<int> read = LookInChild(
-                [] {
-                    void* library = ::dlopen("libgeonames.so.0", RTLD_NOW | RTLD_LOCAL);
-                    if (!library)
-                        return 2;
-                    const auto count = reinterpret_cast<decltype(&geonames_get_n_cities)>(
-                        ::dlsym(library, "geonames_get_n_cities"));
-                    const auto city = reinterpret_cast<decltype(&geonames_get_city)>(
-                        ::dlsym(library, "geonames_get_city"));
-                    const auto name = reinterpret_cast<decltype(&geonames_city_get_name)>(
-                        ::dlsym(library, "geonames_city_get_name"));
-                    const auto zone = reinterpret_cast<decltype(&geonames_city_get_timezone)>(
-                        ::dlsym(library, "geonames_city_get_timezone"));
-                    if (!count || !city || !name || !zone)
-                        return 2;
-                    for (int i = 0, n = count(); i < n; ++i)
-                        if (GeonamesCity* c = city(i); c && (!name(c) || !zone(c)))
-                            return 3;
-                    return 0;
-                },
-                30000, stop);
+            const std::optional<int> read = WaitForLook(StartCheck(), 30000, stop);
             if (read != 0) {
                 if (read != 2 && !(stop && *stop))
                     damaged =
@@ -692,6 +697,8 @@ void PlaceIndexKeeper::Prepare(const TimeZones& zones, std::int64_t nowMs, const
     if (FBuilt && FBuilt->Language == language.name() && FBuilt->Generation == zones.Generation() &&
         nowMs < FBuilt->ValidUntilMs)
         return;
+    // The city list's check starts here, on this thread, before the build's own.
+    Geonames::StartCheck();
     auto frozen = std::make_shared<const FrozenZones>(zones, nowMs);
     FBuilt = Wanted{language.name(), zones.Generation(), frozen->ValidUntilMs};
     const unsigned build = ++FLatest;

@@ -12,10 +12,15 @@
 std::optional<int> LookInChild(const std::function<int()>& look, int waitMs,
                                const std::atomic<bool>* stop)
 {
+    return WaitForLook(StartLookInChild(look), waitMs, stop);
+}
+
+int StartLookInChild(const std::function<int()>& look)
+{
     const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child < 0)
-        return std::nullopt;
+        return -1;
     if (child == 0) {
         // Killed with its parent, whatever ends that: a look stuck in the child (a lock another
         // thread of the parent held at the fork) is never left behind.
@@ -33,6 +38,13 @@ std::optional<int> LookInChild(const std::function<int()>& look, int waitMs,
         ::close_range(STDERR_FILENO + 1, ~0U, 0);
         ::_exit(look()); // nothing of the parent's is flushed or destroyed twice
     }
+    return child;
+}
+
+std::optional<int> WaitForLook(int child, int waitMs, const std::atomic<bool>* stop)
+{
+    if (child <= 0)
+        return std::nullopt;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     for (;;) {
         int status = 0;

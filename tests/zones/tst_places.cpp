@@ -198,10 +198,11 @@ void PlacesTest::keeperStoppedAtTheEnd()
     // The program ending while an index is built (PlaceIndexKeeper::Stop): the build stops
     // early instead of being waited for to its end; one told to stop from the start holds
     // nothing.
+    const QString english = QStringLiteral("en");
+    QVERIFY(!Index(english).Find(QStringLiteral("london"), 5).isEmpty()); // the list read first
     const std::atomic<bool> stop{true};
-    const PlaceIndex stopped(SystemTimeZones(), 0, QLocale(QStringLiteral("en")), &stop);
+    const PlaceIndex stopped(SystemTimeZones(), 0, QLocale(english), &stop);
     QVERIFY(stopped.Find(QStringLiteral("london"), 5).isEmpty());
-    QVERIFY(!Index(QStringLiteral("en")).Find(QStringLiteral("london"), 5).isEmpty());
 }
 
 #include "tst_places.moc"
