@@ -81,13 +81,14 @@ WorkingHours HoursOf(const TTimeButton& entry)
 
 WorkingHours UsualHoursOf(const TTimeButton& entry)
 {
+    // Asked on every tick: whether the zone is known is looked up only when the zone or the
+    // database changed.
     const TimeZones& zones = *Services().Zones;
-    const QString zone = FollowsZone(entry) ? entry.Zone : QString();
-    if (!entry.CachedWork || entry.CachedWork->Zone != zone ||
+    if (!entry.CachedWork || entry.CachedWork->Zone != entry.Zone ||
         entry.CachedWork->Generation != zones.Generation())
         entry.CachedWork = TTimeButton::DefaultWork{
-            zone, zones.Generation(),
-            DefaultWorkingHours(zone.isEmpty() ? QString() : zones.CountryOf(zone))};
+            entry.Zone, zones.Generation(),
+            DefaultWorkingHours(FollowsZone(entry) ? zones.CountryOf(entry.Zone) : QString())};
     return entry.CachedWork->Hours;
 }
 
