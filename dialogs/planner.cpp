@@ -61,11 +61,18 @@ bool TwelveHours(const QLocale& locale)
     return !QtTimeFormat(locale, QLocale::ShortFormat).contains(u'H');
 }
 
-QString HourText(int hour, const QLocale& locale)
+QString HourText(int hour, const QLocale& locale, bool twelveHours)
 {
-    if (TwelveHours(locale))
+    if (twelveHours)
         hour = hour % 12 == 0 ? 12 : hour % 12;
     return locale.toString(hour);
+}
+
+// A label as the planner shows it (the header, the summary): one line, cut short where long,
+// isolated; read whole in the tooltips and by screen readers.
+QString ShortLabel(const QString& caption)
+{
+    return QuotedInMessage(ShownLabel(caption), 40);
 }
 
 // "Thu 17": a midnight's date, short enough for a column.
@@ -92,6 +99,7 @@ public:
     std::vector<Row> Rows;
     std::vector<PlanSpan> Best;
     std::int64_t Earliest = 0, Latest = 0; // what the bar can show
+    bool TwelveHours = false;              // the locale's clock
     std::function<QString(int row, int column)> Describe;
 
     void Reset(const std::function<void()>& change)
@@ -119,7 +127,7 @@ public:
         if (orientation != Qt::Vertical || section < 0 || section >= int(Rows.size()))
             return {};
         if (role == Qt::DisplayRole)
-            return Isolated(ShownLabel(Rows[std::size_t(section)].Clock->Caption));
+            return ShortLabel(Rows[std::size_t(section)].Clock->Caption);
         if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
             return ShownLabel(Rows[std::size_t(section)].Clock->Caption);
         return {};
@@ -194,7 +202,7 @@ public:
             const double room = std::abs(xOf(end) - x) - 4;
             const QRectF text(mirrored ? x - 2 - room : x + 2, cell.top() + 2, room, line);
             painter->drawText(text, Qt::AlignLeading | Qt::AlignVCenter,
-                              HourText(hour.Hour(), locale));
+                              HourText(hour.Hour(), locale, model->TwelveHours));
             if (hour.Hour() == 0)
                 painter->drawText(QRectF(cell.left(), cell.top() + 2 + line, cell.width(), line),
                                   Qt::AlignCenter, MidnightText(hour.Date(), locale));
@@ -405,6 +413,7 @@ void TPlannerForm::Rebuild()
         FModel->Day = FDay;
         FModel->Earliest = FShown.Earliest();
         FModel->Latest = FShown.Latest();
+        FModel->TwelveHours = TwelveHours(QLocale());
         FModel->Rows.clear();
         std::vector<const TTimeButton*> working;
         for (const TTimeButton* clock : FClocks) {
@@ -424,10 +433,10 @@ void TPlannerForm::Rebuild()
     // Room for a column's widest text, two lines high.
     const QFontMetrics metrics(HoursTable->font());
     const QLocale locale;
-    int widest = metrics.horizontalAdvance(HourText(12, locale) + u'0');
-    for (int d = 0; d < 7; ++d)
-        widest = std::max(widest, metrics.horizontalAdvance(MidnightText(
-                                      QDate(2027, 1, 4).addDays(d).addDays(21), locale)));
+    int widest = metrics.horizontalAdvance(HourText(12, locale, FModel->TwelveHours) + u'0');
+    for (int d = 0; d < 7; ++d) // a week of two-digit days
+        widest = std::max(
+            widest, metrics.horizontalAdvance(MidnightText(QDate(2027, 1, 25).addDays(d), locale)));
     HoursTable->horizontalHeader()->setDefaultSectionSize(widest + 10);
     HoursTable->verticalHeader()->setDefaultSectionSize(2 * metrics.height() + 8);
     // Tall enough for every row where the screen allows; a scroll bar beyond.
@@ -445,12 +454,8 @@ QString TPlannerForm::Summary() const
         return tr("Add clocks to the bar to plan a meeting across them.");
     if (FBest.empty())
         return {};
-    const TTimeButton* first = FModel->Rows.front().Clock;
-    for (const PlannerModel::Row& row : FModel->Rows)
-        if (row.Failure.isEmpty()) {
-            first = row.Clock;
-            break;
-        }
+    // Told in the time of the clock whose day it is.
+    const TTimeButton* first = FReference;
     QStringList spans;
     for (const PlanSpan& span : FBest)
         spans << LeftToRight(tr("%1–%2", "from 15:00 to 17:00")
@@ -459,11 +464,11 @@ QString TPlannerForm::Summary() const
     const QString times = spans.join(tr(", ", "between stretches of time"));
     if (FBest.front().Outside == 0)
         return tr("Everyone at work: %1 %2", "15:00–17:00 London")
-            .arg(times, Isolated(ShownLabel(first->Caption)));
+            .arg(times, ShortLabel(first->Caption));
     return tr("No time on this day when everyone is at work. Fewest outside their working "
               "hours: %1 %2",
               "15:00–17:00 London")
-        .arg(times, Isolated(ShownLabel(first->Caption)));
+        .arg(times, ShortLabel(first->Caption));
 }
 
 void TPlannerForm::ChooseColumn(int column)

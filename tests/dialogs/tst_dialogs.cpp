@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -122,6 +123,7 @@ private slots:
     void workingHoursForm();
     void plannerReadsRightToLeft();
     void plannerWithClocksThatCannotTell();
+    void plannerWithAHugeLabel();
 
 private:
     FakePlatform* Platform = nullptr;
@@ -899,6 +901,28 @@ void DialogsTest::plannerWithClocksThatCannotTell()
     QCOMPARE(form.Day().Date, QDate(2026, 12, 16));
     TPlannerForm empty(nullptr, {}, shown, 0);
     QVERIFY2(empty.Summary().startsWith(QStringLiteral("Add clocks")), qPrintable(empty.Summary()));
+}
+
+void DialogsTest::plannerWithAHugeLabel()
+{
+    // The longest label a clock may have: the planner keeps its hours in view and its summary
+    // short; the whole label is in the row's tooltip.
+    Platform->Clock.Set(2026, 12, 16, 12, 0, 0);
+    TTimeButton clock;
+    clock.Caption = QString(3837, u'W');
+    clock.Zone = QStringLiteral("Europe/London");
+    ShownMoment shown;
+    TPlannerForm form(nullptr, {&clock}, shown, 0);
+    QVERIFY2(form.Summary().size() < 200, qPrintable(form.Summary().left(300)));
+    QVERIFY(form.HoursTable->model()->headerData(0, Qt::Vertical).toString().size() < 50);
+    QCOMPARE(form.HoursTable->model()->headerData(0, Qt::Vertical, Qt::ToolTipRole).toString(),
+             ShownLabel(clock.Caption));
+    QCOMPARE(Run(form,
+                 [&] {
+                     QVERIFY(form.HoursTable->verticalHeader()->width() < form.width() / 2);
+                     form.done(TForm::mrOk);
+                 }),
+             TForm::mrOk);
 }
 
 #include "tst_dialogs.moc"
