@@ -251,13 +251,18 @@ void TSpeedButton::LayOut()
         if (piece.size() != 1 || piece[0].glyphIndexes().size() != 1 || piece[0].rawFont() != own ||
             piece[0].glyphIndexes()[0] != FDigitGlyphs.at(c.unicode() - u'0'))
             continue;
+        // Found by its place and its glyph: an invisible glyph (of a direction mark) may share
+        // the place of the digit after it.
         const QPointF at = piece[0].positions()[0];
+        const quint32 glyph = piece[0].glyphIndexes()[0];
         for (std::size_t r = 0; r < FGlyphData.size(); ++r) {
-            const std::vector<QPointF>& positions = FGlyphData[r].Positions;
-            const auto found = std::find(positions.cbegin(), positions.cend(), at);
-            if (found != positions.cend()) {
-                FSlots.append(
-                    {i, static_cast<int>(r), static_cast<int>(found - positions.cbegin()), at});
+            const GlyphData& data = FGlyphData[r];
+            qsizetype found = -1;
+            for (std::size_t g = 0; g < data.Positions.size() && found < 0; ++g)
+                if (data.Positions[g] == at && data.Glyphs[g] == glyph)
+                    found = qsizetype(g);
+            if (found >= 0) {
+                FSlots.append({i, static_cast<int>(r), static_cast<int>(found), at});
                 break;
             }
         }
@@ -276,7 +281,8 @@ bool TSpeedButton::DrawnFromGlyphs() const
 
 bool TSpeedButton::SwapDigits(const QString& caption)
 {
-    if (!DrawnFromGlyphs() || FSlots.isEmpty() || caption.size() != FCaption.size())
+    if (!FSwapsDigits || !DrawnFromGlyphs() || FSlots.isEmpty() ||
+        caption.size() != FCaption.size())
         return false;
     // Every character that changes must be a digit in a slot, and become a digit.
     const auto slotOf = [this](qsizetype i, QList<DigitSlot>::const_iterator& slot) {

@@ -29,6 +29,10 @@ public:
     // Repaints only when the text differs, so an unchanged caption costs nothing.
     void SetCaption(const QString& caption);
 
+    // Whether a caption that changes only in digits swaps them in place (a clock's, every
+    // second); off, every new caption is laid out and repainted whole (the menu button's).
+    void SetSwapsDigits(bool swaps) { FSwapsDigits = swaps; }
+
     // Shown dimmer (the palette's colour of disabled text), yet working as ever.
     bool Dimmed() const { return FDimmed; }
     void SetDimmed(bool dimmed);
@@ -85,4 +89,5 @@ private:
     bool FFaceDown = false;
     bool FPressedByAssistant = false;
     bool FDimmed = false;
+    bool FSwapsDigits = true;
 };

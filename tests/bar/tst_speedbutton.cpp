@@ -1,4 +1,5 @@
 #include "application.h"
+#include "clockinfo.h"
 #include "speedbutton.h"
 
 #include <QPaintEvent>
@@ -185,6 +186,13 @@ void SpeedButtonTest::newCaptionLooksAsIfGivenAfresh_data()
         << QStringLiteral("A : 1\u03012") << QStringLiteral("A : 2\u03013");
     QTest::newRow("Hebrew") << QStringLiteral("\u05EA\u05DC : 14:03:22")
                             << QStringLiteral("\u05EA\u05DC : 14:03:23");
+    // The menu button's shift: a day's number comes right after a mark of direction, whose
+    // invisible glyph stands where the digit does.
+    constexpr std::int64_t Day = 86400000, Hour = 3600000;
+    QTest::newRow("shift, one day more") << ShiftText(Day + Hour) << ShiftText(2 * Day + Hour);
+    QTest::newRow("shift behind") << ShiftText(-Day) << ShiftText(-3 * Day);
+    QTest::newRow("shift, days and hours")
+        << ShiftText(Day + 11 * Hour) << ShiftText(6 * Day + 11 * Hour);
 }
 
 void SpeedButtonTest::newCaptionLooksAsIfGivenAfresh()
