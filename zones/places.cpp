@@ -437,20 +437,24 @@ struct PlaceIndex::Data
         QStringList Exact;  // its whole names as search keys: a search for one is an exact match
         std::uint64_t Rank; // how many people live there
         int Item;           // in Places
+        QStringList Abbreviations; // a zone's own, as search keys: a match next to exact ones
     };
     std::vector<PlaceEntry> Places;
     std::vector<Entry> Entries;
     QString Problem; // of the city list
 
     void Add(PlaceEntry place, const QStringList& names, const QStringList& exact,
-             std::uint64_t rank)
+             std::uint64_t rank, const QStringList& abbreviations = {})
     {
-        QStringList exactKeys;
-        for (const QString& name : exact)
-            if (const QString key = SearchKey(name); !key.isEmpty() && !exactKeys.contains(key))
-                exactKeys << key;
-        Entries.push_back(
-            Entry{SearchKey(Joined(names)), exactKeys, rank, static_cast<int>(Places.size())});
+        const auto keys = [](const QStringList& texts) {
+            QStringList found;
+            for (const QString& text : texts)
+                if (const QString key = SearchKey(text); !key.isEmpty() && !found.contains(key))
+                    found << key;
+            return found;
+        };
+        Entries.push_back(Entry{SearchKey(Joined(names)), keys(exact), rank,
+                                static_cast<int>(Places.size()), keys(abbreviations)});
         Places.push_back(std::move(place));
     }
 };
@@ -558,9 +562,19 @@ PlaceIndex::PlaceIndex(const TimeZones& zones, std::int64_t nowMs, const QLocale
             text += QStringLiteral(" \u2014 ") + longName;
         if (!abbreviation.isEmpty() && abbreviation.front().isLetter())
             text += QStringLiteral(" (") + abbreviation + u')';
-        const QStringList exact = QStringList{id} + names.All;
+        // Its older names ("Asia/Calcutta") are found whole as its name is; the abbreviations of
+        // its file, now's and the other half of the year's ("IST" is Ireland's summer), after
+        // the ones people use for it ("PST" is the Pacific's before the Philippines') but before
+        // places that merely begin with their letters.
+        const QStringList exact = QStringList{id} + names.All + zones.OtherNames(id);
+        QStringList abbreviations;
+        const std::optional<TimeZones::Change> change = zones.NextChange(id, nowMs);
+        for (const QString& a :
+             {abbreviation, change ? zones.OffsetAt(id, change->AtMs).Abbreviation : QString()})
+            if (!a.isEmpty() && a.front().isLetter() && !abbreviations.contains(a))
+                abbreviations << a;
         data.Add(PlaceEntry{PlaceKind::Zone, id, text, strings(id), std::nullopt},
-                 exact + QStringList{abbreviation}, exact, zonePeople.value(id));
+                 exact + abbreviations, exact, zonePeople.value(id), abbreviations);
     }
 }
 
@@ -582,6 +596,7 @@ QList<PlaceEntry> PlaceIndex::Find(const QString& typed, int most) const
     enum Match
     {
         Exact,
+        Abbreviation, // of a zone's file
         WordStarts,
         Inside,
         None
@@ -600,7 +615,9 @@ QList<PlaceEntry> PlaceIndex::Find(const QString& typed, int most) const
             if (!atStart)
                 found = Inside;
         }
-        return entry.Exact.contains(query) ? Exact : found;
+        return entry.Exact.contains(query)           ? Exact
+               : entry.Abbreviations.contains(query) ? Abbreviation
+                                                     : found;
     };
     struct Hit
     {
@@ -648,27 +665,44 @@ public:
         : FIds(zones.Ids()), FTable(zones.Table())
     {
         for (const QString& id : std::as_const(FIds)) {
-            const Offset offset = zones.OffsetAt(id, nowMs);
-            FOffsets.insert(id, offset);
-            ValidUntilMs = std::min(ValidUntilMs, offset.UntilMs);
+            Zone zone;
+            zone.Now = zones.OffsetAt(id, nowMs);
+            zone.Next = zones.NextChange(id, nowMs);
+            if (zone.Next)
+                zone.Later = zones.OffsetAt(id, zone.Next->AtMs);
+            zone.OtherNames = zones.OtherNames(id);
+            FZones.insert(id, zone);
+            ValidUntilMs = std::min(ValidUntilMs, zone.Now.UntilMs);
         }
     }
     QStringList Ids() const override { return FIds; }
-    bool IsKnown(const QString& id) const override { return FOffsets.contains(id); }
-    Offset OffsetAt(const QString& id, std::int64_t) const override { return FOffsets.value(id); }
-    std::optional<Change> NextChange(const QString&, std::int64_t) const override
+    bool IsKnown(const QString& id) const override { return FZones.contains(id); }
+    // Now's offset, and the one after the next change.
+    Offset OffsetAt(const QString& id, std::int64_t utcMs) const override
     {
-        return std::nullopt;
+        const Zone zone = FZones.value(id);
+        return zone.Next && utcMs >= zone.Next->AtMs ? zone.Later : zone.Now;
+    }
+    std::optional<Change> NextChange(const QString& id, std::int64_t) const override
+    {
+        return FZones.value(id).Next;
     }
     int LocalOffsetAt(std::int64_t) const override { return 0; }
     const std::vector<TableEntry>& Table() const override { return FTable; }
+    QStringList OtherNames(const QString& id) const override { return FZones.value(id).OtherNames; }
 
     std::int64_t ValidUntilMs = std::numeric_limits<std::int64_t>::max();
 
 private:
+    struct Zone
+    {
+        Offset Now, Later;
+        std::optional<Change> Next;
+        QStringList OtherNames;
+    };
     QStringList FIds;
     std::vector<TableEntry> FTable;
-    QHash<QString, Offset> FOffsets;
+    QHash<QString, Zone> FZones;
 };
 
 } // namespace

@@ -104,6 +104,12 @@ public:
         return entry ? entry->Country : QString();
     }
 
+    QStringList OtherNames(const QString& id) const override
+    {
+        LinkedZone(id); // reads the list of links
+        return FOtherNames.value(id);
+    }
+
 private:
     // The table's line of a known zone: of the zone it names now, for an older name.
     const TableEntry* EntryOf(const QString& id) const
@@ -263,10 +269,22 @@ private:
                         continue;
                     const QString target = QString::fromUtf8(fields[1]);
                     const QString link = QString::fromUtf8(fields[2]);
-                    if (IsZoneName(target) && IsZoneName(link))
+                    if (IsZoneName(target) && IsZoneName(link)) {
                         FLinks->insert(SearchKey(link), target);
+                        FLinkNames.insert(SearchKey(link), link);
+                    }
                 }
             }
+            // And the other way round: each zone's other names, whatever chain they go by.
+            FOtherNames.clear();
+            for (auto it = FLinks->cbegin(); it != FLinks->cend(); ++it) {
+                QString zone = it.value();
+                for (int step = 0; step < 8 && FLinks->contains(SearchKey(zone)); ++step)
+                    zone = FLinks->value(SearchKey(zone));
+                FOtherNames[zone] << LinkName(it.key());
+            }
+            for (QStringList& names : FOtherNames)
+                names.sort();
         }
         // A link may lead to another link; a few steps are more than the database takes.
         QString zone = id;
@@ -278,6 +296,9 @@ private:
         }
         return zone == id ? QString() : zone;
     }
+
+    // A link's name as the database spells it, from its search key.
+    QString LinkName(const QString& key) const { return FLinkNames.value(key, key); }
 
     std::shared_ptr<const ZoneRules> Load(const QString& id) const
     {
@@ -353,6 +374,8 @@ private:
     mutable QHash<QString, std::shared_ptr<const ZoneRules>> FLoaded;
     mutable std::optional<QHash<QString, QString>> FAnyCase; // name as a search key → name
     mutable std::optional<QHash<QString, QString>> FLinks;   // older name as a search key → zone
+    mutable QHash<QString, QString> FLinkNames;              // … → the older name as spelt
+    mutable QHash<QString, QStringList> FOtherNames;         // zone → its older names
     mutable std::optional<QStringList> FIds;
     mutable std::optional<std::vector<TableEntry>> FTable;
     mutable QPointer<QFileSystemWatcher> FWatcher;

@@ -85,6 +85,14 @@ public:
         (void)id;
         return {};
     }
+
+    // The older or other names the database keeps for a zone of Ids() ("Asia/Calcutta" for
+    // "Asia/Kolkata", "US/Eastern" for "America/New_York"), from its list of links.
+    virtual QStringList OtherNames(const QString& id) const
+    {
+        (void)id;
+        return {};
+    }
 };
 
 TimeZones& SystemTimeZones();

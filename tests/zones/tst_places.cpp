@@ -14,6 +14,7 @@ class PlacesTest : public QObject
 private slots:
     void firstFound_data();
     void firstFound();
+    void abbreviationsBeforeCities();
     void foundHoweverSpelt_data();
     void foundHoweverSpelt();
     void searchKeys_data();
@@ -98,6 +99,19 @@ void PlacesTest::firstFound_data()
     QTest::newRow("nothing") << "en"
                              << "qqzzxxq"
                              << "";
+    // An abbreviation typed whole comes before places that merely begin with its letters; older
+    // names of zones are found as well.
+    QTest::newRow("CET before Cetinje")
+        << "en"
+        << "CET"
+        << "Europe/Berlin \u2014 Central European Standard Time (CET)";
+    QTest::newRow("an older name") << "en"
+                                   << "US/Eastern"
+                                   << "America/New_York \u2014 Eastern Standard Time (EST)";
+    QTest::newRow("an older name, folder and all")
+        << "en"
+        << "Asia/Calcutta"
+        << "Asia/Kolkata \u2014 India Standard Time (IST)";
 }
 
 void PlacesTest::firstFound()
@@ -109,6 +123,18 @@ void PlacesTest::firstFound()
     QCOMPARE(found.isEmpty() ? QString() : found.front().Text, first);
     if (!found.isEmpty())
         QCOMPARE(found.front().Kind == PlaceKind::City, first.count(u',') > 0);
+}
+
+void PlacesTest::abbreviationsBeforeCities()
+{
+    // "IST" is India's, Ireland's summer and Israel's: those three zones before any of the
+    // districts of Istanbul.
+    const QList<PlaceEntry> found = Index(QStringLiteral("en")).Find(QStringLiteral("IST"), 10);
+    QStringList first;
+    for (qsizetype i = 0; i < std::min<qsizetype>(3, found.size()); ++i)
+        first << found[i].Zone;
+    first.sort();
+    QCOMPARE(first, (QStringList{"Asia/Jerusalem", "Asia/Kolkata", "Europe/Dublin"}));
 }
 
 void PlacesTest::foundHoweverSpelt_data()
