@@ -41,8 +41,9 @@ void ClockStore::SaveClocks(const std::vector<const TTimeButton*>& entries, std:
     std::vector<StoredClock> clocks;
     clocks.reserve(entries.size());
     for (const TTimeButton* entry : entries) {
-        StoredClock clock{entry->Caption, entry->Offset,        entry->UseDst, entry->Zone,
-                          entry->Place,   entry->PlaceAsStored, entry->Work,   entry->WorkAsStored};
+        StoredClock clock{entry->Caption,        entry->Offset, entry->UseDst,
+                          entry->UseDstAsStored, entry->Zone,   entry->Place,
+                          entry->PlaceAsStored,  entry->Work,   entry->WorkAsStored};
         if (const std::optional<int> zone = ZoneOffsetAt(*entry, now)) {
             clock.Offset = NarrowToFloat(*zone / 3600.0L);
             clock.UseDst = false;

@@ -178,15 +178,12 @@ void BM_SaveClocks(benchmark::State& state)
         state.PauseTiming();
         std::vector<StoredClock> clocks;
         ++round;
-        for (int i = 1; i <= count; ++i)
-            clocks.push_back(StoredClock{QStringLiteral("City %1/%2").arg(i).arg(round),
-                                         static_cast<float>(i % 24 - 11) + 0.5f,
-                                         i % 2 == 0,
-                                         {},
-                                         {},
-                                         {},
-                                         {},
-                                         {}});
+        for (int i = 1; i <= count; ++i) {
+            StoredClock& clock = clocks.emplace_back();
+            clock.Caption = QStringLiteral("City %1/%2").arg(i).arg(round);
+            clock.Offset = static_cast<float>(i % 24 - 11) + 0.5f;
+            clock.UseDst = i % 2 == 0;
+        }
         state.ResumeTiming();
         WriteClocks(store, clocks, ClockLoad{});
     }

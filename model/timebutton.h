@@ -17,6 +17,7 @@ public:
     QString Caption;                // the label, shown before the time
     float Offset = 0;               // hours ahead of UTC
     bool UseDst = false;            // add an hour while the local machine observes daylight saving
+    QString UseDstAsStored;         // as stored where neither 0 nor 1: kept while it means UseDst
     TSpeedButton* Button = nullptr; // owned by the bar window
     // A time zone of the system's database ("Australia/Sydney"); empty for none. While it is
     // one the system knows, the clock shows that zone's time and Offset and UseDst are not used.
@@ -29,8 +30,9 @@ public:
 
     // Its working hours where the user set them; the default of its zone's country otherwise.
     std::optional<WorkingHours> Work;
-    // Working hours stored that could not be read, as they stand ("work_start", "work_end",
-    // "work_days"): kept for the next save while the default ones are used.
+    // The working hours as stored ("work_start", "work_end", "work_days"), readable or not: kept
+    // for the next save while they read as Work (or cannot be read, and the default ones are
+    // used).
     std::optional<std::array<QString, 3>> WorkAsStored;
 
     mutable ZoneOffsetCache Cached; // of Zone

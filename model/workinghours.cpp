@@ -5,6 +5,7 @@
 #include <unicode/calendar.h>
 #include <unicode/locid.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -71,15 +72,25 @@ QString StoredMinutes(int minutes)
         .arg(minutes % 60, 2, 10, QChar(u'0'));
 }
 
+namespace {
+
+bool AsciiDigits(QStringView text)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
 std::optional<int> ReadStoredMinutes(const QString& text)
 {
     const QStringList parts = text.trimmed().split(u':');
-    if (parts.size() != 2 || parts[0].size() > 2 || parts[1].size() != 2)
+    if (parts.size() != 2 || parts[0].size() > 2 || parts[1].size() != 2 ||
+        !AsciiDigits(parts[0]) || !AsciiDigits(parts[1]))
         return std::nullopt;
-    bool hoursOk = false, minutesOk = false;
-    const int h = parts[0].toInt(&hoursOk), m = parts[1].toInt(&minutesOk);
+    const int h = parts[0].toInt(), m = parts[1].toInt();
     // 24:00 is the end of the day.
-    if (!hoursOk || !minutesOk || h < 0 || m < 0 || m > 59 || h * 60 + m > DayMinutes)
+    if (m > 59 || h * 60 + m > DayMinutes)
         return std::nullopt;
     return h * 60 + m;
 }
@@ -99,17 +110,27 @@ std::optional<std::array<bool, 7>> ReadStoredDays(const QString& text)
     if (text.trimmed() == u"0")
         return days; // no working day at all
     for (const QString& part : text.split(u',')) {
-        bool ok = false;
-        const int day = part.trimmed().toInt(&ok);
-        if (!ok || day < 1 || day > 7)
+        const QString digits = part.trimmed();
+        if (!AsciiDigits(digits) || digits.size() != 1 || digits[0] < u'1' || digits[0] > u'7')
             return std::nullopt;
-        days[static_cast<std::size_t>(day - 1)] = true;
+        days[static_cast<std::size_t>(digits[0].unicode() - u'1')] = true;
     }
     return days;
 }
 
+std::optional<WorkingHours> ReadStoredWork(const std::array<QString, 3>& texts)
+{
+    const std::optional<int> start = ReadStoredMinutes(texts[0]), end = ReadStoredMinutes(texts[1]);
+    const auto days = ReadStoredDays(texts[2]);
+    if (!start || !end || !days)
+        return std::nullopt;
+    return WorkingHours{*start, *end, *days};
+}
+
 WorkState WorkStateAt(const WorkingHours& hours, std::int64_t localMs)
 {
+    if (std::none_of(hours.Days.cbegin(), hours.Days.cend(), [](bool works) { return works; }))
+        return {WorkState::NoWorkDays, 0};
     const auto [day, minute] = DayAndMinute(localMs);
     if (hours.Covers(day, minute)) {
         if (hours.StartMinutes == hours.EndMinutes)

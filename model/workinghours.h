@@ -27,12 +27,15 @@ struct WorkingHours
 // locale where there is no country.
 WorkingHours DefaultWorkingHours(const QString& country);
 
-// The stored forms: "09:00" (24-hour, minutes after midnight; "24:00" the day's end), "1,2,3,4,5"
-// (the days, Monday 1; "0" for none).
+// The stored forms: "09:00" (24-hour, hours of one or two digits, minutes of two; "24:00" the
+// day's end, as a start too), "1,2,3,4,5" (the days, Monday 1, in any order and repeated; "0"
+// for none). Nothing else reads: no sign, no other digits.
 QString StoredMinutes(int minutes);
 std::optional<int> ReadStoredMinutes(const QString& text);
 QString StoredDays(const std::array<bool, 7>& days);
 std::optional<std::array<bool, 7>> ReadStoredDays(const QString& text);
+// The three stored values (start, end, days) read together; none unless all three read.
+std::optional<WorkingHours> ReadStoredWork(const std::array<QString, 3>& texts);
 
 // Where the people at a clock are at a time of theirs, as the bar tells it.
 struct WorkState
@@ -42,6 +45,7 @@ struct WorkState
         AtWork,     // until Minutes (of the day their work ends)
         StartsSoon, // in Minutes, within the hour
         DayOff,     // a day they do not work ("Weekend")
+        NoWorkDays, // they work on no day at all
         Night,      // 22:00 to 06:00, not at work
         OffWork     // another time outside their hours
     };

@@ -261,11 +261,9 @@ namespace {
 
 ConfValues Merged(ConfValues values, const ConfValues& writes, const QSet<QString>& clears)
 {
-    for (const QString& key : clears) {
-        const auto it = values.find(key);
-        if (it != values.end() && !writes.contains(key))
-            *it = StoredValue{};
-    }
+    for (const QString& key : clears)
+        if (!writes.contains(key))
+            values.remove(key);
     for (auto it = writes.cbegin(); it != writes.cend(); ++it)
         values.insert(it.key(), it.value());
     return values;
@@ -565,7 +563,7 @@ bool TRegLink::ReadBool(const QString& section, const QString& name, bool defaul
     return ReadInteger(section, name, defaultValue ? 1 : 0) != 0;
 }
 
-void TRegLink::ClearValue(const QString& section, const QString& name)
+void TRegLink::RemoveValue(const QString& section, const QString& name)
 {
     Write(section, name, StoredValue{}, true);
 }

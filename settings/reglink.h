@@ -44,9 +44,9 @@ public:
     std::optional<StoredValue> ReadStoredValue(const QString& section, const QString& name);
     void WriteStoredValue(const QString& section, const QString& name, const StoredValue& value);
 
-    // Makes a value empty where the file holds one that is not, when the write is committed;
-    // writes nothing where it holds none. For a value whose absence and emptiness mean the same.
-    void ClearValue(const QString& section, const QString& name);
+    // Removes a value where the file holds one, when the write is committed; writes nothing
+    // where it holds none. For a value whose absence and emptiness mean the same.
+    void RemoveValue(const QString& section, const QString& name);
 
     // The sections the file holds now, the program's key itself left out.
     QStringList Sections();

@@ -33,14 +33,14 @@ const std::pair<QString, QString> ClockValues[StoredClockValueCount] = {
 constexpr std::size_t FirstOptionalValue = 3;
 constexpr std::size_t FirstWorkValue = 6;
 
-// An optional value ("zone", "latitude", "longitude") is written only for a clock that has
+// An optional value ("zone", "latitude", "work_start"…) is written only for a clock that has
 // one; elsewhere one left from an earlier save (another clock's, before the list changed) is
-// made empty, and files without them stay as they were.
+// removed, and files without them stay as they were.
 void WriteOptional(TRegLink& store, const QString& section, const QString& name,
                    const StoredValue& value)
 {
     if (value.Text.isEmpty() && !value.Typed)
-        store.ClearValue(section, name);
+        store.RemoveValue(section, name);
     else
         store.WriteStoredValue(section, name, value);
 }
@@ -78,8 +78,9 @@ std::optional<GeoPoint> ReadPlace(TRegLink& store, const QString& section, int c
     return std::nullopt;
 }
 
-// Working hours the user set: all three values, readable. Anything else is told, and kept as it
-// stands; the clock then works the default hours.
+// Working hours the user set: all three values, readable; kept as they stand (kept), readable or
+// not, so that a save writes them back as they were. Anything unreadable is told; the clock
+// then works the default hours.
 std::optional<WorkingHours> ReadWork(TRegLink& store, const QString& section, int clock,
                                      LoadNotes& notes, std::optional<std::array<QString, 3>>& kept)
 {
@@ -88,11 +89,9 @@ std::optional<WorkingHours> ReadWork(TRegLink& store, const QString& section, in
         texts[v] = store.ReadString(section, ClockValues[FirstWorkValue + v].first, {});
     if (std::all_of(texts.cbegin(), texts.cend(), [](const QString& t) { return t.isEmpty(); }))
         return std::nullopt;
-    const std::optional<int> start = ReadStoredMinutes(texts[0]), end = ReadStoredMinutes(texts[1]);
-    const auto days = ReadStoredDays(texts[2]);
-    if (start && end && days)
-        return WorkingHours{*start, *end, *days};
     kept = texts;
+    if (const std::optional<WorkingHours> hours = ReadStoredWork(texts))
+        return hours;
     notes << SettingsTexts::tr("The working hours %1, %2 and %3 of clock %4 in %5 cannot be read "
                                "(times as 09:00, days as 1,2,3,4,5 from Monday); the clock works "
                                "the usual hours of its place until they are set again in the "
@@ -125,15 +124,25 @@ int ClockNumber(const QString& section)
     return ok && n > 0 && ClockSection(n) == section ? n : 0;
 }
 
-// A flag; where its text is no number, that text is put in bad (the flag is then false, and
-// saved so).
-bool ReadFlag(TRegLink& store, const QString& section, const QString& name, QString& bad,
+// A flag, as the integer rule reads it: any number but 0 is on, a text that is no number is the
+// default (absent). A text other than "0" or "1" is put in odd, to be told with what it is
+// taken as; the file keeps it.
+bool ReadFlag(TRegLink& store, const QString& section, const QString& name, QString& odd,
               bool absent = false)
 {
     const bool flag = store.ReadBool(section, name, absent);
     const QString text = store.ReadString(section, name, {});
-    bad = !text.isEmpty() && !ParseStoredInteger(text) ? StoredValueText(name, text) : QString();
-    return bad.isEmpty() && flag;
+    odd = !text.isEmpty() && text != u"0" && text != u"1" ? StoredValueText(name, text) : QString();
+    return flag;
+}
+
+// What an option flag that is not 0 or 1 is taken as, to tell.
+QString OddOptionNote(const QString& odd, const QString& file, bool flag, const QString& meaning)
+{
+    return SettingsTexts::tr("%1 in %2 is not 0 or 1; it is taken as %3 (%4) until the options are "
+                             "closed with Close, which writes 0 or 1",
+                             "read_bool=\"x\" in FILE; 1; the day name is shown")
+        .arg(odd, file, flag ? QStringLiteral("1") : QStringLiteral("0"), meaning);
 }
 
 // What a stopped load tells: the error itself, then which value of which clock, and where.
@@ -177,27 +186,27 @@ StoredOptions ReadOptions(TRegLink& store, LoadNotes* notes)
                                   "time_format=9 in FILE")
                     .arg(LeftToRight(QStringLiteral("time_format=%1").arg(options.TimeFormat)),
                          file);
-    QString bad;
-    options.ShowDayName = ReadFlag(store, ProgramKey, QStringLiteral("read_bool"), bad);
-    if (!bad.isEmpty())
-        told << SettingsTexts::tr("%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not "
-                                  "shown), and saved so",
-                                  "read_bool=\"x\" in FILE")
-                    .arg(bad, file);
-    options.VariableSize = ReadFlag(store, ProgramKey, QStringLiteral("variable_size"), bad);
-    if (!bad.isEmpty())
-        told << SettingsTexts::tr("%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as "
-                                  "wide as the widest), and saved so",
-                                  "variable_size=\"x\" in FILE")
-                    .arg(bad, file);
+    QString odd;
+    options.ShowDayName = ReadFlag(store, ProgramKey, QStringLiteral("read_bool"), odd);
+    if (!odd.isEmpty())
+        told << OddOptionNote(odd, file, options.ShowDayName,
+                              options.ShowDayName ? SettingsTexts::tr("the day name is shown")
+                                                  : SettingsTexts::tr("the day name is not shown"));
+    options.VariableSize = ReadFlag(store, ProgramKey, QStringLiteral("variable_size"), odd);
+    if (!odd.isEmpty())
+        told << OddOptionNote(odd, file, options.VariableSize,
+                              options.VariableSize
+                                  ? SettingsTexts::tr("each clock is as wide as its own label")
+                                  : SettingsTexts::tr("every clock is as wide as the widest"));
     // Newer than the others: a file without it shades.
     options.ShadeOffHours =
-        ReadFlag(store, ProgramKey, QStringLiteral("shade_off_hours"), bad, true);
-    if (!bad.isEmpty())
-        told << SettingsTexts::tr("%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside "
-                                  "working hours are not shaded), and saved so",
-                                  "shade_off_hours=\"x\" in FILE")
-                    .arg(bad, file);
+        ReadFlag(store, ProgramKey, QStringLiteral("shade_off_hours"), odd, true);
+    if (!odd.isEmpty())
+        told << OddOptionNote(
+            odd, file, options.ShadeOffHours,
+            options.ShadeOffHours
+                ? SettingsTexts::tr("clocks outside working hours are shaded")
+                : SettingsTexts::tr("clocks outside working hours are not shaded"));
     return options;
 }
 
@@ -209,7 +218,7 @@ void WriteOptions(TRegLink& store, const StoredOptions& options)
     store.WriteBool(ProgramKey, QStringLiteral("variable_size"), options.VariableSize);
     // Written only where it is off, so that files of earlier versions stay as they were.
     if (options.ShadeOffHours)
-        store.ClearValue(ProgramKey, QStringLiteral("shade_off_hours"));
+        store.RemoveValue(ProgramKey, QStringLiteral("shade_off_hours"));
     else
         store.WriteBool(ProgramKey, QStringLiteral("shade_off_hours"), false);
     save.Commit();
@@ -308,14 +317,22 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
                 store.ReadString(section, QStringLiteral("offset"), QStringLiteral("0"));
             clock.Offset = NarrowToFloat(StrToFloat(offset));
             reading("usedst");
-            QString bad;
-            clock.UseDst = ReadFlag(store, section, QStringLiteral("usedst"), bad);
-            if (!bad.isEmpty())
-                load.Notes << SettingsTexts::tr("%1 of clock %2 in %3 is not 0 or 1; the clock is "
-                                                "taken as not following this computer's "
-                                                "daylight saving time, and saved so",
-                                                "usedst=\"x\" of clock 2 in FILE")
-                                  .arg(bad, QString::number(next), file);
+            QString odd;
+            clock.UseDst = ReadFlag(store, section, QStringLiteral("usedst"), odd);
+            if (!odd.isEmpty()) {
+                clock.UseDstAsStored = store.ReadString(section, QStringLiteral("usedst"), {});
+                load.Notes << SettingsTexts::tr("%1 of clock %2 in %3 is not 0 or 1; it is taken "
+                                                "as %4 (%5)",
+                                                "usedst=\"x\" of clock 2 in FILE; 1; the clock "
+                                                "follows…")
+                                  .arg(odd, QString::number(next), file,
+                                       clock.UseDst ? QStringLiteral("1") : QStringLiteral("0"),
+                                       clock.UseDst
+                                           ? SettingsTexts::tr("the clock follows this computer's "
+                                                               "daylight saving time")
+                                           : SettingsTexts::tr("the clock does not follow this "
+                                                               "computer's daylight saving time"));
+            }
             reading("zone");
             clock.Zone = store.ReadString(section, QStringLiteral("zone"), QString());
             reading("latitude");
@@ -358,13 +375,21 @@ void WriteClocks(TRegLink& store, const std::vector<StoredClock>& clocks, const 
         const QString section = ClockSection(i + 1);
         store.WriteString(section, QStringLiteral("caption"), clocks[i].Caption);
         store.WriteString(section, QStringLiteral("offset"), OffsetText(clocks[i].Offset));
-        store.WriteBool(section, QStringLiteral("usedst"), clocks[i].UseDst);
+        // A flag stored otherwise than as 0 or 1 stays as it stands while it means the same.
+        const QString& dst = clocks[i].UseDstAsStored;
+        if (!dst.isEmpty() && (ParseStoredInteger(dst).value_or(0) != 0) == clocks[i].UseDst)
+            store.WriteString(section, QStringLiteral("usedst"), dst);
+        else
+            store.WriteBool(section, QStringLiteral("usedst"), clocks[i].UseDst);
         const std::optional<GeoPoint>& place = clocks[i].Place;
         const auto& kept = clocks[i].PlaceAsStored;
         const std::optional<WorkingHours>& work = clocks[i].Work;
+        // Working hours stay as they were written while they read as the clock's hours (or read
+        // as none, and the clock has none of its own).
         const auto& workKept = clocks[i].WorkAsStored;
+        const bool asStored = workKept && ReadStoredWork(*workKept) == work;
         const auto workText = [&](std::size_t v, const QString& text) {
-            return work ? text : workKept ? (*workKept)[v] : QString();
+            return asStored ? (*workKept)[v] : text;
         };
         const QString optional[] = {
             clocks[i].Zone,

@@ -29,6 +29,9 @@ struct StoredClock
     QString Caption;
     float Offset = 0;
     bool UseDst = false;
+    // The flag as stored where that is neither 0 nor 1 ("2", "yes"): written back as it stands
+    // while it means the same.
+    QString UseDstAsStored;
     QString Zone; // empty: none; stored only where there is one
     // Where the clock is ("latitude" and "longitude", in degrees with a point, read with a point
     // or a comma); stored only where known.
@@ -38,7 +41,8 @@ struct StoredClock
     std::optional<std::pair<QString, QString>> PlaceAsStored;
     // Working hours the user set ("work_start", "work_end", "work_days"); stored only where set.
     std::optional<WorkingHours> Work;
-    // Working hours stored that could not be read, as they stand, written back unchanged.
+    // The working hours as stored, readable or not: written back as they stand while they read
+    // as Work (or cannot be read, and there is no Work).
     std::optional<std::array<QString, 3>> WorkAsStored;
 };
 

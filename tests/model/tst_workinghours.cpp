@@ -173,12 +173,12 @@ void WorkingHoursTest::toldInTheDescription()
     clock.Zone = QStringLiteral("Africa/Cairo");
     const LocaleSettings& locale = Services().Locale->Settings();
     const auto told = [&](const char* local) {
-        return ClockDescription(clock, locale, When(clock, QString::fromLatin1(local)));
+        return ClockDescription(clock, locale, 3, When(clock, QString::fromLatin1(local)));
     };
     QVERIFY2(told("2026-12-14 08:20").contains(QStringLiteral("Starts work in 40 min")),
              qPrintable(told("2026-12-14 08:20")));
-    QVERIFY(
-        told("2026-12-14 10:00").contains(WorkText(WorkState{WorkState::AtWork, 17 * 60}, locale)));
+    QVERIFY(told("2026-12-14 10:00")
+                .contains(WorkText(WorkState{WorkState::AtWork, 17 * 60}, locale, 3)));
     QVERIFY(told("2026-12-18 10:00").contains(QStringLiteral("Weekend")));
     QVERIFY(told("2026-12-14 23:00").contains(QStringLiteral("Night")));
 }

@@ -58,6 +58,9 @@ private slots:
     void storedPlaces();
     void storedWorkingHours_data();
     void storedWorkingHours();
+    void optionalValuesGoWithTheirClock();
+    void oddFlags_data();
+    void oddFlags();
     void shadingStoredOnlyWhenOff();
     void readOnlyFileAndFolder();
     void damagedFileKeptOnce_data();
@@ -137,7 +140,11 @@ private:
     }
     StoredClock Clock(const QString& caption, float offset, bool dst) const
     {
-        return {caption, offset, dst, {}, {}, {}, {}, {}};
+        StoredClock clock;
+        clock.Caption = caption;
+        clock.Offset = offset;
+        clock.UseDst = dst;
+        return clock;
     }
 
     QTemporaryDir* Dir = nullptr;
@@ -361,8 +368,7 @@ void SettingsStoreTest::workedExample()
     QVERIFY(!options.VariableSize);
     QList<StoredClock> loaded;
     ClockLoad load;
-    ReadClocks(
-        *Store, [&](const StoredClock& c) { loaded << c; }, load);
+    ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
     QCOMPARE(loaded.size(), 1);
     QCOMPARE(loaded[0].Caption, QStringLiteral("Delhi"));
     QCOMPARE(loaded[0].Offset, 5.5f);
@@ -374,8 +380,7 @@ void SettingsStoreTest::clockDefaultsAndEmptyValues()
     WriteRaw("[General]\ncount=3\n[button1]\ncaption=\noffset=1\n[button2]\ncaption=B\nusedst=2\n");
     QList<StoredClock> loaded;
     ClockLoad load;
-    ReadClocks(
-        *Store, [&](const StoredClock& c) { loaded << c; }, load);
+    ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
     QCOMPARE(loaded.size(), 3);
     QCOMPARE(loaded[0].Caption, QString());               // empty, not "ERROR"
     QCOMPARE(loaded[1].Offset, 0.0f);                     // missing offset: 0
@@ -386,8 +391,7 @@ void SettingsStoreTest::clockDefaultsAndEmptyValues()
     WriteRaw("[General]\ncount=2\n[button1]\ncaption=A\n[button2]\ncaption=B\noffset=\n");
     loaded.clear();
     try {
-        ReadClocks(
-            *Store, [&](const StoredClock& c) { loaded << c; }, load);
+        ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
         QFAIL("no error");
     } catch (const EConvertError& e) {
         QVERIFY2(WithoutIsolates(e.Message())
@@ -401,8 +405,7 @@ void SettingsStoreTest::clockDefaultsAndEmptyValues()
         WriteRaw("[General]\ncount=" + count + "\n[button1]\ncaption=A\n");
         loaded.clear();
         try {
-            ReadClocks(
-                *Store, [&](const StoredClock& c) { loaded << c; }, load);
+            ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
             QCOMPARE(count, QByteArray("0"));
             QCOMPARE(load.UnreadCount(), 0);
         } catch (const ERegistryException& e) {
@@ -424,14 +427,12 @@ void SettingsStoreTest::offsetsFollowTheSeparator()
              QStringLiteral("5.09999990463257"));
     QList<StoredClock> loaded;
     ClockLoad load;
-    ReadClocks(
-        *Store, [&](const StoredClock& c) { loaded << c; }, load);
+    ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
     QCOMPARE(loaded[1].Offset, 5.1f); // the same 32-bit value back
     Platform->Locale.Mutable().DecimalSeparator = u',';
     loaded.clear();
     try {
-        ReadClocks(
-            *Store, [&](const StoredClock& c) { loaded << c; }, load);
+        ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
         QFAIL("no error");
     } catch (const EConvertError& e) {
         QVERIFY2(WithoutIsolates(e.Message())
@@ -441,8 +442,7 @@ void SettingsStoreTest::offsetsFollowTheSeparator()
     // Whole hours read under either separator.
     WriteClocks(*Store, {Clock(QStringLiteral("A"), -5, false)}, {});
     loaded.clear();
-    ReadClocks(
-        *Store, [&](const StoredClock& c) { loaded << c; }, load);
+    ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
     QCOMPARE(loaded.size(), 1);
     QCOMPARE(loaded[0].Offset, -5.0f);
 }
@@ -453,9 +453,8 @@ void SettingsStoreTest::partialLoadKeepsTheRest()
              "[button3]\ncaption=C\noffset=3\nusedst=1\n[button4]\ncaption=D\noffset=4\n");
     std::vector<StoredClock> list;
     ClockLoad load;
-    QVERIFY_THROWS_EXCEPTION(EConvertError,
-                             ReadClocks(
-                                 *Store, [&](const StoredClock& c) { list.push_back(c); }, load));
+    QVERIFY_THROWS_EXCEPTION(
+        EConvertError, ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load));
     QCOMPARE(list.size(), std::size_t(1));
     QCOMPARE(load.UnreadCount(), 3);
     WriteClocks(*Store, list, load); // exit
@@ -463,8 +462,7 @@ void SettingsStoreTest::partialLoadKeepsTheRest()
     // Mended by hand: every clock comes back.
     Store->WriteString(QStringLiteral("button2"), QStringLiteral("offset"), QStringLiteral("2"));
     list.clear();
-    ReadClocks(
-        *Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load);
     QCOMPARE(list.size(), std::size_t(4));
     QCOMPARE(list[2].Caption, QStringLiteral("C"));
     QVERIFY(list[2].UseDst);
@@ -476,8 +474,8 @@ void SettingsStoreTest::partialLoadThenListChanged()
              "[button2]\ncaption=@Variant(odd)\noffset=2\n[button3]\ncaption=C\noffset=3\n");
     for (const int listed : {0, 3}) { // the loaded clock deleted; or two clocks added
         ClockLoad load;
-        QVERIFY_THROWS_EXCEPTION(ERegistryException, ReadClocks(
-                                                         *Store, [](const StoredClock&) {}, load));
+        QVERIFY_THROWS_EXCEPTION(ERegistryException,
+                                 ReadClocks(*Store, [](const StoredClock&) {}, load));
         QCOMPARE(load.UnreadCount(), 2);
         std::vector<StoredClock> list(listed, Clock(QStringLiteral("N"), 0, false));
         WriteClocks(*Store, list, load);
@@ -500,8 +498,7 @@ void SettingsStoreTest::hugeCountIsBounded()
     int added = 0;
     ClockLoad load;
     try {
-        ReadClocks(
-            *Store, [&](const StoredClock&) { ++added; }, load);
+        ReadClocks(*Store, [&](const StoredClock&) { ++added; }, load);
         QFAIL("no error");
     } catch (const ERegistryException& e) {
         QVERIFY2(WithoutIsolates(e.Message())
@@ -525,8 +522,7 @@ void SettingsStoreTest::zones()
                                    "[button2]\ncaption=Fixed\noffset=2\nusedst=1\n"));
     std::vector<StoredClock> list;
     ClockLoad load;
-    ReadClocks(
-        *Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load);
     QCOMPARE(list[0].Zone, QStringLiteral("Australia/Sydney"));
     QCOMPARE(list[1].Zone, QString());
     // Moved down: the zone goes with its clock, and button1 keeps none of it.
@@ -539,9 +535,8 @@ void SettingsStoreTest::zones()
     WriteRaw("[General]\ncount=3\n[button1]\ncaption=A\noffset=x\n"
              "[button2]\ncaption=B\nzone=Asia/Tokyo\n[button3]\ncaption=C\nzone=Mars/Olympus\n");
     list.clear();
-    QVERIFY_THROWS_EXCEPTION(EConvertError,
-                             ReadClocks(
-                                 *Store, [&](const StoredClock& c) { list.push_back(c); }, load));
+    QVERIFY_THROWS_EXCEPTION(
+        EConvertError, ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load));
     QCOMPARE(load.UnreadCount(), 3);
     WriteClocks(*Store, {}, ClockLoad{{load.Unread[1], load.Unread[2]}, {}});
     QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("zone"), {}),
@@ -574,8 +569,7 @@ void SettingsStoreTest::places()
     QVERIFY(Raw().endsWith(QStringLiteral("[button2]\ncaption=Fixed\noffset=2\nusedst=0\n")));
     std::vector<StoredClock> list;
     ClockLoad load;
-    ReadClocks(
-        *Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load);
     QCOMPARE(list[0].Place, seattle.Place); // the same degrees back
     QVERIFY(!list[1].Place);
     QVERIFY(load.Notes.isEmpty());
@@ -626,8 +620,7 @@ void SettingsStoreTest::storedPlaces()
              "offset=-8\nzone=America/Los_Angeles\n");
     std::vector<StoredClock> list;
     ClockLoad load;
-    ReadClocks(
-        *Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load);
     QCOMPARE(list.size(), std::size_t(1));
     QCOMPARE(list[0].Place.has_value(), read);
     QCOMPARE(load.Notes.size(), read ? 0 : 1);
@@ -658,8 +651,16 @@ void SettingsStoreTest::storedWorkingHours_data()
         << true << "work_start=22:00\nwork_end=24:00\nwork_days=1,2,3,4,5,6,7\n";
     QTest::newRow("no working day") << "work_start=09:00\nwork_end=17:00\nwork_days=0\n"
                                     << true << "work_start=09:00\nwork_end=17:00\nwork_days=0\n";
+    // Readable values are written back as they were written, not in the program's own form.
+    for (const char* asWritten : {"work_start=9:00\nwork_end=17:00\nwork_days=5,4,3,2,1,1\n",
+                                  "work_start=24:00\nwork_end=09:00\nwork_days=1,2,3,4,5\n",
+                                  "work_start=00:00\nwork_end=24:00\nwork_days=1,2,3,4,5\n"})
+        QTest::addRow("as written: %s", asWritten) << asWritten << true << asWritten;
     for (const char* bad : {"work_start=25:00\nwork_end=17:00\nwork_days=1,2\n",
                             "work_start=09:00\nwork_end=17:00\nwork_days=1,8\n",
+                            "work_start=-0:30\nwork_end=17:00\nwork_days=1,2\n",
+                            "work_start=+9:00\nwork_end=17:00\nwork_days=1,2\n",
+                            "work_start=09:00\nwork_end=17:00\nwork_days=+1,2\n",
                             "work_start=09:00\nwork_days=1,2\n", "work_end=9am\n"})
         QTest::addRow("unreadable: %s", bad) << bad << false << bad;
 }
@@ -675,8 +676,7 @@ void SettingsStoreTest::storedWorkingHours()
              values.toUtf8() + "zone=Asia/Riyadh\n");
     std::vector<StoredClock> list;
     ClockLoad load;
-    ReadClocks(
-        *Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load);
     QCOMPARE(list.size(), std::size_t(1));
     QCOMPARE(list[0].Work.has_value(), read);
     const bool told = !values.isEmpty() && !read;
@@ -691,6 +691,78 @@ void SettingsStoreTest::storedWorkingHours()
     } else {
         QVERIFY2(!Raw().contains(QStringLiteral("work_")), qPrintable(Raw()));
     }
+}
+
+void SettingsStoreTest::optionalValuesGoWithTheirClock()
+{
+    // A clock's zone, place and working hours move with it: the group it leaves keeps none of
+    // them, not even empty ones.
+    StoredClock riyadh = Clock(QStringLiteral("Riyadh"), 3, false);
+    riyadh.Zone = QStringLiteral("Asia/Riyadh");
+    riyadh.Place = GeoPoint{24.7, 46.7};
+    riyadh.Work = WorkingHours{8 * 60, 16 * 60, {true, true, true, true, false, false, true}};
+    const StoredClock fixed = Clock(QStringLiteral("Fixed"), 2, false);
+    WriteClocks(*Store, {riyadh, fixed}, {});
+    WriteClocks(*Store, {fixed, riyadh}, {});
+    const QString raw = Raw();
+    QVERIFY2(raw.startsWith(QStringLiteral("[General]\ncount=2\n\n[button1]\ncaption=Fixed\n"
+                                           "offset=2\nusedst=0\n\n[button2]\n")),
+             qPrintable(raw));
+    QVERIFY2(raw.contains(QStringLiteral("work_days=1,2,3,4,7\n")), qPrintable(raw));
+}
+
+void SettingsStoreTest::oddFlags_data()
+{
+    // A flag is any number (on but for 0) or the default; one other than 0 or 1 is told, once,
+    // with what it is taken as, and stays in the file through saves that do not change it.
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("read_bool=5") << "read_bool=5" << true;
+    QTest::newRow("read_bool=maybe") << "read_bool=maybe" << false;
+    QTest::newRow("variable_size=-1") << "variable_size=-1" << true;
+    QTest::newRow("shade_off_hours=2") << "shade_off_hours=2" << true;
+    QTest::newRow("shade_off_hours=maybe: the default") << "shade_off_hours=maybe" << true;
+    QTest::newRow("usedst=2") << "usedst=2" << true;
+    QTest::newRow("usedst=yes") << "usedst=yes" << false;
+}
+
+void SettingsStoreTest::oddFlags()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, taken);
+    const bool clockFlag = line.startsWith(QLatin1String("usedst"));
+    const QByteArray general = clockFlag ? QByteArray() : line.toUtf8() + '\n';
+    const QByteArray clock = clockFlag ? line.toUtf8() + '\n' : QByteArray("usedst=0\n");
+    WriteRaw("[General]\ncount=1\n" + general + "[button1]\ncaption=Rio\noffset=-3\n" + clock);
+    LoadNotes notes;
+    const StoredOptions options = ReadOptions(*Store, &notes);
+    std::vector<StoredClock> list;
+    ClockLoad load;
+    ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    notes += load.Notes;
+    QCOMPARE(notes.size(), 1);
+    const QString value = line.section(u'=', 1);
+    QVERIFY2(WithoutIsolates(notes[0]).contains(
+                 QStringLiteral("%1=\"%2\"").arg(line.section(u'=', 0, 0), value)) &&
+                 WithoutIsolates(notes[0]).contains(
+                     QStringLiteral("is not 0 or 1; it is taken as %1 (").arg(taken ? 1 : 0)),
+             qPrintable(notes[0]));
+    const bool read = line.startsWith(QLatin1String("read_bool"))         ? options.ShowDayName
+                      : line.startsWith(QLatin1String("variable_size"))   ? options.VariableSize
+                      : line.startsWith(QLatin1String("shade_off_hours")) ? options.ShadeOffHours
+                                                                          : list[0].UseDst;
+    QCOMPARE(read, taken);
+    // A save of the clocks keeps it as it stands; the options dialog's writes 0 or 1.
+    WriteClocks(*Store, list, load);
+    QVERIFY2(Raw().contains(line + u'\n'), qPrintable(Raw()));
+    list[0].UseDst = !list[0].UseDst;
+    WriteClocks(*Store, list, load);
+    if (clockFlag)
+        QVERIFY2(Raw().contains(QStringLiteral("usedst=%1\n").arg(taken ? 0 : 1)),
+                 qPrintable(Raw()));
+    WriteOptions(*Store, options);
+    if (!clockFlag)
+        QVERIFY2(!Raw().contains(line), qPrintable(Raw()));
 }
 
 void SettingsStoreTest::shadingStoredOnlyWhenOff()
@@ -773,8 +845,7 @@ void SettingsStoreTest::damagedFileKeptOnce()
     const auto load = [&] {
         QList<StoredClock> loaded;
         ClockLoad unread;
-        ReadClocks(
-            *Store, [&](const StoredClock& c) { loaded << c; }, unread);
+        ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, unread);
         return loaded;
     };
     const QList<StoredClock> loaded = load();
@@ -900,8 +971,7 @@ void SettingsStoreTest::changedFileIsKept()
     WriteRaw("[General]\ncount=1\n\n[button1]\ncaption=A\noffset=1\nusedst=0\n");
     ClockLoad load;
     std::vector<StoredClock> list;
-    ReadClocks(
-        *Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load);
     list.push_back(Clock(QStringLiteral("B"), 2, false)); // added in this bar
     const QByteArray ours = "[General]\ncount=2\n\n[button1]\ncaption=A\noffset=1\nusedst=0\n\n"
                             "[button2]\ncaption=B\noffset=2\nusedst=0\n";
@@ -1060,8 +1130,7 @@ void SettingsStoreTest::fullDisk()
 
     std::vector<StoredClock> list;
     ClockLoad load;
-    ReadClocks(
-        *Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load);
     const std::optional<QString> report = Store->TakeDamageReport();
     QVERIFY(report && report->contains(QStringLiteral("no copy of it could be kept")));
     QCOMPARE(Copies(QStringLiteral("klemora.conf.damaged-*")), QStringList());
@@ -1372,8 +1441,7 @@ void SettingsStoreTest::handEdits()
     const StoredOptions options = ReadOptions(*Store, &notes);
     ClockLoad load;
     std::vector<StoredClock> clocks;
-    ReadClocks(
-        *Store, [&](const StoredClock& c) { clocks.push_back(c); }, load);
+    ReadClocks(*Store, [&](const StoredClock& c) { clocks.push_back(c); }, load);
     notes += load.Notes;
     QCOMPARE(clocks.size(), std::size_t(1));
     if (content.contains("time_format=99"))
@@ -1411,15 +1479,12 @@ void SettingsStoreTest::leftoverOfAKilledSaveGoesAtStart()
 std::vector<StoredClock> SaverClocks(int round)
 {
     std::vector<StoredClock> clocks;
-    for (int i = 0; i < 2000; ++i)
-        clocks.push_back(StoredClock{QStringLiteral("City %1 in round %2").arg(i).arg(round),
-                                     static_cast<float>(i % 24) - 11.5f,
-                                     i % 2 == 1,
-                                     {},
-                                     {},
-                                     {},
-                                     {},
-                                     {}});
+    for (int i = 0; i < 2000; ++i) {
+        StoredClock& clock = clocks.emplace_back();
+        clock.Caption = QStringLiteral("City %1 in round %2").arg(i).arg(round);
+        clock.Offset = static_cast<float>(i % 24) - 11.5f;
+        clock.UseDst = i % 2 == 1;
+    }
     return clocks;
 }
 
