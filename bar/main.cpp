@@ -78,6 +78,8 @@ TMainForm::TMainForm(QWidget* parent)
     MenuButton = new TSpeedButton(this);
     MenuButton->setObjectName(QStringLiteral("MenuButton"));
     MenuButton->setGeometry(128, 0, MenuButtonWidth, BarHeight);
+    // "+1 d 1:00" to "+2 d 1:00" is no tick of a clock: each new text is drawn whole.
+    MenuButton->SetSwapsDigits(false);
     ShowShiftOnMenuButton();
     // Says how far the times shown are from now; an empty bar, how to begin.
     MenuButton->Describe = [this] {
@@ -207,6 +209,7 @@ void TMainForm::LoadClocks()
     FStore->LoadClocks([this](const StoredClock& clock) {
         TTimeButton* entry =
             AddClock(clock.Caption, clock.UseDst, clock.Offset, clock.Zone, clock.Place);
+        entry->UseDstAsStored = clock.UseDstAsStored;
         entry->PlaceAsStored = clock.PlaceAsStored;
         entry->Work = clock.Work;
         entry->WorkAsStored = clock.WorkAsStored;
@@ -249,7 +252,8 @@ TTimeButton* TMainForm::AddClock(const QString& Caption, bool UseDst, float Offs
     button->Describe = [this, button] {
         for (const auto& clock : FClocks)
             if (clock->Button == button)
-                return ClockDescription(*clock, Services().Locale->Settings(), ShownMs());
+                return ClockDescription(*clock, Services().Locale->Settings(), FTimeFormat,
+                                        ShownMs());
         return QString();
     };
     button->setGeometry(10, 10, 100, BarHeight);
@@ -267,6 +271,7 @@ TTimeButton* TMainForm::AddClock(const QString& Caption, bool UseDst, float Offs
         try {
             ShowTime(*added, DisplayPattern(FTimeFormat, FShowDayName));
         } catch (const std::exception&) {
+            ShowNoTime(*added);
         }
         return added;
     }
@@ -298,6 +303,7 @@ void TMainForm::UpdateCaptions()
         try {
             ShowTime(*entry, pattern);
         } catch (const std::exception&) {
+            ShowNoTime(*entry);
             if (!failure)
                 failure = ClockFailure(*entry);
         }
@@ -315,6 +321,14 @@ void TMainForm::ShowTime(TTimeButton& entry, const QString& pattern)
     entry.Button->SetCaption(ShownCaption(entry.Caption, time));
     // Who is at work then, at a glance.
     entry.Button->SetDimmed(FShadeOffHours && !AtWork(entry, ShownMs()));
+}
+
+void TMainForm::ShowNoTime(TTimeButton& entry)
+{
+    // Still a clock on the bar, by its label; its description says why it has no time.
+    entry.Button->SetCaption(ShownCaption(
+        entry.Caption, tr("no time", "a clock's caption: the clock cannot show a time")));
+    entry.Button->SetDimmed(false);
 }
 
 void TMainForm::LayoutButtons()
@@ -685,7 +699,7 @@ void TMainForm::ShowTimeAt1Click()
     TTimeButton* entry = FindCurrentClock();
     if (!entry)
         return;
-    TTimeAtForm form(this, *entry, FShown);
+    TTimeAtForm form(this, *entry, FShown, FTimeFormat);
     if (form.ShowModal() != TForm::mrOk || IndexOf(entry) < 0)
         return;
     // The minute typed, its seconds running on (the dialog took only what the bar can show).

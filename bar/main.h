@@ -118,6 +118,7 @@ private:
     void SaveClocks();
     void ClocksChangedSave();
     void ShowTime(TTimeButton& entry, const QString& pattern);
+    void ShowNoTime(TTimeButton& entry);
     std::int64_t ShownMs() const; // the moment the bar shows
     void ShiftChanged();          // the captions, the menu button
     void WMAppBarNotify();

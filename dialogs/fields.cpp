@@ -1,20 +1,18 @@
 #include "fields.h"
 
-#include "localeinfo.h"
+#include "datetime.h"
+#include "services.h"
+#include "timetext.h"
 
 #include <QLineEdit>
 
-QString TimeText(QTime time, const QLocale& locale)
+QString TimeText(int minutes, int timeFormat)
 {
-    QString format = QtTimeFormat(locale, QLocale::ShortFormat);
-    if (const qsizetype at = format.indexOf(u's'); at >= 0) {
-        qsizetype end = at;
-        while (end < format.size() && format[end] == u's')
-            ++end;
-        const qsizetype start = at > 0 && !format[at - 1].isLetter() ? at - 1 : at;
-        format.remove(start, end - start);
-    }
-    return locale.toString(time, format);
+    const LocaleSettings& locale = Services().Locale->Settings();
+    if (minutes >= 24 * 60)
+        return QStringLiteral("24") + locale.TimeSeparator + QStringLiteral("00");
+    return FormatDateTime(ClockTimePattern(timeFormat, locale),
+                          EncodeTime(minutes / 60, minutes % 60, 0, 0), locale);
 }
 
 QLineEdit* TimeDateField(QWidget* parent)

@@ -7,8 +7,10 @@
 class QLineEdit;
 class QWidget;
 
-// The locale's short time without its seconds: hours and minutes are what is set.
-QString TimeText(QTime time, const QLocale& locale);
+// A time of day for a field: hours and minutes (minutes after midnight; 24 * 60, the day's end,
+// is "24:00") in the bar's clock (its time format) and the locale's form, as the locale services
+// give it.
+QString TimeText(int minutes, int timeFormat);
 
 // A field for a typed time or date: it reads left to right in every language ("9:05", never
 // "05:9").

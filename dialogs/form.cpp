@@ -12,6 +12,9 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTextLayout>
+
+#include <cmath>
 
 TForm::TForm(QWidget* owner, Frame frame, int clientWidth, int clientHeight)
     : QDialog(owner, frame == ToolWindow ? Qt::Tool | Qt::CustomizeWindowHint |
@@ -40,10 +43,15 @@ int NeededWidth(QWidget* control)
 {
     if (auto* push = qobject_cast<QPushButton*>(control))
         // Its size hint has a minimum width of its own: its text, and the bevel around it.
-        return QFontMetrics(push->font()).horizontalAdvance(push->text()) + 12;
+        return QFontMetrics(push->font()).horizontalAdvance(push->text()) + 12 +
+               TForm::AccessKeyRoom(push->font(), push->text());
     if (auto* label = qobject_cast<QLabel*>(control))
-        return label->text().isEmpty() ? 0 : label->sizeHint().width();
-    if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QGroupBox*>(control))
+        return label->text().isEmpty()
+                   ? 0
+                   : label->sizeHint().width() + TForm::AccessKeyRoom(label->font(), label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->sizeHint().width() + TForm::AccessKeyRoom(button->font(), button->text());
+    if (qobject_cast<QGroupBox*>(control))
         return control->sizeHint().width();
     // A list's own first entry ("None (fixed offset)"), with the frame and the arrow; its other
     // entries are the user's to scroll through.
@@ -127,6 +135,39 @@ void Mirror(QWidget* container)
 }
 
 } // namespace
+
+int TForm::AccessKeyRoom(const QFont& font, const QString& text)
+{
+    QString plain;
+    qsizetype key = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) {
+            ++i;
+            if (text[i] != u'&' && key < 0)
+                key = plain.size();
+        }
+        plain += text[i];
+    }
+    if (key < 0)
+        return 0;
+    const auto width = [&](bool underlined) {
+        QTextLayout layout(plain, font);
+        if (underlined) {
+            QTextLayout::FormatRange range;
+            range.start = int(key);
+            range.length = 1;
+            range.format.setFontUnderline(true);
+            layout.setFormats({range});
+        }
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid())
+            line.setLineWidth(0x01000000);
+        layout.endLayout();
+        return line.isValid() ? line.naturalTextWidth() : 0.0;
+    };
+    return std::max(0, int(std::ceil(width(true) - width(false))));
+}
 
 void TForm::ArrangeForLanguage()
 {

@@ -34,6 +34,11 @@ public:
         return control;
     }
 
+    // How much wider a control's text is drawn than measured: the underline of its access key
+    // splits a word of a joined script in two ("ال&تاريخ"), whose letters then take their
+    // separate forms. 0 for other texts.
+    static int AccessKeyRoom(const QFont& font, const QString& text);
+
     // Suits the dialog to its language, once its controls are made: a control whose text needs
     // more room than its stated width (a longer translation, a check box's mark in this style)
     // gets it, what stands to its right moves along, and the dialog grows as far as that takes

@@ -75,6 +75,11 @@ QString ShortLabel(const QString& caption)
     return QuotedInMessage(ShownLabel(caption), 40);
 }
 
+std::int64_t MidnightOf(QDate date)
+{
+    return QDateTime(date, QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch();
+}
+
 // "Thu 17": a midnight's date, short enough for a column.
 QString MidnightText(QDate date, const QLocale& locale)
 {
@@ -237,7 +242,7 @@ public:
 TPlannerForm::TPlannerForm(QWidget* owner, std::vector<TTimeButton*> clocks, ShownMoment& shown,
                            int timeFormat)
     : TForm(owner, ToolWindow, 720, 320), FClocks(std::move(clocks)), FShown(shown),
-      FTimeFormat(timeFormat)
+      FShiftAtOpen(shown.ShiftMs()), FTimeFormat(timeFormat)
 {
     setObjectName(QStringLiteral("PlannerForm"));
     setWindowTitle(tr("Plan a Meeting"));
@@ -253,9 +258,8 @@ TPlannerForm::TPlannerForm(QWidget* owner, std::vector<TTimeButton*> clocks, Sho
     DayEdit->setObjectName(QStringLiteral("DayEdit"));
     DayLabel->setBuddy(DayEdit);
     DayEdit->setMaximumWidth(QFontMetrics(DayEdit->font()).horizontalAdvance(u'0') * 16);
-    // The access key's underline splits a joined script's word in two: a little room for it.
     DayLabel->setMinimumWidth(DayLabel->sizeHint().width() +
-                              QFontMetrics(DayLabel->font()).horizontalAdvance(u' ') * 2);
+                              AccessKeyRoom(DayLabel->font(), DayLabel->text()));
     PreviousButton = new QPushButton(tr("&Previous Day"), this);
     PreviousButton->setObjectName(QStringLiteral("PreviousButton"));
     NextButton = new QPushButton(tr("&Next Day"), this);
@@ -293,6 +297,8 @@ TPlannerForm::TPlannerForm(QWidget* owner, std::vector<TTimeButton*> clocks, Sho
     HoursTable->setSelectionBehavior(QAbstractItemView::SelectColumns);
     HoursTable->setSelectionMode(QAbstractItemView::SingleSelection);
     HoursTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows move within the table; Tab leaves it, as in any dialog.
+    HoursTable->setTabKeyNavigation(false);
     HoursTable->setShowGrid(false);
     HoursTable->horizontalHeader()->hide();
     HoursTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -309,7 +315,8 @@ TPlannerForm::TPlannerForm(QWidget* owner, std::vector<TTimeButton*> clocks, Sho
     HoursButton->setObjectName(QStringLiteral("HoursButton"));
     CopyButton = new QPushButton(tr("&Copy"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
-    CloseButton = new QPushButton(tr("Close"), this);
+    CloseButton =
+        new QPushButton(tr("C&lose", "closes the planner, keeping the moment shown"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     for (QPushButton* button : {PreviousButton, NextButton, HoursButton, CopyButton, CloseButton})
         button->setAutoDefault(false);
@@ -377,7 +384,7 @@ QString TPlannerForm::ClockTimeText(const TTimeButton& clock, std::int64_t utcMs
 {
     const LocaleSettings& settings = Services().Locale->Settings();
     const double at = DateTimeFromUnixMsecs(utcMs + ClockOffsetAt(clock, utcMs) * 1000LL);
-    const QString time = FormatDateTime(WithoutSeconds(settings.ShortTimeFormat), at, settings);
+    const QString time = FormatDateTime(ClockTimePattern(FTimeFormat, settings), at, settings);
     return withDate ? FormatDateTime(QStringLiteral("ddd "), at, settings) + time : time;
 }
 
@@ -394,8 +401,16 @@ bool TPlannerForm::ShowDay(QDate date)
         } catch (const Exception&) {
         }
     }
-    if (reference && (day.EndMs <= FShown.Earliest() || day.StartMs > FShown.Latest()))
+    if (reference && (std::max(day.EndMs, day.StartMs + 1) <= FShown.Earliest() ||
+                      day.StartMs > FShown.Latest()))
         return false;
+    // The time of day of the column chosen, at the first clock, is chosen on the new day too.
+    std::optional<std::int64_t> timeOfDay;
+    const QModelIndex current = HoursTable->currentIndex();
+    if (current.isValid() && FReference) {
+        const std::int64_t at = FDay.ColumnStart(current.column());
+        timeOfDay = at + ClockOffsetAt(*FReference, at) * 1000LL - MidnightOf(FDay.Date);
+    }
     FDay = day;
     FDay.Date = date;
     FReference = reference;
@@ -404,6 +419,14 @@ bool TPlannerForm::ShowDay(QDate date)
     DayEdit->setText(locale.toString(date, QLocale::ShortFormat));
     PreviousButton->setEnabled(reference && FDay.StartMs > FShown.Earliest());
     NextButton->setEnabled(reference && FDay.EndMs <= FShown.Latest());
+    if (timeOfDay && reference && FDay.Columns() > 0) {
+        int column =
+            FDay.ColumnAt(MomentOfClockTime(*reference, MidnightOf(date) + *timeOfDay).UtcMs);
+        if (column < 0)
+            column = FDay.Columns() - 1; // a shorter day
+        HoursTable->setCurrentIndex(FModel->index(std::max(0, current.row()), column));
+        ChooseColumn(column);
+    }
     return true;
 }
 
@@ -452,23 +475,48 @@ QString TPlannerForm::Summary() const
 {
     if (FClocks.empty())
         return tr("Add clocks to the bar to plan a meeting across them.");
+    if (FReference && FDay.Skipped)
+        return tr("%1 did not happen at %2: its clocks skipped the whole day.",
+                  "Friday, December 30, 2011; Apia")
+            .arg(Isolated(FormatDateTime(
+                     Services().Locale->Settings().LongDateFormat,
+                     EncodeDate(FDay.Date.year(), FDay.Date.month(), FDay.Date.day()),
+                     Services().Locale->Settings())),
+                 ShortLabel(FReference->Caption));
     if (FBest.empty())
         return {};
     // Told in the time of the clock whose day it is.
     const TTimeButton* first = FReference;
+    const bool allDay = FBest.size() == 1 && FBest.front().StartMs <= FDay.StartMs &&
+                        FBest.front().EndMs >= FDay.EndMs;
     QStringList spans;
     for (const PlanSpan& span : FBest)
         spans << LeftToRight(tr("%1–%2", "from 15:00 to 17:00")
                                  .arg(ClockTimeText(*first, span.StartMs, false),
                                       ClockTimeText(*first, span.EndMs, false)));
     const QString times = spans.join(tr(", ", "between stretches of time"));
+    QString summary;
     if (FBest.front().Outside == 0)
-        return tr("Everyone at work: %1 %2", "15:00–17:00 London")
-            .arg(times, ShortLabel(first->Caption));
-    return tr("No time on this day when everyone is at work. Fewest outside their working "
-              "hours: %1 %2",
-              "15:00–17:00 London")
-        .arg(times, ShortLabel(first->Caption));
+        summary = allDay ? tr("Everyone at work all day")
+                         : tr("Everyone at work: %1 %2", "15:00–17:00 London")
+                               .arg(times, ShortLabel(first->Caption));
+    else
+        summary = allDay ? tr("No time on this day when everyone is at work. Fewest outside their "
+                              "working hours: all day")
+                         : tr("No time on this day when everyone is at work. Fewest outside "
+                              "their working hours: %1 %2",
+                              "15:00–17:00 London")
+                               .arg(times, ShortLabel(first->Caption));
+    // The clocks that could not be counted are named.
+    QStringList left;
+    for (const PlannerModel::Row& row : FModel->Rows)
+        if (!row.Failure.isEmpty())
+            left << ShortLabel(row.Clock->Caption);
+    if (!left.isEmpty())
+        summary = tr("%1. Left out, as they cannot show a time: %2",
+                     "the summary, then the labels of clocks")
+                      .arg(summary, left.join(tr(", ", "between labels")));
+    return summary;
 }
 
 void TPlannerForm::ChooseColumn(int column)
@@ -480,8 +528,10 @@ void TPlannerForm::ChooseColumn(int column)
         HoursTable->setCurrentIndex(FModel->index(row, column)); // comes back here
         return;
     }
-    // Beyond a week from now the bar cannot follow; the column says so, hatched.
-    FShown.Show(std::max(FDay.ColumnStart(column), FShown.Earliest()));
+    // Beyond what the bar can show (the column hatched) the bar stays at its edge, and so does
+    // the column: what Copy takes and Return keeps is what the bar shows.
+    FShown.ShowNearest(FDay.ColumnStart(column));
+    FollowShownMoment();
 }
 
 void TPlannerForm::FollowShownMoment()
@@ -498,12 +548,15 @@ void TPlannerForm::FollowShownMoment()
 
 QString TPlannerForm::CopiedText() const
 {
-    const QModelIndex current = HoursTable->currentIndex();
-    const std::int64_t at = current.isValid() && FDay.ColumnAt(FShown.At()) != current.column()
-                                ? FDay.ColumnStart(current.column())
-                                : FShown.At();
     return TimeLines(std::vector<const TTimeButton*>(FClocks.begin(), FClocks.end()),
-                     Services().Locale->Settings(), at, FTimeFormat);
+                     Services().Locale->Settings(), FShown.At(), FTimeFormat);
+}
+
+void TPlannerForm::done(int result)
+{
+    if (result != mrOk)
+        FShown.SetShift(FShiftAtOpen);
+    TForm::done(result);
 }
 
 void TPlannerForm::DayEditDone()
@@ -533,8 +586,8 @@ void TPlannerForm::EditWorkingHours(int row)
     if (row < 0 || row >= int(FClocks.size()))
         return;
     TTimeButton& clock = *FClocks[std::size_t(row)];
-    TWorkHoursForm form(this, clock);
-    if (form.ShowModal() != mrOk)
+    TWorkHoursForm form(this, clock, FTimeFormat);
+    if (form.ShowModal() != mrOk || !form.Changed())
         return;
     clock.Work = form.Hours();
     clock.WorkAsStored.reset();
@@ -564,8 +617,9 @@ void TPlannerForm::keyPressEvent(QKeyEvent* event)
     TForm::keyPressEvent(event);
 }
 
-TWorkHoursForm::TWorkHoursForm(QWidget* owner, const TTimeButton& clock)
-    : TForm(owner, ToolWindow, 300, 150), FUsual(UsualHoursOf(clock))
+TWorkHoursForm::TWorkHoursForm(QWidget* owner, const TTimeButton& clock, int timeFormat)
+    : TForm(owner, ToolWindow, 300, 150), FUsual(UsualHoursOf(clock)), FHours(clock.Work),
+      FShown(HoursOf(clock)), FTimeFormat(timeFormat)
 {
     setObjectName(QStringLiteral("WorkHoursForm"));
     setWindowTitle(tr("Working Hours"));
@@ -624,17 +678,19 @@ TWorkHoursForm::TWorkHoursForm(QWidget* owner, const TTimeButton& clock)
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(UsualButton, &QPushButton::clicked, this, [this] { Show(FUsual); });
+    connect(UsualButton, &QPushButton::clicked, this, [this] {
+        Show(FUsual);
+        FUsualChosen = true;
+    });
     connect(OkButton, &QPushButton::clicked, this, &TWorkHoursForm::OkButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    Show(HoursOf(clock));
+    Show(FShown);
 }
 
 void TWorkHoursForm::Show(const WorkingHours& hours)
 {
-    const QLocale locale;
-    StartEdit->setText(TimeText(QTime(0, 0).addSecs(hours.StartMinutes * 60), locale));
-    EndEdit->setText(TimeText(QTime(0, 0).addSecs(hours.EndMinutes % (24 * 60) * 60), locale));
+    StartEdit->setText(TimeText(hours.StartMinutes, FTimeFormat));
+    EndEdit->setText(TimeText(hours.EndMinutes, FTimeFormat));
     for (std::size_t i = 0; i < DayBoxes.size(); ++i)
         DayBoxes[i]->setChecked(hours.Days[std::size_t(FDayOfBox[i] - 1)]);
 }
@@ -644,26 +700,25 @@ void TWorkHoursForm::OkButtonClick()
     const QLocale locale;
     WorkingHours hours;
     for (QLineEdit* field : {StartEdit, EndEdit}) {
-        const std::optional<QTime> time = ReadTypedTime(field->text(), locale);
-        if (!time) {
+        const std::optional<int> minutes = ReadTypedDayMinutes(field->text(), locale);
+        if (!minutes) {
             ShowMessage(this, QMessageBox::Information, windowTitle(),
                         tr("Klemora cannot read \"%1\" as a time of day. Type it as %2, or as "
                            "9, 0930, 17:30 or 5:30 pm.")
                             .arg(QuotedInMessage(field->text()),
-                                 Isolated(TimeText(QTime(17, 30), locale))));
+                                 Isolated(TimeText(17 * 60 + 30, FTimeFormat))));
             field->setFocus(Qt::OtherFocusReason);
             field->selectAll();
             return;
         }
-        (field == StartEdit ? hours.StartMinutes : hours.EndMinutes) =
-            time->hour() * 60 + time->minute();
+        (field == StartEdit ? hours.StartMinutes : hours.EndMinutes) = *minutes;
     }
     for (std::size_t i = 0; i < DayBoxes.size(); ++i)
         hours.Days[std::size_t(FDayOfBox[i] - 1)] = DayBoxes[i]->isChecked();
-    // The usual hours are not kept as the clock's own: they follow its place.
-    if (hours == FUsual)
-        FHours.reset();
-    else
-        FHours = hours;
+    // Untouched, the clock keeps what it had, its own hours or its place's; the usual hours
+    // chosen are not kept as the clock's own: they follow its place.
+    FChanged = hours != FShown || FUsualChosen;
+    if (FChanged)
+        FHours = hours == FUsual ? std::nullopt : std::optional<WorkingHours>(hours);
     done(mrOk);
 }

@@ -49,14 +49,19 @@ public:
 
     const PlanDay& Day() const { return FDay; }
     // Shows a day of the first clock's (within what the bar can show); false where it cannot.
+    // A column chosen moves to the same time of day at the first clock, and the bar with it.
     bool ShowDay(QDate date);
-    // Chooses a column of the day: the bar shows its moment.
+    // Chooses a column of the day: the bar shows its moment, or the nearest one it can show,
+    // and the column that holds it is chosen.
     void ChooseColumn(int column);
-    // What Copy puts on the clipboard: every clock's time at the column chosen (or the moment
-    // the bar shows).
+    // What Copy puts on the clipboard: every clock's time at the moment the bar shows.
     QString CopiedText() const;
     // What the summary says of the day ("Everyone at work: 15:00–17:00 London").
     QString Summary() const;
+
+    // Return, and Close, keep the moment shown; Escape and the close box put the bar back where
+    // it was when the planner opened.
+    void done(int result) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -70,6 +75,7 @@ private:
 
     std::vector<TTimeButton*> FClocks;
     ShownMoment& FShown;
+    std::int64_t FShiftAtOpen = 0; // where the bar was when the planner opened
     int FTimeFormat = 0;
     PlanDay FDay;
     const TTimeButton* FReference = nullptr; // whose day it is: the first with a time of day
@@ -79,12 +85,13 @@ private:
 };
 
 // A clock's working hours: from, to and the days, the week beginning on the locale's first
-// day; "Usual for the Place" goes back to its zone's country's.
+// day; "Usual for the Place" goes back to its zone's country's. Times in the bar's clock (its
+// time format); 24:00 is the day's end, as a start too.
 class TWorkHoursForm : public TForm
 {
     Q_OBJECT
 public:
-    TWorkHoursForm(QWidget* owner, const TTimeButton& clock);
+    TWorkHoursForm(QWidget* owner, const TTimeButton& clock, int timeFormat);
 
     QLineEdit* StartEdit = nullptr;
     QLineEdit* EndEdit = nullptr;
@@ -93,14 +100,21 @@ public:
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
 
-    // What was chosen, once OK was taken: none for the usual hours of the place.
+    // What was chosen, once OK was taken: none for the usual hours of the place. Taken
+    // untouched, the clock's own as they were.
     const std::optional<WorkingHours>& Hours() const { return FHours; }
+    // Whether OK took something else than what the dialog showed first.
+    bool Changed() const { return FChanged; }
 
 private:
     void Show(const WorkingHours& hours);
     void OkButtonClick();
 
     WorkingHours FUsual;
-    std::optional<WorkingHours> FHours;
+    std::optional<WorkingHours> FHours; // the clock's own, until OK
+    WorkingHours FShown;                // what the fields showed first
+    bool FUsualChosen = false;
+    bool FChanged = false;
+    int FTimeFormat = 0;
     std::vector<int> FDayOfBox; // 1 Monday … 7 Sunday, of each box
 };

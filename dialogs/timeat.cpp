@@ -27,8 +27,9 @@ QDateTime AsUtc(std::int64_t ms)
 
 } // namespace
 
-TTimeAtForm::TTimeAtForm(QWidget* owner, const TTimeButton& clock, const ShownMoment& shown)
-    : TForm(owner, ToolWindow, 209, 113), FClock(clock), FShown(shown)
+TTimeAtForm::TTimeAtForm(QWidget* owner, const TTimeButton& clock, const ShownMoment& shown,
+                         int timeFormat)
+    : TForm(owner, ToolWindow, 209, 113), FClock(clock), FShown(shown), FTimeFormat(timeFormat)
 {
     setObjectName(QStringLiteral("TimeAtForm"));
     setWindowTitle(tr("Show Time At"));
@@ -57,7 +58,7 @@ TTimeAtForm::TTimeAtForm(QWidget* owner, const TTimeButton& clock, const ShownMo
     try {
         const QDateTime local = AsUtc(at + ClockOffsetAt(clock, at) * 1000LL);
         FShownDate = local.date();
-        TimeEdit->setText(TimeText(QTime(local.time().hour(), local.time().minute()), locale));
+        TimeEdit->setText(TimeText(local.time().hour() * 60 + local.time().minute(), timeFormat));
         DateEdit->setText(locale.toString(FShownDate, QLocale::ShortFormat));
     } catch (const Exception&) {
         // A clock without a time of day: it can say nothing either.
@@ -83,15 +84,48 @@ bool TTimeAtForm::eventFilter(QObject* watched, QEvent* event)
         return false;
     const int step = key == Qt::Key_Up ? 1 : -1;
     const QLocale locale;
-    if (watched == TimeEdit) {
-        if (const auto time = ReadTypedTime(TimeEdit->text(), locale)) {
-            const int minutes = ((time->hour() * 60 + time->minute()) / 15 + step) * 15;
-            TimeEdit->setText(TimeText(QTime(0, 0).addSecs(minutes * 60), locale));
-        }
-    } else if (const auto date = ReadTypedDate(DateEdit->text(), locale, FShownDate)) {
+    if (watched == TimeEdit)
+        StepTime(step);
+    else if (const auto date = ReadTypedDate(DateEdit->text(), locale, FShownDate))
         DateEdit->setText(locale.toString(date->addDays(step), QLocale::ShortFormat));
-    }
     return true;
+}
+
+void TTimeAtForm::StepTime(int quarters)
+{
+    // The moment moves a quarter of an hour, as a notch of the wheel moves the bar, from the
+    // quarter the time typed is in: across midnight with the date, across a change of the
+    // clock's offset as the clock reads it then.
+    const QLocale locale;
+    const std::optional<QTime> time = ReadTypedTime(TimeEdit->text(), locale);
+    if (!time)
+        return;
+    const std::optional<QDate> typedDate = ReadTypedDate(DateEdit->text(), locale, FShownDate);
+    const QDate date = typedDate.value_or(FShownDate);
+    constexpr std::int64_t QuarterMs = 15 * 60000;
+    const std::int64_t local = QDateTime(date, *time, QTimeZone::utc()).toMSecsSinceEpoch();
+    const std::int64_t into = ((local % QuarterMs) + QuarterMs) % QuarterMs;
+    try {
+        std::int64_t at = MomentOfClockTime(FClock, local).UtcMs - into;
+        if (into == 0 || quarters > 0)
+            at += quarters * QuarterMs;
+        const QDateTime stepped = AsUtc(at + ClockOffsetAt(FClock, at) * 1000LL);
+        TimeEdit->setText(
+            TimeText(stepped.time().hour() * 60 + stepped.time().minute(), FTimeFormat));
+        TimeEdit->selectAll();
+        if (stepped.date() != date || !typedDate)
+            DateEdit->setText(locale.toString(stepped.date(), QLocale::ShortFormat));
+    } catch (const Exception&) {
+        // A clock without a time of day: nothing to step.
+    }
+}
+
+QString TTimeAtForm::ClockText(std::int64_t utcMs) const
+{
+    const LocaleSettings& settings = Services().Locale->Settings();
+    const double at = DateTimeFromUnixMsecs(utcMs + ClockOffsetAt(FClock, utcMs) * 1000LL);
+    return Isolated(FormatDateTime(settings.ShortDateFormat, at, settings) + u' ' +
+                    FormatDateTime(ClockTimePattern(FTimeFormat, settings), at, settings));
 }
 
 void TTimeAtForm::Refuse(QLineEdit* field, const QString& message)
@@ -110,7 +144,7 @@ void TTimeAtForm::OkButtonClick()
         Refuse(TimeEdit, tr("Klemora cannot read \"%1\" as a time of day. Type it as %2, or as "
                             "9, 0930, 21:45 or 9:30 pm.")
                              .arg(QuotedInMessage(TimeEdit->text()),
-                                  Isolated(TimeText(QTime(21, 45), locale))));
+                                  Isolated(TimeText(21 * 60 + 45, FTimeFormat))));
         return;
     }
     const std::optional<QDate> date = ReadTypedDate(DateEdit->text(), locale, FShownDate);
@@ -126,16 +160,10 @@ void TTimeAtForm::OkButtonClick()
         const ClockMoment moment = MomentOfClockTime(FClock, local.toMSecsSinceEpoch());
         // The bar turns a week either way: a time beyond is told, not moved to the nearest.
         if (moment.UtcMs < FShown.Earliest() || moment.UtcMs > FShown.Latest()) {
-            const auto clockText = [&](std::int64_t utc) {
-                const double at = DateTimeFromUnixMsecs(utc + ClockOffsetAt(FClock, utc) * 1000LL);
-                return Isolated(
-                    FormatDateTime(settings.ShortDateFormat, at, settings) + u' ' +
-                    FormatDateTime(WithoutSeconds(settings.ShortTimeFormat), at, settings));
-            };
             Refuse(DateEdit, tr("The bar shows times up to a week before or after now: at %1, "
                                 "from %2 to %3. Choose a time in between.")
-                                 .arg(QuotedInMessage(FClock.Caption), clockText(FShown.Earliest()),
-                                      clockText(FShown.Latest())));
+                                 .arg(QuotedInMessage(FClock.Caption), ClockText(FShown.Earliest()),
+                                      ClockText(FShown.Latest())));
             return;
         }
         FMoment = moment.UtcMs;
@@ -144,14 +172,15 @@ void TTimeAtForm::OkButtonClick()
             const double shown =
                 DateTimeFromUnixMsecs(FMoment + ClockOffsetAt(FClock, FMoment) * 1000LL);
             const double typed = DateTimeFromUnixMsecs(local.toMSecsSinceEpoch());
+            const QString pattern = ClockTimePattern(FTimeFormat, settings);
             ShowMessage(
                 this, QMessageBox::Information, windowTitle(),
                 tr("%1 did not happen at %2 on %3: the clocks were set forward. The bar shows "
                    "%4, the first time after it.")
-                    .arg(Isolated(FormatDateTime(settings.ShortTimeFormat, typed, settings)),
+                    .arg(Isolated(FormatDateTime(pattern, typed, settings)),
                          QuotedInMessage(FClock.Caption),
                          Isolated(FormatDateTime(settings.LongDateFormat, typed, settings)),
-                         Isolated(FormatDateTime(settings.ShortTimeFormat, shown, settings))));
+                         Isolated(FormatDateTime(pattern, shown, settings))));
         }
         done(mrOk);
     } catch (const Exception& error) {

@@ -19,8 +19,9 @@ class TTimeAtForm : public TForm
 {
     Q_OBJECT
 public:
-    // Begins at the clock's time at the moment the bar shows.
-    TTimeAtForm(QWidget* owner, const TTimeButton& clock, const ShownMoment& shown);
+    // Begins at the clock's time at the moment the bar shows; times in the bar's clock (its
+    // time format).
+    TTimeAtForm(QWidget* owner, const TTimeButton& clock, const ShownMoment& shown, int timeFormat);
 
     QLabel* PlaceLabel = nullptr;
     QLabel* TimeLabel = nullptr;
@@ -40,9 +41,12 @@ protected:
 private:
     void OkButtonClick();
     void Refuse(QLineEdit* field, const QString& message);
+    void StepTime(int quarters);
+    QString ClockText(std::int64_t utcMs) const; // the clock's date and time then, for messages
 
     const TTimeButton& FClock;
     const ShownMoment& FShown;
+    int FTimeFormat = 0;
     QDate FShownDate; // the clock's date at the moment shown: typed days count from it
     std::int64_t FMoment = 0;
 };

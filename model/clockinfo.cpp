@@ -62,19 +62,22 @@ QString DateText(std::int64_t localMs, const LocaleSettings& locale)
 
 } // namespace
 
-QString WorkText(const WorkState& state, const LocaleSettings& locale)
+QString WorkText(const WorkState& state, const LocaleSettings& locale, int timeFormat)
 {
     switch (state.What) {
     case WorkState::AtWork:
         if (state.Minutes >= 24 * 60)
             return ClockInfo::tr("At work");
         return ClockInfo::tr("At work until %1", "17:00")
-            .arg(FormatDateTime(locale.ShortTimeFormat,
-                                EncodeTime(state.Minutes / 60, state.Minutes % 60, 0, 0), locale));
+            .arg(Isolated(FormatDateTime(ClockTimePattern(timeFormat, locale),
+                                         EncodeTime(state.Minutes / 60, state.Minutes % 60, 0, 0),
+                                         locale)));
     case WorkState::StartsSoon:
         return ClockInfo::tr("Starts work in %n min", nullptr, state.Minutes);
     case WorkState::DayOff:
         return ClockInfo::tr("Weekend", "not a working day");
+    case WorkState::NoWorkDays:
+        return ClockInfo::tr("No working days", "working hours set for no day of the week");
     case WorkState::Night:
         return ClockInfo::tr("Night", "not at work, 22:00 to 6:00");
     case WorkState::OffWork:
@@ -88,7 +91,8 @@ namespace {
 // "Sunrise 8:45 AM, sunset 3:13 PM" on the clock's own day, at the clock's time (its offset
 // at each moment from offsetAt, in seconds), to the nearest minute as tables give them.
 QString SunLine(const GeoPoint& place, std::int64_t now,
-                const std::function<int(std::int64_t)>& offsetAt, const LocaleSettings& locale)
+                const std::function<int(std::int64_t)>& offsetAt, const LocaleSettings& locale,
+                int timeFormat)
 {
     constexpr std::int64_t Day = 86400000;
     const std::int64_t local = now + offsetAt(now) * 1000LL;
@@ -99,11 +103,11 @@ QString SunLine(const GeoPoint& place, std::int64_t now,
         return ClockInfo::tr("Polar night");
     if (day.Kind == SunDay::MidnightSun)
         return ClockInfo::tr("Midnight sun");
-    const QString pattern = WithoutSeconds(locale.ShortTimeFormat);
+    const QString pattern = ClockTimePattern(timeFormat, locale);
     const auto shown = [&](std::int64_t utc) {
         const std::int64_t minute = (utc + 30000) / 60000 * 60000;
-        return FormatDateTime(pattern, DateTimeFromUnixMsecs(minute + offsetAt(minute) * 1000LL),
-                              locale);
+        return Isolated(FormatDateTime(
+            pattern, DateTimeFromUnixMsecs(minute + offsetAt(minute) * 1000LL), locale));
     };
     if (!day.SetMs)
         return ClockInfo::tr("Sunrise %1, no sunset", "near the poles: the sun stays up")
@@ -206,7 +210,7 @@ QString ShiftDescription(std::int64_t shiftMs)
         .arg(spans.join(u' '));
 }
 
-QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
+QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale, int timeFormat,
                          std::optional<std::int64_t> atMs)
 {
     const std::int64_t now = atMs.value_or(Services().Clock->UtcMsecsSinceEpoch());
@@ -214,7 +218,7 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
     try {
         if (const std::optional<int> zone = ZoneOffsetAt(entry, now)) {
             lines << DateText(now + std::int64_t(*zone) * 1000, locale)
-                  << WorkText(WorkStateOf(entry, now), locale) << entry.Zone
+                  << WorkText(WorkStateOf(entry, now), locale, timeFormat) << entry.Zone
                   << DifferenceText(*zone, Services().Zones->LocalOffsetAt(now));
             if (const auto change = Services().Zones->NextChange(entry.Zone, now)) {
                 // Told as the zone's clocks read just before it.
@@ -226,7 +230,8 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
                                               "1 h, Sunday, October 31, 2027, 2:00 AM"))
                              .arg(DurationText(change->After - change->Before),
                                   FormatDateTime(locale.LongDateFormat, at, locale),
-                                  FormatDateTime(locale.ShortTimeFormat, at, locale));
+                                  Isolated(FormatDateTime(ClockTimePattern(timeFormat, locale), at,
+                                                          locale)));
             }
             // The zone's main place stands in for a clock that never had one of its own, not
             // for one whose stored place cannot be read (another city's sunrise would be told).
@@ -238,12 +243,12 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
                     [&](std::int64_t at) {
                         return Services().Zones->OffsetAt(entry.Zone, at).Seconds;
                     },
-                    locale);
+                    locale, timeFormat);
             return lines.join(u'\n');
         }
         const int seconds = ClockOffsetAt(entry, now);
         lines << DateText(now + std::int64_t(seconds) * 1000, locale)
-              << WorkText(WorkStateOf(entry, now), locale);
+              << WorkText(WorkStateOf(entry, now), locale, timeFormat);
         QString name = FixedOffsetName(entry.Offset);
         if (!entry.Zone.isEmpty())
             name = ClockInfo::tr("%1 (the time zone %2 is not known on this computer)",
@@ -259,9 +264,19 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
         lines << DifferenceText(seconds, Services().Zones->LocalOffsetAt(now));
         if (entry.Place)
             lines << SunLine(
-                *entry.Place, now, [seconds](std::int64_t) { return seconds; }, locale);
+                *entry.Place, now, [seconds](std::int64_t) { return seconds; }, locale, timeFormat);
     } catch (const Exception& error) {
-        lines << FixedOffsetName(entry.Offset) << error.Message();
+        lines.clear();
+        lines << FixedOffsetName(entry.Offset);
+        // Why the clock has no time: an offset no time of day can hold, or a moment beyond the
+        // calendar.
+        const float offset = AdjustedOffset(entry, now);
+        if (!(std::fabs(offset) < 24.0f))
+            lines << ClockInfo::tr("No time: an offset of %1 hours is beyond ±24. Edit the clock "
+                                   "to give one between −24 and 24")
+                         .arg(LeftToRight(QString::number(offset)));
+        else
+            lines << error.Message();
     }
     return lines.join(u'\n');
 }

@@ -14,10 +14,10 @@ struct WorkState;
 // people there are at work ("At work until 17:00", "Starts work in 40 min", "Night"); how its
 // time stands to this computer's ("5 h 30 min ahead", "same time", "9 h behind"); and for a
 // zone that changes its clocks, the next change ("Clocks go forward 1 h on Sunday, March 28,
-// 2027 at 2:00 AM"), in the locale's date and time formats. Read from the clock services now.
-// At another instant than now (milliseconds since 1970-01-01 UTC) where given: the moment the
-// bar shows.
-QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
+// 2027 at 2:00 AM"), in the locale's date formats and the bar's clock (timeFormat). Read from
+// the clock services now. At another instant than now (milliseconds since 1970-01-01 UTC) where
+// given: the moment the bar shows.
+QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale, int timeFormat,
                          std::optional<std::int64_t> atMs = std::nullopt);
 
 // "New York: Wed 16 Dec 9:00 am EST (UTC\u22125)": a clock's date and time at an instant, the
@@ -27,8 +27,9 @@ QString TimeLine(const TTimeButton& entry, const LocaleSettings& locale, std::in
                  int timeFormat);
 
 // Where the people at a clock are, as its description tells it: "At work until 17:00", "Starts
-// work in 40 min", "Weekend", "Night", "Outside working hours".
-QString WorkText(const WorkState& state, const LocaleSettings& locale);
+// work in 40 min", "Weekend", "No working days", "Night", "Outside working hours"; times in the
+// bar's clock.
+QString WorkText(const WorkState& state, const LocaleSettings& locale, int timeFormat);
 
 // TimeLine for each clock, a line each: what Copy Times puts on the clipboard.
 QString TimeLines(const std::vector<const TTimeButton*>& clocks, const LocaleSettings& locale,

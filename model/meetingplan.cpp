@@ -58,9 +58,11 @@ PlanDay PlanDayOf(const TTimeButton& first, QDate date)
     day.Date = date;
     day.StartMs = MomentOfClockTime(first, MidnightMs(date)).UtcMs;
     day.EndMs = MomentOfClockTime(first, MidnightMs(date.addDays(1))).UtcMs;
-    // A day the clock skipped altogether (a zone crossing the date line) is shown whole.
-    if (day.EndMs <= day.StartMs)
-        day.EndMs = day.StartMs + DayMs;
+    // A day the clock skipped altogether (a zone crossing the date line): none of its hours.
+    if (day.EndMs <= day.StartMs) {
+        day.EndMs = day.StartMs;
+        day.Skipped = true;
+    }
     return day;
 }
 

@@ -8,13 +8,15 @@ class TTimeButton;
 
 // The planner's day: one day of the first clock, from its midnight to the next (23 or 25 hours
 // on a day its clocks change), laid out in hour columns from that midnight; each column is one
-// moment for every clock. Times are milliseconds since 1970-01-01 UTC. Throws as ClockOffsetAt
+// moment for every clock. A day the clock skipped altogether (a zone that moved across the date
+// line) has no columns. Times are milliseconds since 1970-01-01 UTC. Throws as ClockOffsetAt
 // does for a clock with no time of day.
 struct PlanDay
 {
     static constexpr std::int64_t HourMs = 3600000;
     QDate Date;
     std::int64_t StartMs = 0, EndMs = 0;
+    bool Skipped = false;
 
     int Columns() const { return static_cast<int>((EndMs - StartMs + HourMs - 1) / HourMs); }
     std::int64_t ColumnStart(int column) const { return StartMs + column * HourMs; }

@@ -33,6 +33,8 @@ public:
     // Shows an instant; false (and nothing changes) when it lies beyond a week from the
     // current minute.
     bool Show(std::int64_t utcMs);
+    // Shows an instant, or the nearest one the bar can show.
+    void ShowNearest(std::int64_t utcMs) { SetShift(utcMs - CurrentMinute()); }
     // The earliest and latest instants the bar can show.
     std::int64_t Earliest() const;
     std::int64_t Latest() const;

@@ -220,6 +220,15 @@ QString WithoutSeconds(const QString& pattern)
     return out;
 }
 
+QString ClockTimePattern(int timeFormat, const LocaleSettings& locale)
+{
+    if (timeFormat == 0 || timeFormat == 1)
+        return locale.Time24Format;
+    if (timeFormat == 2 || timeFormat == 3)
+        return locale.Time12Format;
+    return WithoutSeconds(locale.ShortTimeFormat);
+}
+
 QString DisplayPattern(int timeFormat, bool showDayName)
 {
     static const QString patterns[] = {QStringLiteral("h:nn:ss"), QStringLiteral("h:nn"),

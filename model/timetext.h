@@ -18,6 +18,11 @@ QString FormatDateTime(const QString& pattern, double value, const LocaleSetting
 // "h:nn ampm".
 QString WithoutSeconds(const QString& pattern);
 
+// Hours and minutes in the bar's clock, for times told outside the captions (tooltips, the
+// planner, messages): the locale's 24-hour form for formats 0 and 1, its 12-hour form for 2
+// and 3, its own short time for any other.
+QString ClockTimePattern(int timeFormat, const LocaleSettings& locale);
+
 // The pattern for a time format (0..3) with or without the day name; other formats show the
 // date and time in full (the empty pattern, "c" after the day name).
 QString DisplayPattern(int timeFormat, bool showDayName);

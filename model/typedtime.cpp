@@ -5,8 +5,12 @@
 #include <QSet>
 #include <QStringList>
 
+#include <unicode/dtptngen.h>
+#include <unicode/locid.h>
+
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -40,31 +44,52 @@ struct DayPeriod
 {
     QString Word;
     bool Afternoon;
+    bool Own; // the locale's
 };
 
 QList<DayPeriod> DayPeriods(const QLocale& locale)
 {
     QList<DayPeriod> periods;
-    const auto add = [&](const QString& word, bool afternoon) {
+    const auto add = [&](const QString& word, bool afternoon, bool own) {
         QString normal = Normalized(word);
         if (normal.isEmpty())
             return;
-        periods.append({normal, afternoon});
+        periods.append({normal, afternoon, own});
         normal.remove(u'.').remove(u' ');
         if (!normal.isEmpty())
-            periods.append({normal, afternoon});
+            periods.append({normal, afternoon, own});
     };
-    add(locale.amText(), false);
-    add(locale.pmText(), true);
+    add(locale.amText(), false, true);
+    add(locale.pmText(), true, true);
     for (const char* word : {"am", "a.m.", "a"})
-        add(QString::fromLatin1(word), false);
+        add(QString::fromLatin1(word), false, false);
     for (const char* word : {"pm", "p.m.", "p"})
-        add(QString::fromLatin1(word), true);
+        add(QString::fromLatin1(word), true, false);
     // The longest first: "p.m." before "p", "오후" before any shorter word.
     std::stable_sort(periods.begin(), periods.end(), [](const DayPeriod& a, const DayPeriod& b) {
         return a.Word.size() > b.Word.size();
     });
     return periods;
+}
+
+// Whether the locale's 12-hour clock counts its hours 0 to 11 ("午前0:15"), as CLDR has it.
+bool CountsHoursFromZero(const QLocale& locale)
+{
+    static QHash<QString, bool> known;
+    const QString name = locale.name();
+    if (const auto it = known.constFind(name); it != known.cend())
+        return *it;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(icu::Locale(name.toLatin1().constData()),
+                                                      status));
+    bool fromZero = false;
+    if (U_SUCCESS(status) && generator) {
+        const icu::UnicodeString pattern = generator->getBestPattern(u"hmm", status);
+        fromZero = U_SUCCESS(status) && pattern.indexOf(u'K') >= 0;
+    }
+    known.insert(name, fromZero);
+    return fromZero;
 }
 
 // Numbers of digits, in order; anything else between them only separates.
@@ -87,11 +112,15 @@ QList<QString> DigitRuns(QStringView text)
 
 } // namespace
 
-std::optional<QTime> ReadTypedTime(const QString& text, const QLocale& locale)
+namespace {
+
+// Minutes after midnight, "24:00" among them where dayEnd allows it.
+std::optional<int> ReadMinutes(const QString& text, const QLocale& locale, bool dayEnd)
 {
     QString rest = Normalized(text);
     // The morning or afternoon, before the time or after it.
     std::optional<bool> afternoon;
+    bool ownPeriod = false;
     for (const DayPeriod& period : DayPeriods(locale)) {
         const bool single = period.Word.size() == 1;
         if (!single && rest.startsWith(period.Word)) {
@@ -105,12 +134,14 @@ std::optional<QTime> ReadTypedTime(const QString& text, const QLocale& locale)
             continue;
         }
         afternoon = period.Afternoon;
+        ownPeriod = period.Own;
         break;
     }
     if (rest.isEmpty() || !IsAsciiDigit(rest.front()) || !IsAsciiDigit(rest.back()))
         return std::nullopt;
-    // Between the numbers only what separates hours and minutes in some language.
-    QString separators = QStringLiteral(":., h");
+    // Between the numbers only what separates hours and minutes in some language (Arabic's
+    // decimal separator among them).
+    QString separators = QStringLiteral(":., h\u066B");
     for (const QChar c : Normalized(locale.timeFormat(QLocale::ShortFormat)))
         if (!c.isLetter() && c != u'\'')
             separators += c;
@@ -143,13 +174,31 @@ std::optional<QTime> ReadTypedTime(const QString& text, const QLocale& locale)
     if (minute > 59)
         return std::nullopt;
     if (afternoon) {
-        if (hour < 1 || hour > 12)
+        // 1 to 12; or 0 to 11, in the locale's own words, where it counts them so.
+        if (hour > 12 || (hour == 0 && !(ownPeriod && CountsHoursFromZero(locale))))
             return std::nullopt;
         hour = hour % 12 + (*afternoon ? 12 : 0);
+    } else if (dayEnd && hour == 24 && minute == 0) {
+        return 24 * 60;
     } else if (hour > 23) {
         return std::nullopt; // 24:00 is the next day's 0:00
     }
-    return QTime(hour, minute);
+    return hour * 60 + minute;
+}
+
+} // namespace
+
+std::optional<QTime> ReadTypedTime(const QString& text, const QLocale& locale)
+{
+    const std::optional<int> minutes = ReadMinutes(text, locale, false);
+    if (!minutes)
+        return std::nullopt;
+    return QTime(*minutes / 60, *minutes % 60);
+}
+
+std::optional<int> ReadTypedDayMinutes(const QString& text, const QLocale& locale)
+{
+    return ReadMinutes(text, locale, true);
 }
 
 namespace {

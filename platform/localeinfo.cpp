@@ -1,6 +1,10 @@
 #include "localeinfo.h"
 
 #include <QLocale>
+#include <unicode/dtptngen.h>
+#include <unicode/locid.h>
+
+#include <memory>
 
 namespace {
 
@@ -96,6 +100,39 @@ QString PatternFromQtFormat(const QString& qtFormat)
     return out;
 }
 
+QString ClockPatternOf(const QLocale& locale, bool twelveHours)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(
+            icu::Locale(locale.name().toLatin1().constData()), status));
+    const QString fallback = twelveHours ? QStringLiteral("h:nn ampm") : QStringLiteral("h:nn");
+    if (U_FAILURE(status) || !generator)
+        return fallback;
+    const icu::UnicodeString best =
+        generator->getBestPattern(twelveHours ? u"hmm" : u"Hmm", status);
+    if (U_FAILURE(status) || best.isEmpty())
+        return fallback;
+    // CLDR's letters as Qt's, where they differ: the day period (a, b, B) is the morning or
+    // afternoon, K and k the hours of the clocks that count from 0 or to 24.
+    QString qt;
+    bool quoted = false;
+    for (const QChar c : QString(reinterpret_cast<const QChar*>(best.getBuffer()), best.length())) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || !QStringView(u"abBKk").contains(c))
+            qt += c;
+        else if (c == u'K')
+            qt += u'h';
+        else if (c == u'k')
+            qt += u'H';
+        else if (!qt.endsWith(QLatin1String("AP")))
+            qt += QStringLiteral("AP");
+    }
+    const QString pattern = PatternFromQtFormat(qt);
+    return pattern.isEmpty() ? fallback : pattern;
+}
+
 QString QtTimeFormat(const QLocale& locale, QLocale::FormatType format)
 {
     QString qt = locale.timeFormat(format);
@@ -163,6 +200,8 @@ LocaleSettings LocaleSettingsFrom(const QLocale& locale)
         s.TimeAMString = locale.amText();
     if (!locale.pmText().isEmpty())
         s.TimePMString = locale.pmText();
+    s.Time24Format = ClockPatternOf(locale, false);
+    s.Time12Format = ClockPatternOf(locale, true);
     return s;
 }
 

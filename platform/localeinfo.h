@@ -10,6 +10,11 @@ LocaleSettings LocaleSettingsFrom(const QLocale& locale);
 // Qt's date/time format language turned into the program's pattern language.
 QString PatternFromQtFormat(const QString& qtFormat);
 
+// The locale's hours and minutes in the 24-hour clock (twelveHours false) or the 12-hour one,
+// whichever the locale itself uses, in the program's pattern language: CLDR's pattern for that
+// clock (ICU's pattern generator).
+QString ClockPatternOf(const QLocale& locale, bool twelveHours);
+
 // A locale's time format in Qt's own language, for Qt's time fields: with the morning and
 // afternoon ("AP") where the locale writes "B", its day period, which Qt does not know yet.
 QString QtTimeFormat(const QLocale& locale, QLocale::FormatType format);

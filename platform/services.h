@@ -49,6 +49,10 @@ struct LocaleSettings
     QString ShortTimeFormat = QStringLiteral("h:nn ampm");
     QString TimeAMString = QStringLiteral("AM");
     QString TimePMString = QStringLiteral("PM");
+    // Hours and minutes as the locale writes them in either clock, whatever its own: times told
+    // outside the captions (tooltips, the planner, messages) follow the bar's clock.
+    QString Time24Format = QStringLiteral("h:nn");
+    QString Time12Format = QStringLiteral("h:nn ampm");
 };
 
 class LocaleInfo

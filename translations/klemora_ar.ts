@@ -132,6 +132,15 @@
         <source>Outside working hours</source>
         <translation>خارج أوقات العمل</translation>
     </message>
+    <message>
+        <source>No working days</source>
+        <comment>working hours set for no day of the week</comment>
+        <translation>لا أيام عمل</translation>
+    </message>
+    <message>
+        <source>No time: an offset of %1 hours is beyond ±24. Edit the clock to give one between −24 and 24</source>
+        <translation>لا وقت: إزاحة مقدارها %1 ساعة تتجاوز ±24. حرّر الساعة وأدخل إزاحة بين −24 و24</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -479,16 +488,6 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         <translation>تنسيق الوقت %1 في الملف %2 ليس من 0 إلى 3؛ تعرض الساعات التاريخ والوقت كاملين إلى أن يُختار تنسيق بالأمر «خيارات» في القائمة</translation>
     </message>
     <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <comment>read_bool=&quot;x&quot; in FILE</comment>
-        <translation>القيمة %1 في الملف %2 ليست 0 أو 1؛ تُعدّ 0 (لا يُعرض اسم اليوم)، وتُحفظ كذلك</translation>
-    </message>
-    <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <comment>variable_size=&quot;x&quot; in FILE</comment>
-        <translation>القيمة %1 في الملف %2 ليست 0 أو 1؛ تُعدّ 0 (عرض كل ساعة مثل عرض أعرضها)، وتُحفظ كذلك</translation>
-    </message>
-    <message>
         <source>%1: the value &quot;%2&quot; in %3</source>
         <comment>ERROR: the value &quot;count&quot; in FILE</comment>
         <translation>خطأ في القيمة &quot;%2&quot; في الملف %3: %1</translation>
@@ -509,11 +508,6 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         <translation>خطأ في القيمة &quot;%2&quot; للساعة رقم %3 في الملف %4: %1. لا تُعرض تلك الساعة والساعات التي تليها وتبقى في الملف كما هي: أصلح القيمة هناك، ثم شغّل Klemora مجددًا</translation>
     </message>
     <message>
-        <source>%1 of clock %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <comment>usedst=&quot;x&quot; of clock 2 in FILE</comment>
-        <translation>القيمة %1 للساعة رقم %2 في الملف %3 ليست 0 أو 1؛ تُعدّ الساعة غير متّبعة للتوقيت الصيفي لهذا الحاسوب، وتُحفظ كذلك</translation>
-    </message>
-    <message>
         <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
         <translation>تتعذر قراءة الساعة رقم %2 (&quot;%3&quot;) في الملف %4: %1. تبقى الساعات التي تليها في الملف كما هي وتظهر عند التشغيل التالي؛ حرّر هذه الساعة أو احذفها</translation>
@@ -524,9 +518,46 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         <translation>تتعذر قراءة أوقات العمل %1 و%2 و%3 للساعة رقم %4 في الملف %5 (الأوقات بالشكل 09:00، والأيام بالشكل 1,2,3,4,5 بدءًا من الاثنين)؛ تتبع الساعة أوقات العمل المعتادة في مكانها إلى أن تُضبط من جديد في نافذة «جدولة اجتماع». وتبقى القيم في الملف كما هي</translation>
     </message>
     <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside working hours are not shaded), and saved so</source>
-        <comment>shade_off_hours=&quot;x&quot; in FILE</comment>
-        <translation>القيمة %1 في الملف %2 ليست 0 أو 1؛ تُعدّ 0 (لا تُظلَّل الساعات خارج أوقات العمل)، وتُحفظ كذلك</translation>
+        <source>%1 in %2 is not 0 or 1; it is taken as %3 (%4) until the options are closed with Close, which writes 0 or 1</source>
+        <comment>read_bool=&quot;x&quot; in FILE; 1; the day name is shown</comment>
+        <translation>القيمة %1 في الملف %2 ليست 0 أو 1؛ تُعدّ %3 (%4) إلى أن تُغلق نافذة الخيارات بالزر «إغلاق»، الذي يكتب 0 أو 1</translation>
+    </message>
+    <message>
+        <source>the day name is shown</source>
+        <translation>يُعرض اسم اليوم</translation>
+    </message>
+    <message>
+        <source>the day name is not shown</source>
+        <translation>لا يُعرض اسم اليوم</translation>
+    </message>
+    <message>
+        <source>each clock is as wide as its own label</source>
+        <translation>عرض كل ساعة مثل عرض تسميتها</translation>
+    </message>
+    <message>
+        <source>every clock is as wide as the widest</source>
+        <translation>عرض كل ساعة مثل عرض أعرضها</translation>
+    </message>
+    <message>
+        <source>clocks outside working hours are shaded</source>
+        <translation>تُظلَّل الساعات خارج أوقات العمل</translation>
+    </message>
+    <message>
+        <source>clocks outside working hours are not shaded</source>
+        <translation>لا تُظلَّل الساعات خارج أوقات العمل</translation>
+    </message>
+    <message>
+        <source>%1 of clock %2 in %3 is not 0 or 1; it is taken as %4 (%5)</source>
+        <comment>usedst=&quot;x&quot; of clock 2 in FILE; 1; the clock follows…</comment>
+        <translation>القيمة %1 للساعة رقم %2 في الملف %3 ليست 0 أو 1؛ تُعدّ %4 (%5)</translation>
+    </message>
+    <message>
+        <source>the clock follows this computer&apos;s daylight saving time</source>
+        <translation>تتبع الساعة التوقيت الصيفي لهذا الحاسوب</translation>
+    </message>
+    <message>
+        <source>the clock does not follow this computer&apos;s daylight saving time</source>
+        <translation>لا تتبع الساعة التوقيت الصيفي لهذا الحاسوب</translation>
     </message>
 </context>
 <context>
@@ -764,6 +795,11 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         <source>&amp;Plan a Meeting...</source>
         <translation>&amp;جدولة اجتماع...</translation>
     </message>
+    <message>
+        <source>no time</source>
+        <comment>a clock&apos;s caption: the clock cannot show a time</comment>
+        <translation>لا وقت</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>
@@ -824,10 +860,6 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         <translation>&amp;نسخ</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>إغلاق</translation>
-    </message>
-    <message>
         <source>Add clocks to the bar to plan a meeting across them.</source>
         <translation>أضف ساعات إلى الشريط لجدولة اجتماع يناسب أوقاتها.</translation>
     </message>
@@ -858,6 +890,34 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
         <translation>لا يوجد في هذا اليوم وقت يكون فيه الجميع في العمل. أقل عدد خارج أوقات العمل: %1 بتوقيت %2</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <comment>closes the planner, keeping the moment shown</comment>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>%1 did not happen at %2: its clocks skipped the whole day.</source>
+        <comment>Friday, December 30, 2011; Apia</comment>
+        <translation>لم يكن ليوم %1 وجود في %2: فقد تخطّت الساعات هناك اليوم بأكمله.</translation>
+    </message>
+    <message>
+        <source>Everyone at work all day</source>
+        <translation>الجميع في العمل طوال اليوم</translation>
+    </message>
+    <message>
+        <source>No time on this day when everyone is at work. Fewest outside their working hours: all day</source>
+        <translation>لا يوجد في هذا اليوم وقت يكون فيه الجميع في العمل. أقل عدد خارج أوقات العمل: طوال اليوم</translation>
+    </message>
+    <message>
+        <source>%1. Left out, as they cannot show a time: %2</source>
+        <comment>the summary, then the labels of clocks</comment>
+        <translation>%1. استُبعدت هذه الساعات لأنها لا تستطيع عرض الوقت: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between labels</comment>
+        <translation>، </translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,15 @@
         <source>Outside working hours</source>
         <translation>Außerhalb der Arbeitszeit</translation>
     </message>
+    <message>
+        <source>No working days</source>
+        <comment>working hours set for no day of the week</comment>
+        <translation>Keine Arbeitstage</translation>
+    </message>
+    <message>
+        <source>No time: an offset of %1 hours is beyond ±24. Edit the clock to give one between −24 and 24</source>
+        <translation>Keine Uhrzeit: Ein Versatz von %1 Stunden liegt jenseits von ±24. Bearbeiten Sie die Uhr und geben Sie einen Versatz zwischen −24 und 24 an</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -467,16 +476,6 @@ Mehr dazu in klemora(1).</translation>
         <translation>Das Zeitformat %1 in %2 ist keiner der Werte 0 bis 3; die Uhren zeigen Datum und Uhrzeit vollständig, bis im Menü unter &quot;Einstellungen&quot; ein Format gewählt wird</translation>
     </message>
     <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <comment>read_bool=&quot;x&quot; in FILE</comment>
-        <translation>%1 in %2 ist nicht 0 oder 1; der Wert wird als 0 genommen (der Wochentag wird nicht angezeigt) und so gespeichert</translation>
-    </message>
-    <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <comment>variable_size=&quot;x&quot; in FILE</comment>
-        <translation>%1 in %2 ist nicht 0 oder 1; der Wert wird als 0 genommen (jede Uhr ist so breit wie die breiteste) und so gespeichert</translation>
-    </message>
-    <message>
         <source>%1: the value &quot;%2&quot; in %3</source>
         <comment>ERROR: the value &quot;count&quot; in FILE</comment>
         <translation>%1: der Wert &quot;%2&quot; in %3</translation>
@@ -497,11 +496,6 @@ Mehr dazu in klemora(1).</translation>
         <translation>%1: der Wert &quot;%2&quot; von Uhr %3 in %4. Diese Uhr und die folgenden werden nicht angezeigt und bleiben unverändert in der Datei: Korrigieren Sie den Wert dort und starten Sie Klemora dann neu</translation>
     </message>
     <message>
-        <source>%1 of clock %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <comment>usedst=&quot;x&quot; of clock 2 in FILE</comment>
-        <translation>%1 von Uhr %2 in %3 ist nicht 0 oder 1; die Uhr wird so behandelt, als folge sie nicht der Sommerzeit dieses Computers, und so gespeichert</translation>
-    </message>
-    <message>
         <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
         <translation>%1: Uhr %2 (&quot;%3&quot;) in %4. Die Uhren danach bleiben unverändert in der Datei und erscheinen beim nächsten Start; bearbeiten oder löschen Sie diese Uhr</translation>
@@ -512,9 +506,46 @@ Mehr dazu in klemora(1).</translation>
         <translation>Die Arbeitszeitangaben %1, %2 und %3 von Uhr %4 in %5 können nicht gelesen werden (Zeiten als 09:00, Tage als 1,2,3,4,5 ab Montag); für die Uhr gilt die ortsübliche Arbeitszeit, bis sie unter &quot;Besprechung planen&quot; neu festgelegt wird. Die Angaben bleiben unverändert in der Datei</translation>
     </message>
     <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside working hours are not shaded), and saved so</source>
-        <comment>shade_off_hours=&quot;x&quot; in FILE</comment>
-        <translation>%1 in %2 ist nicht 0 oder 1; der Wert wird als 0 genommen (Uhren außerhalb der Arbeitszeit werden nicht abgedunkelt) und so gespeichert</translation>
+        <source>%1 in %2 is not 0 or 1; it is taken as %3 (%4) until the options are closed with Close, which writes 0 or 1</source>
+        <comment>read_bool=&quot;x&quot; in FILE; 1; the day name is shown</comment>
+        <translation>%1 in %2 ist nicht 0 oder 1; der Wert wird als %3 genommen (%4), bis die Einstellungen mit „Schließen“ geschlossen werden, wodurch 0 oder 1 geschrieben wird</translation>
+    </message>
+    <message>
+        <source>the day name is shown</source>
+        <translation>der Wochentag wird angezeigt</translation>
+    </message>
+    <message>
+        <source>the day name is not shown</source>
+        <translation>der Wochentag wird nicht angezeigt</translation>
+    </message>
+    <message>
+        <source>each clock is as wide as its own label</source>
+        <translation>jede Uhr ist so breit wie ihre eigene Beschriftung</translation>
+    </message>
+    <message>
+        <source>every clock is as wide as the widest</source>
+        <translation>jede Uhr ist so breit wie die breiteste</translation>
+    </message>
+    <message>
+        <source>clocks outside working hours are shaded</source>
+        <translation>Uhren außerhalb der Arbeitszeit werden abgedunkelt</translation>
+    </message>
+    <message>
+        <source>clocks outside working hours are not shaded</source>
+        <translation>Uhren außerhalb der Arbeitszeit werden nicht abgedunkelt</translation>
+    </message>
+    <message>
+        <source>%1 of clock %2 in %3 is not 0 or 1; it is taken as %4 (%5)</source>
+        <comment>usedst=&quot;x&quot; of clock 2 in FILE; 1; the clock follows…</comment>
+        <translation>%1 von Uhr %2 in %3 ist nicht 0 oder 1; der Wert wird als %4 genommen (%5)</translation>
+    </message>
+    <message>
+        <source>the clock follows this computer&apos;s daylight saving time</source>
+        <translation>die Uhr folgt der Sommerzeit dieses Computers</translation>
+    </message>
+    <message>
+        <source>the clock does not follow this computer&apos;s daylight saving time</source>
+        <translation>die Uhr folgt nicht der Sommerzeit dieses Computers</translation>
     </message>
 </context>
 <context>
@@ -740,6 +771,11 @@ Mehr dazu in klemora(1).</translation>
         <source>&amp;Plan a Meeting...</source>
         <translation>Besprechung &amp;planen...</translation>
     </message>
+    <message>
+        <source>no time</source>
+        <comment>a clock&apos;s caption: the clock cannot show a time</comment>
+        <translation>keine Uhrzeit</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>
@@ -800,10 +836,6 @@ Mehr dazu in klemora(1).</translation>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Add clocks to the bar to plan a meeting across them.</source>
         <translation>Fügen Sie der Leiste Uhren hinzu, um eine Besprechung über deren Zeitzonen hinweg zu planen.</translation>
     </message>
@@ -834,6 +866,34 @@ Mehr dazu in klemora(1).</translation>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
         <translation>An diesem Tag sind nie alle zugleich bei der Arbeit. Die wenigsten außerhalb ihrer Arbeitszeit: %1 in %2</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <comment>closes the planner, keeping the moment shown</comment>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1 did not happen at %2: its clocks skipped the whole day.</source>
+        <comment>Friday, December 30, 2011; Apia</comment>
+        <translation>%1 gab es in %2 nicht: Die Uhren dort haben den ganzen Tag übersprungen.</translation>
+    </message>
+    <message>
+        <source>Everyone at work all day</source>
+        <translation>Alle sind den ganzen Tag bei der Arbeit</translation>
+    </message>
+    <message>
+        <source>No time on this day when everyone is at work. Fewest outside their working hours: all day</source>
+        <translation>An diesem Tag sind nie alle zugleich bei der Arbeit. Die wenigsten außerhalb ihrer Arbeitszeit: den ganzen Tag</translation>
+    </message>
+    <message>
+        <source>%1. Left out, as they cannot show a time: %2</source>
+        <comment>the summary, then the labels of clocks</comment>
+        <translation>%1. Ausgelassen, da sie keine Uhrzeit anzeigen können: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between labels</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,15 @@
         <source>Outside working hours</source>
         <translation>Fuera del horario laboral</translation>
     </message>
+    <message>
+        <source>No working days</source>
+        <comment>working hours set for no day of the week</comment>
+        <translation>Ningún día laborable</translation>
+    </message>
+    <message>
+        <source>No time: an offset of %1 hours is beyond ±24. Edit the clock to give one between −24 and 24</source>
+        <translation>Sin hora: un desfase de %1 horas supera ±24. Edite el reloj e indique un desfase de entre −24 y 24</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -467,16 +476,6 @@ Más información en klemora(1).</translation>
         <translation>El formato de hora %1 en %2 no es ninguno de 0 a 3; los relojes muestran la fecha y la hora completas hasta que se elija un formato con &quot;Configurar&quot; en el menú</translation>
     </message>
     <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <comment>read_bool=&quot;x&quot; in FILE</comment>
-        <translation>%1 en %2 no es 0 ni 1; se toma como 0 (no se muestra el nombre del día) y se guarda así</translation>
-    </message>
-    <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <comment>variable_size=&quot;x&quot; in FILE</comment>
-        <translation>%1 en %2 no es 0 ni 1; se toma como 0 (todos los relojes son tan anchos como el más ancho) y se guarda así</translation>
-    </message>
-    <message>
         <source>%1: the value &quot;%2&quot; in %3</source>
         <comment>ERROR: the value &quot;count&quot; in FILE</comment>
         <translation>%1: el valor &quot;%2&quot; en %3</translation>
@@ -497,11 +496,6 @@ Más información en klemora(1).</translation>
         <translation>%1: el valor &quot;%2&quot; del reloj %3 en %4. Ese reloj y los siguientes no se muestran y permanecen en el archivo tal como están: corrija allí el valor y vuelva a iniciar Klemora</translation>
     </message>
     <message>
-        <source>%1 of clock %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <comment>usedst=&quot;x&quot; of clock 2 in FILE</comment>
-        <translation>%1 del reloj %2 en %3 no es 0 ni 1; se considera que el reloj no sigue el horario de verano de este equipo, y se guarda así</translation>
-    </message>
-    <message>
         <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
         <translation>%1: el reloj %2 (&quot;%3&quot;) en %4. Los relojes que lo siguen permanecen en el archivo tal como están y se mostrarán en el próximo inicio; edite o elimine este reloj</translation>
@@ -512,9 +506,46 @@ Más información en klemora(1).</translation>
         <translation>Los valores del horario laboral %1, %2 y %3 del reloj %4 en %5 no se pueden leer (horas como 09:00, días como 1,2,3,4,5 a partir del lunes); el reloj sigue el horario laboral habitual de su lugar hasta que se vuelva a definir en &quot;Planificar una reunión&quot;. Los valores permanecen en el archivo tal como están</translation>
     </message>
     <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside working hours are not shaded), and saved so</source>
-        <comment>shade_off_hours=&quot;x&quot; in FILE</comment>
-        <translation>%1 en %2 no es 0 ni 1; se toma como 0 (los relojes fuera del horario laboral no se sombrean) y se guarda así</translation>
+        <source>%1 in %2 is not 0 or 1; it is taken as %3 (%4) until the options are closed with Close, which writes 0 or 1</source>
+        <comment>read_bool=&quot;x&quot; in FILE; 1; the day name is shown</comment>
+        <translation>%1 en %2 no es 0 ni 1; se toma como %3 (%4) hasta que se cierren las opciones con “Cerrar”, que escribe 0 o 1</translation>
+    </message>
+    <message>
+        <source>the day name is shown</source>
+        <translation>se muestra el nombre del día</translation>
+    </message>
+    <message>
+        <source>the day name is not shown</source>
+        <translation>no se muestra el nombre del día</translation>
+    </message>
+    <message>
+        <source>each clock is as wide as its own label</source>
+        <translation>cada reloj es tan ancho como su propia etiqueta</translation>
+    </message>
+    <message>
+        <source>every clock is as wide as the widest</source>
+        <translation>todos los relojes son tan anchos como el más ancho</translation>
+    </message>
+    <message>
+        <source>clocks outside working hours are shaded</source>
+        <translation>los relojes fuera del horario laboral se sombrean</translation>
+    </message>
+    <message>
+        <source>clocks outside working hours are not shaded</source>
+        <translation>los relojes fuera del horario laboral no se sombrean</translation>
+    </message>
+    <message>
+        <source>%1 of clock %2 in %3 is not 0 or 1; it is taken as %4 (%5)</source>
+        <comment>usedst=&quot;x&quot; of clock 2 in FILE; 1; the clock follows…</comment>
+        <translation>%1 del reloj %2 en %3 no es 0 ni 1; se toma como %4 (%5)</translation>
+    </message>
+    <message>
+        <source>the clock follows this computer&apos;s daylight saving time</source>
+        <translation>el reloj sigue el horario de verano de este equipo</translation>
+    </message>
+    <message>
+        <source>the clock does not follow this computer&apos;s daylight saving time</source>
+        <translation>el reloj no sigue el horario de verano de este equipo</translation>
     </message>
 </context>
 <context>
@@ -740,6 +771,11 @@ Más información en klemora(1).</translation>
         <source>&amp;Plan a Meeting...</source>
         <translation>&amp;Planificar una reunión...</translation>
     </message>
+    <message>
+        <source>no time</source>
+        <comment>a clock&apos;s caption: the clock cannot show a time</comment>
+        <translation>sin hora</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>
@@ -800,10 +836,6 @@ Más información en klemora(1).</translation>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Add clocks to the bar to plan a meeting across them.</source>
         <translation>Añada relojes a la barra para planificar una reunión entre ellos.</translation>
     </message>
@@ -834,6 +866,34 @@ Más información en klemora(1).</translation>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
         <translation>No hay ningún momento de este día en que todos estén en el trabajo. Menos relojes fuera del horario laboral: %1, hora de %2</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <comment>closes the planner, keeping the moment shown</comment>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>%1 did not happen at %2: its clocks skipped the whole day.</source>
+        <comment>Friday, December 30, 2011; Apia</comment>
+        <translation>En %2 no existió el %1: los relojes se saltaron el día entero.</translation>
+    </message>
+    <message>
+        <source>Everyone at work all day</source>
+        <translation>Todos están en el trabajo todo el día</translation>
+    </message>
+    <message>
+        <source>No time on this day when everyone is at work. Fewest outside their working hours: all day</source>
+        <translation>No hay ningún momento de este día en que todos estén en el trabajo. Menos relojes fuera del horario laboral: todo el día</translation>
+    </message>
+    <message>
+        <source>%1. Left out, as they cannot show a time: %2</source>
+        <comment>the summary, then the labels of clocks</comment>
+        <translation>%1. Se omiten, porque no pueden mostrar una hora: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between labels</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,15 @@
         <source>Outside working hours</source>
         <translation>En dehors des heures de travail</translation>
     </message>
+    <message>
+        <source>No working days</source>
+        <comment>working hours set for no day of the week</comment>
+        <translation>Aucun jour de travail</translation>
+    </message>
+    <message>
+        <source>No time: an offset of %1 hours is beyond ±24. Edit the clock to give one between −24 and 24</source>
+        <translation>Pas d&apos;heure&#xa0;: un décalage de %1 heures dépasse ±24. Modifiez l&apos;horloge pour indiquer un décalage compris entre −24 et 24</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -467,16 +476,6 @@ Plus de détails dans klemora(1).</translation>
         <translation>Le format d&apos;heure %1 dans %2 n&apos;est aucune des valeurs 0 à 3&#xa0;; les horloges affichent la date et l&apos;heure complètes jusqu&apos;à ce qu&apos;un format soit choisi avec &quot;Options&quot; dans le menu</translation>
     </message>
     <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <comment>read_bool=&quot;x&quot; in FILE</comment>
-        <translation>%1 dans %2 ne vaut ni 0 ni 1&#xa0;; la valeur est prise comme 0 (le nom du jour n&apos;est pas affiché) et enregistrée ainsi</translation>
-    </message>
-    <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <comment>variable_size=&quot;x&quot; in FILE</comment>
-        <translation>%1 dans %2 ne vaut ni 0 ni 1&#xa0;; la valeur est prise comme 0 (chaque horloge est aussi large que la plus large) et enregistrée ainsi</translation>
-    </message>
-    <message>
         <source>%1: the value &quot;%2&quot; in %3</source>
         <comment>ERROR: the value &quot;count&quot; in FILE</comment>
         <translation>%1&#xa0;: la valeur &quot;%2&quot; dans %3</translation>
@@ -497,11 +496,6 @@ Plus de détails dans klemora(1).</translation>
         <translation>%1&#xa0;: la valeur &quot;%2&quot; de l&apos;horloge n°&#xa0;%3 dans %4. Cette horloge et les suivantes ne sont pas affichées et restent telles quelles dans le fichier&#xa0;: corrigez-y la valeur, puis relancez Klemora</translation>
     </message>
     <message>
-        <source>%1 of clock %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <comment>usedst=&quot;x&quot; of clock 2 in FILE</comment>
-        <translation>%1 de l&apos;horloge n°&#xa0;%2 dans %3 ne vaut ni 0 ni 1&#xa0;; l&apos;horloge est considérée comme ne suivant pas l&apos;heure d&apos;été de cet ordinateur, et enregistrée ainsi</translation>
-    </message>
-    <message>
         <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
         <translation>%1&#xa0;: l&apos;horloge n°&#xa0;%2 (&quot;%3&quot;) dans %4. Les horloges suivantes restent telles quelles dans le fichier et s&apos;affichent au prochain démarrage&#xa0;; modifiez ou supprimez celle-ci</translation>
@@ -512,9 +506,46 @@ Plus de détails dans klemora(1).</translation>
         <translation>Les heures de travail %1, %2 et %3 de l&apos;horloge n°&#xa0;%4 dans %5 ne peuvent pas être lues (heures sous la forme 09:00, jours sous la forme 1,2,3,4,5 à partir du lundi)&#xa0;; l&apos;horloge suit les heures de travail habituelles de son lieu jusqu&apos;à ce qu&apos;elles soient de nouveau définies dans &quot;Planifier une réunion&quot;. Elles restent telles quelles dans le fichier</translation>
     </message>
     <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside working hours are not shaded), and saved so</source>
-        <comment>shade_off_hours=&quot;x&quot; in FILE</comment>
-        <translation>%1 dans %2 ne vaut ni 0 ni 1&#xa0;; la valeur est prise comme 0 (les horloges en dehors des heures de travail ne sont pas assombries) et enregistrée ainsi</translation>
+        <source>%1 in %2 is not 0 or 1; it is taken as %3 (%4) until the options are closed with Close, which writes 0 or 1</source>
+        <comment>read_bool=&quot;x&quot; in FILE; 1; the day name is shown</comment>
+        <translation>%1 dans %2 ne vaut ni 0 ni 1&#xa0;; la valeur est prise comme %3 (%4) jusqu&apos;à ce que les options soient fermées avec «&#xa0;Fermer&#xa0;», qui écrit 0 ou 1</translation>
+    </message>
+    <message>
+        <source>the day name is shown</source>
+        <translation>le nom du jour est affiché</translation>
+    </message>
+    <message>
+        <source>the day name is not shown</source>
+        <translation>le nom du jour n&apos;est pas affiché</translation>
+    </message>
+    <message>
+        <source>each clock is as wide as its own label</source>
+        <translation>chaque horloge est aussi large que son propre libellé</translation>
+    </message>
+    <message>
+        <source>every clock is as wide as the widest</source>
+        <translation>chaque horloge est aussi large que la plus large</translation>
+    </message>
+    <message>
+        <source>clocks outside working hours are shaded</source>
+        <translation>les horloges en dehors des heures de travail sont assombries</translation>
+    </message>
+    <message>
+        <source>clocks outside working hours are not shaded</source>
+        <translation>les horloges en dehors des heures de travail ne sont pas assombries</translation>
+    </message>
+    <message>
+        <source>%1 of clock %2 in %3 is not 0 or 1; it is taken as %4 (%5)</source>
+        <comment>usedst=&quot;x&quot; of clock 2 in FILE; 1; the clock follows…</comment>
+        <translation>%1 de l&apos;horloge n°&#xa0;%2 dans %3 ne vaut ni 0 ni 1&#xa0;; la valeur est prise comme %4 (%5)</translation>
+    </message>
+    <message>
+        <source>the clock follows this computer&apos;s daylight saving time</source>
+        <translation>l&apos;horloge suit l&apos;heure d&apos;été de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>the clock does not follow this computer&apos;s daylight saving time</source>
+        <translation>l&apos;horloge ne suit pas l&apos;heure d&apos;été de cet ordinateur</translation>
     </message>
 </context>
 <context>
@@ -740,6 +771,11 @@ Plus de détails dans klemora(1).</translation>
         <source>&amp;Plan a Meeting...</source>
         <translation>&amp;Planifier une réunion...</translation>
     </message>
+    <message>
+        <source>no time</source>
+        <comment>a clock&apos;s caption: the clock cannot show a time</comment>
+        <translation>pas d&apos;heure</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>
@@ -800,10 +836,6 @@ Plus de détails dans klemora(1).</translation>
         <translation>&amp;Copier</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Add clocks to the bar to plan a meeting across them.</source>
         <translation>Ajoutez des horloges à la barre pour planifier une réunion entre elles.</translation>
     </message>
@@ -834,6 +866,34 @@ Plus de détails dans klemora(1).</translation>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
         <translation>À aucun moment de cette journée tout le monde n&apos;est au travail. Le moins d&apos;horloges hors des heures de travail&#xa0;: %1, heure de %2</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <comment>closes the planner, keeping the moment shown</comment>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>%1 did not happen at %2: its clocks skipped the whole day.</source>
+        <comment>Friday, December 30, 2011; Apia</comment>
+        <translation>À %2, le %1 n&apos;a pas existé&#xa0;: les horloges y ont sauté toute la journée.</translation>
+    </message>
+    <message>
+        <source>Everyone at work all day</source>
+        <translation>Tout le monde est au travail toute la journée</translation>
+    </message>
+    <message>
+        <source>No time on this day when everyone is at work. Fewest outside their working hours: all day</source>
+        <translation>À aucun moment de cette journée tout le monde n&apos;est au travail. Le moins d&apos;horloges hors des heures de travail&#xa0;: toute la journée</translation>
+    </message>
+    <message>
+        <source>%1. Left out, as they cannot show a time: %2</source>
+        <comment>the summary, then the labels of clocks</comment>
+        <translation>%1. Laissées de côté, car elles ne peuvent pas afficher d&apos;heure&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between labels</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

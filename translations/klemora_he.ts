@@ -124,6 +124,15 @@
         <source>Outside working hours</source>
         <translation>מחוץ לשעות העבודה</translation>
     </message>
+    <message>
+        <source>No working days</source>
+        <comment>working hours set for no day of the week</comment>
+        <translation>אין ימי עבודה</translation>
+    </message>
+    <message>
+        <source>No time: an offset of %1 hours is beyond ±24. Edit the clock to give one between −24 and 24</source>
+        <translation>אין שעה: הפרש של %1 שעות חורג מטווח של ±24. יש לערוך את השעון ולהזין הפרש בין −24 ל־24</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -467,16 +476,6 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <translation>תבנית השעה %1 בקובץ %2 אינה אחת מ־0 עד 3; השעונים מציגים את התאריך והשעה במלואם עד שתיבחר תבנית באמצעות &quot;אפשרויות&quot; בתפריט</translation>
     </message>
     <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <comment>read_bool=&quot;x&quot; in FILE</comment>
-        <translation>הערך %1 בקובץ %2 אינו 0 או 1; הוא נחשב כ־0 (שם היום אינו מוצג), ונשמר כך</translation>
-    </message>
-    <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <comment>variable_size=&quot;x&quot; in FILE</comment>
-        <translation>הערך %1 בקובץ %2 אינו 0 או 1; הוא נחשב כ־0 (כל שעון רחב כמו הרחב ביותר), ונשמר כך</translation>
-    </message>
-    <message>
         <source>%1: the value &quot;%2&quot; in %3</source>
         <comment>ERROR: the value &quot;count&quot; in FILE</comment>
         <translation>הערך &quot;%2&quot; בקובץ %3 שגוי: %1</translation>
@@ -497,11 +496,6 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <translation>הערך &quot;%2&quot; של שעון מס׳ %3 בקובץ %4 שגוי: %1. שעון זה והשעונים שאחריו אינם מוצגים ונשארים בקובץ כפי שהם: יש לתקן שם את הערך, ואז להפעיל את Klemora מחדש</translation>
     </message>
     <message>
-        <source>%1 of clock %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <comment>usedst=&quot;x&quot; of clock 2 in FILE</comment>
-        <translation>הערך %1 של שעון מס׳ %2 בקובץ %3 אינו 0 או 1; השעון נחשב כלא עוקב אחר שעון הקיץ של מחשב זה, ונשמר כך</translation>
-    </message>
-    <message>
         <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
         <translation>לא ניתן לקרוא את שעון מס׳ %2 (&quot;%3&quot;) בקובץ %4: %1. השעונים שאחריו נשארים בקובץ כפי שהם ויוצגו בהפעלה הבאה; יש לערוך או למחוק שעון זה</translation>
@@ -512,9 +506,46 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <translation>לא ניתן לקרוא את שעות העבודה %1, %2 ו־%3 של שעון מס׳ %4 בקובץ %5 (שעות בתבנית 09:00, ימים בתבנית 1,2,3,4,5 החל מיום שני); השעון פועל לפי שעות העבודה המקובלות במקומו עד שייקבעו מחדש בחלון &quot;תכנון פגישה&quot;. הערכים נשארים בקובץ כפי שהם</translation>
     </message>
     <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside working hours are not shaded), and saved so</source>
-        <comment>shade_off_hours=&quot;x&quot; in FILE</comment>
-        <translation>הערך %1 בקובץ %2 אינו 0 או 1; הוא נחשב כ־0 (שעונים מחוץ לשעות העבודה אינם מוצללים), ונשמר כך</translation>
+        <source>%1 in %2 is not 0 or 1; it is taken as %3 (%4) until the options are closed with Close, which writes 0 or 1</source>
+        <comment>read_bool=&quot;x&quot; in FILE; 1; the day name is shown</comment>
+        <translation>הערך %1 בקובץ %2 אינו 0 או 1; הוא נחשב כ־%3 (%4) עד שחלון האפשרויות ייסגר באמצעות &quot;סגירה&quot;, ואז ייכתב 0 או 1</translation>
+    </message>
+    <message>
+        <source>the day name is shown</source>
+        <translation>שם היום מוצג</translation>
+    </message>
+    <message>
+        <source>the day name is not shown</source>
+        <translation>שם היום אינו מוצג</translation>
+    </message>
+    <message>
+        <source>each clock is as wide as its own label</source>
+        <translation>כל שעון רחב כמו התווית שלו</translation>
+    </message>
+    <message>
+        <source>every clock is as wide as the widest</source>
+        <translation>כל שעון רחב כמו הרחב ביותר</translation>
+    </message>
+    <message>
+        <source>clocks outside working hours are shaded</source>
+        <translation>שעונים מחוץ לשעות העבודה מוצללים</translation>
+    </message>
+    <message>
+        <source>clocks outside working hours are not shaded</source>
+        <translation>שעונים מחוץ לשעות העבודה אינם מוצללים</translation>
+    </message>
+    <message>
+        <source>%1 of clock %2 in %3 is not 0 or 1; it is taken as %4 (%5)</source>
+        <comment>usedst=&quot;x&quot; of clock 2 in FILE; 1; the clock follows…</comment>
+        <translation>הערך %1 של שעון מס׳ %2 בקובץ %3 אינו 0 או 1; הוא נחשב כ־%4 (%5)</translation>
+    </message>
+    <message>
+        <source>the clock follows this computer&apos;s daylight saving time</source>
+        <translation>השעון עוקב אחר שעון הקיץ של מחשב זה</translation>
+    </message>
+    <message>
+        <source>the clock does not follow this computer&apos;s daylight saving time</source>
+        <translation>השעון אינו עוקב אחר שעון הקיץ של מחשב זה</translation>
     </message>
 </context>
 <context>
@@ -740,6 +771,11 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <source>&amp;Plan a Meeting...</source>
         <translation>&amp;תכנון פגישה...</translation>
     </message>
+    <message>
+        <source>no time</source>
+        <comment>a clock&apos;s caption: the clock cannot show a time</comment>
+        <translation>אין שעה</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>
@@ -800,10 +836,6 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <translation>ה&amp;עתקה</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>סגירה</translation>
-    </message>
-    <message>
         <source>Add clocks to the bar to plan a meeting across them.</source>
         <translation>יש להוסיף שעונים לסרגל כדי לתכנן פגישה לפי השעות שלהם.</translation>
     </message>
@@ -834,6 +866,34 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
         <translation>אין ביום זה זמן שבו כולם בעבודה. הכי מעטים מחוץ לשעות העבודה: %1 לפי שעון %2</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <comment>closes the planner, keeping the moment shown</comment>
+        <translation>&amp;סגירה</translation>
+    </message>
+    <message>
+        <source>%1 did not happen at %2: its clocks skipped the whole day.</source>
+        <comment>Friday, December 30, 2011; Apia</comment>
+        <translation>היום %1 לא התקיים ב־%2: השעונים שם דילגו על היום כולו.</translation>
+    </message>
+    <message>
+        <source>Everyone at work all day</source>
+        <translation>כולם בעבודה כל היום</translation>
+    </message>
+    <message>
+        <source>No time on this day when everyone is at work. Fewest outside their working hours: all day</source>
+        <translation>אין ביום זה זמן שבו כולם בעבודה. הכי מעטים מחוץ לשעות העבודה: כל היום</translation>
+    </message>
+    <message>
+        <source>%1. Left out, as they cannot show a time: %2</source>
+        <comment>the summary, then the labels of clocks</comment>
+        <translation>%1. לא נכללו, כי אינם יכולים להציג שעה: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between labels</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,15 @@
         <source>Outside working hours</source>
         <translation>勤務時間外</translation>
     </message>
+    <message>
+        <source>No working days</source>
+        <comment>working hours set for no day of the week</comment>
+        <translation>勤務日なし</translation>
+    </message>
+    <message>
+        <source>No time: an offset of %1 hours is beyond ±24. Edit the clock to give one between −24 and 24</source>
+        <translation>時刻なし：時差 %1 時間は ±24 の範囲を超えています。時計を編集し、−24 から 24 までの時差を指定してください</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -464,16 +473,6 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <translation>%2 の時刻の形式 %1 は 0～3 のいずれでもありません。メニューの「設定」で形式を選ぶまで、時計は日付と時刻を省略せずに表示します</translation>
     </message>
     <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <comment>read_bool=&quot;x&quot; in FILE</comment>
-        <translation>%2 の %1 は 0 でも 1 でもありません。0 (曜日を表示しない) とみなし、そのように保存します</translation>
-    </message>
-    <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <comment>variable_size=&quot;x&quot; in FILE</comment>
-        <translation>%2 の %1 は 0 でも 1 でもありません。0 (すべての時計を最も幅の広い時計に合わせる) とみなし、そのように保存します</translation>
-    </message>
-    <message>
         <source>%1: the value &quot;%2&quot; in %3</source>
         <comment>ERROR: the value &quot;count&quot; in FILE</comment>
         <translation>%1: %3 の値 &quot;%2&quot;</translation>
@@ -494,11 +493,6 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <translation>%1: %4 の %3 番目の時計の値 &quot;%2&quot;。この時計とそれ以降の時計は表示されず、ファイルにそのまま残ります。ファイルの値を修正してから、Klemora を再び起動してください</translation>
     </message>
     <message>
-        <source>%1 of clock %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <comment>usedst=&quot;x&quot; of clock 2 in FILE</comment>
-        <translation>%3 の %2 番目の時計の %1 は 0 でも 1 でもありません。この時計はこのコンピューターの夏時間に従わないものとみなし、そのように保存します</translation>
-    </message>
-    <message>
         <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
         <translation>%1: %4 の %2 番目の時計 (&quot;%3&quot;)。これ以降の時計はファイルにそのまま残り、次回の起動時に表示されます。この時計を編集するか削除してください</translation>
@@ -509,9 +503,46 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <translation>%5 の %4 番目の時計の勤務時間 %1、%2、%3 を読み取れません (時刻は 09:00、曜日は月曜日を 1 として 1,2,3,4,5 のような形式で指定します)。「会議を計画」で再び設定されるまで、この時計にはその場所の標準の勤務時間が適用されます。これらの値はファイルにそのまま残ります</translation>
     </message>
     <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside working hours are not shaded), and saved so</source>
-        <comment>shade_off_hours=&quot;x&quot; in FILE</comment>
-        <translation>%2 の %1 は 0 でも 1 でもありません。0 (勤務時間外の時計を暗く表示しない) とみなし、そのように保存します</translation>
+        <source>%1 in %2 is not 0 or 1; it is taken as %3 (%4) until the options are closed with Close, which writes 0 or 1</source>
+        <comment>read_bool=&quot;x&quot; in FILE; 1; the day name is shown</comment>
+        <translation>%2 の %1 は 0 でも 1 でもありません。設定を「閉じる」で閉じて 0 または 1 が書き込まれるまで、%3（%4）とみなします</translation>
+    </message>
+    <message>
+        <source>the day name is shown</source>
+        <translation>曜日を表示する</translation>
+    </message>
+    <message>
+        <source>the day name is not shown</source>
+        <translation>曜日を表示しない</translation>
+    </message>
+    <message>
+        <source>each clock is as wide as its own label</source>
+        <translation>各時計の幅をそれぞれのラベルに合わせる</translation>
+    </message>
+    <message>
+        <source>every clock is as wide as the widest</source>
+        <translation>すべての時計を最も幅の広い時計に合わせる</translation>
+    </message>
+    <message>
+        <source>clocks outside working hours are shaded</source>
+        <translation>勤務時間外の時計を暗く表示する</translation>
+    </message>
+    <message>
+        <source>clocks outside working hours are not shaded</source>
+        <translation>勤務時間外の時計を暗く表示しない</translation>
+    </message>
+    <message>
+        <source>%1 of clock %2 in %3 is not 0 or 1; it is taken as %4 (%5)</source>
+        <comment>usedst=&quot;x&quot; of clock 2 in FILE; 1; the clock follows…</comment>
+        <translation>%3 の %2 番目の時計の %1 は 0 でも 1 でもありません。%4（%5）とみなします</translation>
+    </message>
+    <message>
+        <source>the clock follows this computer&apos;s daylight saving time</source>
+        <translation>このコンピューターの夏時間に従う</translation>
+    </message>
+    <message>
+        <source>the clock does not follow this computer&apos;s daylight saving time</source>
+        <translation>このコンピューターの夏時間に従わない</translation>
     </message>
 </context>
 <context>
@@ -734,6 +765,11 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <source>&amp;Plan a Meeting...</source>
         <translation>会議を計画(&amp;P)...</translation>
     </message>
+    <message>
+        <source>no time</source>
+        <comment>a clock&apos;s caption: the clock cannot show a time</comment>
+        <translation>時刻なし</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>
@@ -794,10 +830,6 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <translation>コピー(&amp;C)</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
         <source>Add clocks to the bar to plan a meeting across them.</source>
         <translation>会議を計画するには、バーに時計を追加してください。</translation>
     </message>
@@ -828,6 +860,34 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
         <translation>この日には全員が勤務中になる時間帯はありません。勤務時間外が最も少ない時間帯: %1 (%2 の時刻)</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <comment>closes the planner, keeping the moment shown</comment>
+        <translation>閉じる(&amp;L)</translation>
+    </message>
+    <message>
+        <source>%1 did not happen at %2: its clocks skipped the whole day.</source>
+        <comment>Friday, December 30, 2011; Apia</comment>
+        <translation>%2 には %1 がありませんでした。この地の時計はその日をまるごと飛ばしました。</translation>
+    </message>
+    <message>
+        <source>Everyone at work all day</source>
+        <translation>全員が終日勤務中</translation>
+    </message>
+    <message>
+        <source>No time on this day when everyone is at work. Fewest outside their working hours: all day</source>
+        <translation>この日には全員が勤務中になる時間帯はありません。勤務時間外が最も少ない時間帯：終日</translation>
+    </message>
+    <message>
+        <source>%1. Left out, as they cannot show a time: %2</source>
+        <comment>the summary, then the labels of clocks</comment>
+        <translation>%1。時刻を表示できないため除外した時計：%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between labels</comment>
+        <translation>、</translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,15 @@
         <source>Outside working hours</source>
         <translation>근무 시간 외</translation>
     </message>
+    <message>
+        <source>No working days</source>
+        <comment>working hours set for no day of the week</comment>
+        <translation>근무일 없음</translation>
+    </message>
+    <message>
+        <source>No time: an offset of %1 hours is beyond ±24. Edit the clock to give one between −24 and 24</source>
+        <translation>시각 없음: 오프셋 %1시간은 ±24를 벗어납니다. 시계를 편집하여 −24에서 24 사이의 오프셋을 입력하십시오</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -464,16 +473,6 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <translation>%2의 시간 형식 %1이(가) 0에서 3 사이의 값이 아닙니다. 메뉴의 &quot;설정&quot;에서 형식을 선택할 때까지 시계는 날짜와 시각을 모두 표시합니다</translation>
     </message>
     <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <comment>read_bool=&quot;x&quot; in FILE</comment>
-        <translation>%2의 %1이(가) 0 또는 1이 아닙니다. 0(요일을 표시하지 않음)으로 간주하고 그렇게 저장합니다</translation>
-    </message>
-    <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <comment>variable_size=&quot;x&quot; in FILE</comment>
-        <translation>%2의 %1이(가) 0 또는 1이 아닙니다. 0(모든 시계를 가장 넓은 시계와 같은 너비로 표시)으로 간주하고 그렇게 저장합니다</translation>
-    </message>
-    <message>
         <source>%1: the value &quot;%2&quot; in %3</source>
         <comment>ERROR: the value &quot;count&quot; in FILE</comment>
         <translation>%3의 &quot;%2&quot; 값에 문제가 있습니다: %1</translation>
@@ -494,11 +493,6 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <translation>%4에 있는 %3번 시계의 &quot;%2&quot; 값에 문제가 있습니다: %1. 이 시계와 그 뒤의 시계는 표시되지 않으며 파일에 그대로 남습니다. 파일에서 값을 고친 뒤 Klemora를 다시 시작하십시오</translation>
     </message>
     <message>
-        <source>%1 of clock %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <comment>usedst=&quot;x&quot; of clock 2 in FILE</comment>
-        <translation>%3에 있는 %2번 시계의 %1이(가) 0 또는 1이 아닙니다. 이 시계는 이 컴퓨터의 일광 절약 시간을 따르지 않는 것으로 간주하고 그렇게 저장합니다</translation>
-    </message>
-    <message>
         <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
         <translation>%4에 있는 %2번 시계(&quot;%3&quot;)에 문제가 있습니다: %1. 그 뒤의 시계는 파일에 그대로 남아 다음에 시작할 때 표시됩니다. 이 시계를 편집하거나 삭제하십시오</translation>
@@ -509,9 +503,46 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <translation>%5에 있는 %4번 시계의 근무 시간 %1, %2, %3을(를) 읽을 수 없습니다(시각은 09:00, 요일은 월요일부터 1,2,3,4,5 형식). &quot;회의 계획&quot;에서 다시 설정할 때까지 이 시계에는 그 지역의 일반 근무 시간이 적용됩니다. 이 값은 파일에 그대로 남습니다</translation>
     </message>
     <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside working hours are not shaded), and saved so</source>
-        <comment>shade_off_hours=&quot;x&quot; in FILE</comment>
-        <translation>%2의 %1이(가) 0 또는 1이 아닙니다. 0(근무 시간 외 시계를 흐리게 표시하지 않음)으로 간주하고 그렇게 저장합니다</translation>
+        <source>%1 in %2 is not 0 or 1; it is taken as %3 (%4) until the options are closed with Close, which writes 0 or 1</source>
+        <comment>read_bool=&quot;x&quot; in FILE; 1; the day name is shown</comment>
+        <translation>%2의 %1이(가) 0 또는 1이 아닙니다. &quot;닫기&quot;로 설정을 닫아 0 또는 1이 기록될 때까지 %3 값(%4)으로 간주합니다</translation>
+    </message>
+    <message>
+        <source>the day name is shown</source>
+        <translation>요일을 표시함</translation>
+    </message>
+    <message>
+        <source>the day name is not shown</source>
+        <translation>요일을 표시하지 않음</translation>
+    </message>
+    <message>
+        <source>each clock is as wide as its own label</source>
+        <translation>각 시계를 자기 레이블 너비로 표시</translation>
+    </message>
+    <message>
+        <source>every clock is as wide as the widest</source>
+        <translation>모든 시계를 가장 넓은 시계와 같은 너비로 표시</translation>
+    </message>
+    <message>
+        <source>clocks outside working hours are shaded</source>
+        <translation>근무 시간 외 시계를 흐리게 표시함</translation>
+    </message>
+    <message>
+        <source>clocks outside working hours are not shaded</source>
+        <translation>근무 시간 외 시계를 흐리게 표시하지 않음</translation>
+    </message>
+    <message>
+        <source>%1 of clock %2 in %3 is not 0 or 1; it is taken as %4 (%5)</source>
+        <comment>usedst=&quot;x&quot; of clock 2 in FILE; 1; the clock follows…</comment>
+        <translation>%3에 있는 %2번 시계의 %1이(가) 0 또는 1이 아닙니다. %4 값(%5)으로 간주합니다</translation>
+    </message>
+    <message>
+        <source>the clock follows this computer&apos;s daylight saving time</source>
+        <translation>이 컴퓨터의 일광 절약 시간을 따름</translation>
+    </message>
+    <message>
+        <source>the clock does not follow this computer&apos;s daylight saving time</source>
+        <translation>이 컴퓨터의 일광 절약 시간을 따르지 않음</translation>
     </message>
 </context>
 <context>
@@ -734,6 +765,11 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <source>&amp;Plan a Meeting...</source>
         <translation>회의 계획(&amp;P)...</translation>
     </message>
+    <message>
+        <source>no time</source>
+        <comment>a clock&apos;s caption: the clock cannot show a time</comment>
+        <translation>시각 없음</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>
@@ -794,10 +830,6 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <translation>복사(&amp;C)</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>닫기</translation>
-    </message>
-    <message>
         <source>Add clocks to the bar to plan a meeting across them.</source>
         <translation>회의를 계획하려면 표시줄에 시계를 추가하십시오.</translation>
     </message>
@@ -828,6 +860,34 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
         <translation>이날은 모두가 근무 중인 시간이 없습니다. 근무 시간 외가 가장 적은 시간: %2 기준 %1</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <comment>closes the planner, keeping the moment shown</comment>
+        <translation>닫기(&amp;L)</translation>
+    </message>
+    <message>
+        <source>%1 did not happen at %2: its clocks skipped the whole day.</source>
+        <comment>Friday, December 30, 2011; Apia</comment>
+        <translation>%2에서는 %1이라는 날이 없었습니다. 그곳의 시계가 그날 하루를 통째로 건너뛰었습니다.</translation>
+    </message>
+    <message>
+        <source>Everyone at work all day</source>
+        <translation>모두 하루 종일 근무 중</translation>
+    </message>
+    <message>
+        <source>No time on this day when everyone is at work. Fewest outside their working hours: all day</source>
+        <translation>이날은 모두가 근무 중인 시간이 없습니다. 근무 시간 외가 가장 적은 시간: 하루 종일</translation>
+    </message>
+    <message>
+        <source>%1. Left out, as they cannot show a time: %2</source>
+        <comment>the summary, then the labels of clocks</comment>
+        <translation>%1. 시각을 표시할 수 없어 제외된 시계: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between labels</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,15 @@
         <source>Outside working hours</source>
         <translation>Fora do horário de trabalho</translation>
     </message>
+    <message>
+        <source>No working days</source>
+        <comment>working hours set for no day of the week</comment>
+        <translation>Nenhum dia de trabalho</translation>
+    </message>
+    <message>
+        <source>No time: an offset of %1 hours is beyond ±24. Edit the clock to give one between −24 and 24</source>
+        <translation>Sem horário: uma diferença de %1 horas ultrapassa ±24. Edite o relógio e informe uma diferença entre −24 e 24</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -467,16 +476,6 @@ Mais informações em klemora(1).</translation>
         <translation>O formato de hora %1 em %2 não é nenhum de 0 a 3; os relógios mostram a data e a hora completas até que um formato seja escolhido com &quot;Configurar&quot; no menu</translation>
     </message>
     <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <comment>read_bool=&quot;x&quot; in FILE</comment>
-        <translation>%1 em %2 não é 0 nem 1; é considerado 0 (o nome do dia não é mostrado) e salvo assim</translation>
-    </message>
-    <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <comment>variable_size=&quot;x&quot; in FILE</comment>
-        <translation>%1 em %2 não é 0 nem 1; é considerado 0 (todos os relógios têm a largura do mais largo) e salvo assim</translation>
-    </message>
-    <message>
         <source>%1: the value &quot;%2&quot; in %3</source>
         <comment>ERROR: the value &quot;count&quot; in FILE</comment>
         <translation>%1: o valor &quot;%2&quot; em %3</translation>
@@ -497,11 +496,6 @@ Mais informações em klemora(1).</translation>
         <translation>%1: o valor &quot;%2&quot; do relógio %3 em %4. Esse relógio e os seguintes não são mostrados e permanecem no arquivo como estão: corrija o valor lá e inicie o Klemora novamente</translation>
     </message>
     <message>
-        <source>%1 of clock %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <comment>usedst=&quot;x&quot; of clock 2 in FILE</comment>
-        <translation>%1 do relógio %2 em %3 não é 0 nem 1; considera-se que o relógio não segue o horário de verão deste computador, e isso é salvo assim</translation>
-    </message>
-    <message>
         <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
         <translation>%1: o relógio %2 (&quot;%3&quot;) em %4. Os relógios depois dele permanecem no arquivo como estão e aparecerão na próxima inicialização; edite ou exclua este relógio</translation>
@@ -512,9 +506,46 @@ Mais informações em klemora(1).</translation>
         <translation>Os valores de horário de trabalho %1, %2 e %3 do relógio %4 em %5 não podem ser lidos (horários como 09:00, dias como 1,2,3,4,5 a partir de segunda-feira); o relógio segue o horário de trabalho habitual do seu local até que ele seja definido novamente em &quot;Planejar uma reunião&quot;. Os valores permanecem no arquivo como estão</translation>
     </message>
     <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside working hours are not shaded), and saved so</source>
-        <comment>shade_off_hours=&quot;x&quot; in FILE</comment>
-        <translation>%1 em %2 não é 0 nem 1; é considerado 0 (os relógios fora do horário de trabalho não são escurecidos) e salvo assim</translation>
+        <source>%1 in %2 is not 0 or 1; it is taken as %3 (%4) until the options are closed with Close, which writes 0 or 1</source>
+        <comment>read_bool=&quot;x&quot; in FILE; 1; the day name is shown</comment>
+        <translation>%1 em %2 não é 0 nem 1; é considerado %3 (%4) até que as opções sejam fechadas com “Fechar”, que grava 0 ou 1</translation>
+    </message>
+    <message>
+        <source>the day name is shown</source>
+        <translation>o nome do dia é mostrado</translation>
+    </message>
+    <message>
+        <source>the day name is not shown</source>
+        <translation>o nome do dia não é mostrado</translation>
+    </message>
+    <message>
+        <source>each clock is as wide as its own label</source>
+        <translation>cada relógio tem a largura do próprio rótulo</translation>
+    </message>
+    <message>
+        <source>every clock is as wide as the widest</source>
+        <translation>todos os relógios têm a largura do mais largo</translation>
+    </message>
+    <message>
+        <source>clocks outside working hours are shaded</source>
+        <translation>os relógios fora do horário de trabalho são escurecidos</translation>
+    </message>
+    <message>
+        <source>clocks outside working hours are not shaded</source>
+        <translation>os relógios fora do horário de trabalho não são escurecidos</translation>
+    </message>
+    <message>
+        <source>%1 of clock %2 in %3 is not 0 or 1; it is taken as %4 (%5)</source>
+        <comment>usedst=&quot;x&quot; of clock 2 in FILE; 1; the clock follows…</comment>
+        <translation>%1 do relógio %2 em %3 não é 0 nem 1; é considerado %4 (%5)</translation>
+    </message>
+    <message>
+        <source>the clock follows this computer&apos;s daylight saving time</source>
+        <translation>o relógio segue o horário de verão deste computador</translation>
+    </message>
+    <message>
+        <source>the clock does not follow this computer&apos;s daylight saving time</source>
+        <translation>o relógio não segue o horário de verão deste computador</translation>
     </message>
 </context>
 <context>
@@ -740,6 +771,11 @@ Mais informações em klemora(1).</translation>
         <source>&amp;Plan a Meeting...</source>
         <translation>Planejar uma &amp;reunião...</translation>
     </message>
+    <message>
+        <source>no time</source>
+        <comment>a clock&apos;s caption: the clock cannot show a time</comment>
+        <translation>sem horário</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>
@@ -800,10 +836,6 @@ Mais informações em klemora(1).</translation>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
         <source>Add clocks to the bar to plan a meeting across them.</source>
         <translation>Adicione relógios à barra para planejar uma reunião entre eles.</translation>
     </message>
@@ -834,6 +866,34 @@ Mais informações em klemora(1).</translation>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
         <translation>Não há nenhum horário neste dia em que todos estejam no trabalho. Menos relógios fora do horário de trabalho: %1, horário de %2</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <comment>closes the planner, keeping the moment shown</comment>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>%1 did not happen at %2: its clocks skipped the whole day.</source>
+        <comment>Friday, December 30, 2011; Apia</comment>
+        <translation>Em %2, o dia %1 não existiu: os relógios de lá pularam o dia inteiro.</translation>
+    </message>
+    <message>
+        <source>Everyone at work all day</source>
+        <translation>Todos estão no trabalho o dia todo</translation>
+    </message>
+    <message>
+        <source>No time on this day when everyone is at work. Fewest outside their working hours: all day</source>
+        <translation>Não há nenhum horário neste dia em que todos estejam no trabalho. Menos relógios fora do horário de trabalho: o dia todo</translation>
+    </message>
+    <message>
+        <source>%1. Left out, as they cannot show a time: %2</source>
+        <comment>the summary, then the labels of clocks</comment>
+        <translation>%1. Deixados de fora, pois não conseguem mostrar um horário: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between labels</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,15 @@
         <source>Outside working hours</source>
         <translation>Нерабочее время</translation>
     </message>
+    <message>
+        <source>No working days</source>
+        <comment>working hours set for no day of the week</comment>
+        <translation>Нет рабочих дней</translation>
+    </message>
+    <message>
+        <source>No time: an offset of %1 hours is beyond ±24. Edit the clock to give one between −24 and 24</source>
+        <translation>Нет времени: смещение %1 ч выходит за пределы ±24. Измените часы и укажите смещение от −24 до 24</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -470,16 +479,6 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <translation>Формат времени %1 в %2 не является числом от 0 до 3; часы показывают дату и время полностью, пока формат не будет выбран командой «Параметры» в меню</translation>
     </message>
     <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <comment>read_bool=&quot;x&quot; in FILE</comment>
-        <translation>Значение %1 в %2 не равно ни 0, ни 1; оно принимается равным 0 (день недели не показывается) и так и сохраняется</translation>
-    </message>
-    <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <comment>variable_size=&quot;x&quot; in FILE</comment>
-        <translation>Значение %1 в %2 не равно ни 0, ни 1; оно принимается равным 0 (все часы шириной с самые широкие) и так и сохраняется</translation>
-    </message>
-    <message>
         <source>%1: the value &quot;%2&quot; in %3</source>
         <comment>ERROR: the value &quot;count&quot; in FILE</comment>
         <translation>%1: значение &quot;%2&quot; в %3</translation>
@@ -500,11 +499,6 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <translation>%1: значение &quot;%2&quot; часов № %3 в %4. Эти часы и следующие за ними не показываются и остаются в файле как есть: исправьте там значение и снова запустите Klemora</translation>
     </message>
     <message>
-        <source>%1 of clock %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <comment>usedst=&quot;x&quot; of clock 2 in FILE</comment>
-        <translation>Значение %1 часов № %2 в %3 не равно ни 0, ни 1; считается, что часы не следуют летнему времени этого компьютера, и так и сохраняется</translation>
-    </message>
-    <message>
         <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
         <translation>%1: часы № %2 (&quot;%3&quot;) в %4. Следующие за ними часы остаются в файле как есть и появятся при следующем запуске; измените или удалите эти часы</translation>
@@ -515,9 +509,46 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <translation>Значения рабочего времени %1, %2 и %3 часов № %4 в %5 не удаётся прочитать (время в виде 09:00, дни в виде 1,2,3,4,5 начиная с понедельника); для часов действует обычное рабочее время их места, пока оно не будет снова задано в окне «Запланировать встречу». Значения остаются в файле как есть</translation>
     </message>
     <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside working hours are not shaded), and saved so</source>
-        <comment>shade_off_hours=&quot;x&quot; in FILE</comment>
-        <translation>Значение %1 в %2 не равно ни 0, ни 1; оно принимается равным 0 (часы в нерабочее время не затеняются) и так и сохраняется</translation>
+        <source>%1 in %2 is not 0 or 1; it is taken as %3 (%4) until the options are closed with Close, which writes 0 or 1</source>
+        <comment>read_bool=&quot;x&quot; in FILE; 1; the day name is shown</comment>
+        <translation>Значение %1 в %2 не равно ни 0, ни 1; оно принимается равным %3 (%4), пока параметры не будут закрыты кнопкой «Закрыть», которая запишет 0 или 1</translation>
+    </message>
+    <message>
+        <source>the day name is shown</source>
+        <translation>день недели показывается</translation>
+    </message>
+    <message>
+        <source>the day name is not shown</source>
+        <translation>день недели не показывается</translation>
+    </message>
+    <message>
+        <source>each clock is as wide as its own label</source>
+        <translation>ширина каждых часов равна ширине их надписи</translation>
+    </message>
+    <message>
+        <source>every clock is as wide as the widest</source>
+        <translation>все часы шириной с самые широкие</translation>
+    </message>
+    <message>
+        <source>clocks outside working hours are shaded</source>
+        <translation>часы в нерабочее время затеняются</translation>
+    </message>
+    <message>
+        <source>clocks outside working hours are not shaded</source>
+        <translation>часы в нерабочее время не затеняются</translation>
+    </message>
+    <message>
+        <source>%1 of clock %2 in %3 is not 0 or 1; it is taken as %4 (%5)</source>
+        <comment>usedst=&quot;x&quot; of clock 2 in FILE; 1; the clock follows…</comment>
+        <translation>Значение %1 часов № %2 в %3 не равно ни 0, ни 1; оно принимается равным %4 (%5)</translation>
+    </message>
+    <message>
+        <source>the clock follows this computer&apos;s daylight saving time</source>
+        <translation>часы следуют летнему времени этого компьютера</translation>
+    </message>
+    <message>
+        <source>the clock does not follow this computer&apos;s daylight saving time</source>
+        <translation>часы не следуют летнему времени этого компьютера</translation>
     </message>
 </context>
 <context>
@@ -746,6 +777,11 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <source>&amp;Plan a Meeting...</source>
         <translation>&amp;Запланировать встречу...</translation>
     </message>
+    <message>
+        <source>no time</source>
+        <comment>a clock&apos;s caption: the clock cannot show a time</comment>
+        <translation>нет времени</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>
@@ -806,10 +842,6 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <translation>&amp;Копировать</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
         <source>Add clocks to the bar to plan a meeting across them.</source>
         <translation>Добавьте часы на панель, чтобы спланировать встречу с учётом их времени.</translation>
     </message>
@@ -840,6 +872,34 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
         <translation>В этот день нет времени, когда все на работе. Меньше всего вне рабочего времени: %1 по часам %2</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <comment>closes the planner, keeping the moment shown</comment>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>%1 did not happen at %2: its clocks skipped the whole day.</source>
+        <comment>Friday, December 30, 2011; Apia</comment>
+        <translation>%1 — такого дня по часам %2 не было: они пропустили его целиком.</translation>
+    </message>
+    <message>
+        <source>Everyone at work all day</source>
+        <translation>Все на работе весь день</translation>
+    </message>
+    <message>
+        <source>No time on this day when everyone is at work. Fewest outside their working hours: all day</source>
+        <translation>В этот день нет времени, когда все на работе. Меньше всего вне рабочего времени: весь день</translation>
+    </message>
+    <message>
+        <source>%1. Left out, as they cannot show a time: %2</source>
+        <comment>the summary, then the labels of clocks</comment>
+        <translation>%1. Не учтены, так как не могут показать время: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between labels</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,15 @@
         <source>Outside working hours</source>
         <translation>非工作时间</translation>
     </message>
+    <message>
+        <source>No working days</source>
+        <comment>working hours set for no day of the week</comment>
+        <translation>无工作日</translation>
+    </message>
+    <message>
+        <source>No time: an offset of %1 hours is beyond ±24. Edit the clock to give one between −24 and 24</source>
+        <translation>无时间：%1 小时的偏移超出了 ±24。请编辑该时钟，输入 −24 至 24 之间的偏移</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -464,16 +473,6 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <translation>%2 中的时间格式 %1 不是 0 到 3 之间的值；在菜单中用“选项”选择格式之前，时钟将显示完整的日期和时间</translation>
     </message>
     <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (the day name is not shown), and saved so</source>
-        <comment>read_bool=&quot;x&quot; in FILE</comment>
-        <translation>%2 中的 %1 不是 0 或 1；将按 0 处理（不显示星期名称），并按此保存</translation>
-    </message>
-    <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (every clock is as wide as the widest), and saved so</source>
-        <comment>variable_size=&quot;x&quot; in FILE</comment>
-        <translation>%2 中的 %1 不是 0 或 1；将按 0 处理（所有时钟都与最宽的时钟同宽），并按此保存</translation>
-    </message>
-    <message>
         <source>%1: the value &quot;%2&quot; in %3</source>
         <comment>ERROR: the value &quot;count&quot; in FILE</comment>
         <translation>%1：%3 中的值“%2”</translation>
@@ -494,11 +493,6 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <translation>%1：%4 中第 %3 个时钟的值“%2”。该时钟及其后的时钟不会显示，并按原样保留在文件中：请在文件中修正该值，然后重新启动 Klemora</translation>
     </message>
     <message>
-        <source>%1 of clock %2 in %3 is not 0 or 1; the clock is taken as not following this computer&apos;s daylight saving time, and saved so</source>
-        <comment>usedst=&quot;x&quot; of clock 2 in FILE</comment>
-        <translation>%3 中第 %2 个时钟的 %1 不是 0 或 1；将视为该时钟不跟随本机的夏令时，并按此保存</translation>
-    </message>
-    <message>
         <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
         <translation>%1：%4 中第 %2 个时钟（“%3”）。其后的时钟按原样保留在文件中，并将在下次启动时显示；请编辑或删除此时钟</translation>
@@ -509,9 +503,46 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <translation>无法读取 %5 中第 %4 个时钟的工作时间 %1、%2 和 %3（时间应写作 09:00，星期应写作 1,2,3,4,5，从星期一算起）；在“安排会议”中重新设置之前，该时钟按其所在地的常规工作时间计算。这些值按原样保留在文件中</translation>
     </message>
     <message>
-        <source>%1 in %2 is not 0 or 1; it is taken as 0 (clocks outside working hours are not shaded), and saved so</source>
-        <comment>shade_off_hours=&quot;x&quot; in FILE</comment>
-        <translation>%2 中的 %1 不是 0 或 1；将按 0 处理（不淡化显示非工作时间的时钟），并按此保存</translation>
+        <source>%1 in %2 is not 0 or 1; it is taken as %3 (%4) until the options are closed with Close, which writes 0 or 1</source>
+        <comment>read_bool=&quot;x&quot; in FILE; 1; the day name is shown</comment>
+        <translation>%2 中的 %1 不是 0 或 1；在用“关闭”关闭选项并写入 0 或 1 之前，将按 %3 处理（%4）</translation>
+    </message>
+    <message>
+        <source>the day name is shown</source>
+        <translation>显示星期</translation>
+    </message>
+    <message>
+        <source>the day name is not shown</source>
+        <translation>不显示星期</translation>
+    </message>
+    <message>
+        <source>each clock is as wide as its own label</source>
+        <translation>每个时钟与其自身标签同宽</translation>
+    </message>
+    <message>
+        <source>every clock is as wide as the widest</source>
+        <translation>所有时钟都与最宽的时钟同宽</translation>
+    </message>
+    <message>
+        <source>clocks outside working hours are shaded</source>
+        <translation>淡化显示非工作时间的时钟</translation>
+    </message>
+    <message>
+        <source>clocks outside working hours are not shaded</source>
+        <translation>不淡化显示非工作时间的时钟</translation>
+    </message>
+    <message>
+        <source>%1 of clock %2 in %3 is not 0 or 1; it is taken as %4 (%5)</source>
+        <comment>usedst=&quot;x&quot; of clock 2 in FILE; 1; the clock follows…</comment>
+        <translation>%3 中第 %2 个时钟的 %1 不是 0 或 1；将按 %4 处理（%5）</translation>
+    </message>
+    <message>
+        <source>the clock follows this computer&apos;s daylight saving time</source>
+        <translation>该时钟跟随本机的夏令时</translation>
+    </message>
+    <message>
+        <source>the clock does not follow this computer&apos;s daylight saving time</source>
+        <translation>该时钟不跟随本机的夏令时</translation>
     </message>
 </context>
 <context>
@@ -734,6 +765,11 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <source>&amp;Plan a Meeting...</source>
         <translation>安排会议(&amp;P)...</translation>
     </message>
+    <message>
+        <source>no time</source>
+        <comment>a clock&apos;s caption: the clock cannot show a time</comment>
+        <translation>无时间</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>
@@ -794,10 +830,6 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <translation>复制(&amp;C)</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
         <source>Add clocks to the bar to plan a meeting across them.</source>
         <translation>请先在时钟栏中添加时钟，再据此安排会议。</translation>
     </message>
@@ -828,6 +860,34 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
         <translation>这一天没有所有人都在工作的时段。非工作时间最少的时段：%1（%2 时间）</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <comment>closes the planner, keeping the moment shown</comment>
+        <translation>关闭(&amp;L)</translation>
+    </message>
+    <message>
+        <source>%1 did not happen at %2: its clocks skipped the whole day.</source>
+        <comment>Friday, December 30, 2011; Apia</comment>
+        <translation>%2 没有 %1 这一天：当地时钟跳过了一整天。</translation>
+    </message>
+    <message>
+        <source>Everyone at work all day</source>
+        <translation>所有人全天都在工作</translation>
+    </message>
+    <message>
+        <source>No time on this day when everyone is at work. Fewest outside their working hours: all day</source>
+        <translation>这一天没有所有人都在工作的时段。非工作时间最少的时段：全天</translation>
+    </message>
+    <message>
+        <source>%1. Left out, as they cannot show a time: %2</source>
+        <comment>the summary, then the labels of clocks</comment>
+        <translation>%1。因无法显示时间而未计入的时钟：%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between labels</comment>
+        <translation>、</translation>
     </message>
 </context>
 <context>

@@ -81,11 +81,17 @@ QStringList MenuTexts(const QMenu* menu)
     return texts;
 }
 
-// What a control needs for its text, as the dialogs measure it.
+// What a control needs for its text, as the dialogs measure it: with the room its access key's
+// underline takes in a joined script.
 int Needed(QWidget* w)
 {
     if (auto* push = qobject_cast<QPushButton*>(w))
-        return QFontMetrics(push->font()).horizontalAdvance(push->text()) + 12;
+        return QFontMetrics(push->font()).horizontalAdvance(push->text()) + 12 +
+               TForm::AccessKeyRoom(push->font(), push->text());
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->sizeHint().width() + TForm::AccessKeyRoom(label->font(), label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->sizeHint().width() + TForm::AccessKeyRoom(button->font(), button->text());
     return w->sizeHint().width();
 }
 
@@ -222,7 +228,7 @@ void LanguagesTest::everyLanguage()
     QVERIFY(about.Label2->text() != QLatin1String("World clocks for your desktop"));
     QVERIFY2(Clipped(&about).isEmpty(), qPrintable(Clipped(&about)));
     const ShownMoment now;
-    TTimeAtForm timeAt(nullptr, *MainFormTest::Clocks(form)[0], now);
+    TTimeAtForm timeAt(nullptr, *MainFormTest::Clocks(form)[0], now, 0);
     QVERIFY2(Clipped(&timeAt).isEmpty(), qPrintable(Clipped(&timeAt)));
     // A clock's tooltip too.
     QVERIFY(

@@ -91,6 +91,9 @@ private slots:
     void shadedOutsideWorkingHours_data();
     void shadedOutsideWorkingHours();
     void plannerShowsAColumnOnTheBar();
+    void storedWorkingHoursKeptAsWritten_data();
+    void storedWorkingHoursKeptAsWritten();
+    void shiftTextRepaintedWhole();
 
 private:
     static int Measured(const QString& text, const QWidget* w)
@@ -239,9 +242,9 @@ void MainFormTest::failureStopsAtThatClock()
     } catch (const EConvertError& e) {
         QCOMPARE(WithoutIsolates(e.Message()), TooFar(2, "B", "24"));
     }
-    // That clock keeps its caption; the others go on.
+    // That clock says it has no time; the others go on.
     QCOMPARE(Clock(0).Button->Caption(), QStringLiteral("A : 14:03:23"));
-    QCOMPARE(Clock(1).Button->Caption(), QStringLiteral("B : 15:03:22"));
+    QCOMPARE(Clock(1).Button->Caption(), QStringLiteral("B : no time"));
     QCOMPARE(Clock(2).Button->Caption(), QStringLiteral("C : 16:03:23"));
 }
 
@@ -1273,7 +1276,7 @@ void MainFormTest::plannerShowsAColumnOnTheBar()
         auto* planner = Form->findChild<TPlannerForm*>();
         QVERIFY(planner);
         const auto close = qScopeGuard([planner] { planner->done(TForm::mrOk); });
-        QVERIFY2(planner->Summary().contains(QStringLiteral("6:00 AM–2:00 PM")),
+        QVERIFY2(planner->Summary().contains(QStringLiteral("6:00–14:00")),
                  qPrintable(planner->Summary()));
         // San Francisco's day: its 7:00 is London's 15:00.
         planner->ChooseColumn(7);
@@ -1288,6 +1291,89 @@ void MainFormTest::plannerShowsAColumnOnTheBar()
     QMetaObject::invokeMethod(Form, "PlanMeeting1Click");
     QVERIFY(ran);
     QCOMPARE(Form->Shift(), (15 * 60 - (14 * 60 + 3)) * 60000LL);
+}
+
+void MainFormTest::storedWorkingHoursKeptAsWritten_data()
+{
+    // Working hours as a hand wrote them: what reads stays as written through a save of an
+    // unrelated change and through the editor taken untouched; what does not read is told,
+    // and stays too.
+    QTest::addColumn<QByteArray>("hours");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("a signed start") << QByteArray("work_start=-0:30\nwork_end=17:00\n") << true;
+    QTest::newRow("a plus sign") << QByteArray("work_start=+9:00\nwork_end=17:00\n") << true;
+    QTest::newRow("days repeated, out of order")
+        << QByteArray("work_start=9:00\nwork_end=17:00\nwork_days=5,4,3,2,1,1\n") << false;
+    QTest::newRow("from the day's end")
+        << QByteArray("work_start=24:00\nwork_end=09:00\n") << false;
+    QTest::newRow("the whole day") << QByteArray("work_start=00:00\nwork_end=24:00\n") << false;
+}
+
+void MainFormTest::storedWorkingHoursKeptAsWritten()
+{
+    QFETCH(QByteArray, hours);
+    QFETCH(bool, told);
+    delete Form;
+    QByteArray clock = "[button1]\ncaption=London\noffset=0\nusedst=0\n" + hours;
+    if (!hours.contains("work_days"))
+        clock += "work_days=1,2,3,4,5\n";
+    WriteConfig("[General]\ncount=1\n\n" + clock + "zone=Europe/London\n");
+    Platform->Errors.Shown.clear();
+    Form = new TMainForm;
+    QCOMPARE(Platform->Errors.Shown.size(), told ? 1 : 0);
+    Form->AddClock(QStringLiteral("Rio"), false, -3, QStringLiteral("America/Sao_Paulo"));
+    Form->ClocksChangedSave();
+    const QByteArray saved = ReadConfig();
+    for (const QByteArray& line : hours.split('\n'))
+        QVERIFY2(saved.contains(line + '\n'), saved.constData());
+    bool edited = false;
+    QTimer::singleShot(0, Form, [&] {
+        auto* planner = Form->findChild<TPlannerForm*>();
+        QVERIFY(planner);
+        const auto close = qScopeGuard([planner] { planner->done(TForm::mrOk); });
+        QTimer::singleShot(0, planner, [&] {
+            auto* editor = qobject_cast<TWorkHoursForm*>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            editor->OkButton->click();
+            edited = true;
+        });
+        planner->HoursButton->click();
+    });
+    QMetaObject::invokeMethod(Form, "PlanMeeting1Click");
+    QVERIFY(edited);
+    QCOMPARE(ReadConfig(), saved);
+}
+
+void MainFormTest::shiftTextRepaintedWhole()
+{
+    // The menu button's "+1 d 1:00" becoming "+2 d 1:00" is drawn whole, as a button given that
+    // text afresh.
+    QRegion painted;
+    struct Recorder : QObject
+    {
+        QRegion* Into = nullptr;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                *Into += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } recorder;
+    recorder.Into = &painted;
+    QVERIFY(QTest::qWaitForWindowExposed(Form));
+    constexpr std::int64_t Day = 86400000, Hour = 3600000;
+    Form->SetShift(Day + Hour);
+    QCoreApplication::processEvents();
+    Form->MenuButton->installEventFilter(&recorder);
+    Form->SetShift(2 * Day + Hour);
+    QTRY_VERIFY(!painted.isEmpty());
+    QCOMPARE(painted.boundingRect(), Form->MenuButton->rect());
+    TSpeedButton fresh(Form);
+    fresh.resize(Form->MenuButton->size());
+    fresh.SetCaption(Form->MenuButton->Caption());
+    QCOMPARE(Form->MenuButton->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             fresh.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    Form->MenuButton->removeEventFilter(&recorder);
 }
 
 #include "tst_mainform.moc"

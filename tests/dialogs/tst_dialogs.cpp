@@ -1,5 +1,6 @@
 #include "about.h"
 #include "clock.h"
+#include "clockinfo.h"
 #include "config.h"
 #include "errors.h"
 #include "fakes.h"
@@ -112,6 +113,7 @@ private slots:
     void labelTooLongRefused();
     void timeAt_data();
     void timeAt();
+    void timeAtSteps_data();
     void timeAtSteps();
     void configFormFocusAndTabs_data();
     void configFormFocusAndTabs();
@@ -121,9 +123,16 @@ private slots:
     void aboutBoxCloses();
     void workingHoursForm_data();
     void workingHoursForm();
+    void workingHoursUntouched_data();
+    void workingHoursUntouched();
     void plannerReadsRightToLeft();
     void plannerWithClocksThatCannotTell();
     void plannerWithAHugeLabel();
+    void plannerEdges_data();
+    void plannerEdges();
+    void plannerKeys();
+    void plannerSummaries_data();
+    void plannerSummaries();
 
 private:
     FakePlatform* Platform = nullptr;
@@ -580,7 +589,7 @@ void DialogsTest::timeAt()
     ShownMoment shown;
     shown.SetShift(3600000);
     // The form begins at the time shown, at the clock.
-    TTimeAtForm form(nullptr, clock, shown);
+    TTimeAtForm form(nullptr, clock, shown, 0);
     QCOMPARE(WithoutIsolates(form.PlaceLabel->text()), QStringLiteral("At New York:"));
     QCOMPARE(ReadTypedTime(form.TimeEdit->text(), QLocale()), QTime(8, 0));
     QCOMPARE(ReadTypedDate(form.DateEdit->text(), QLocale(), QDate(2026, 3, 7)), QDate(2026, 3, 7));
@@ -622,20 +631,63 @@ void DialogsTest::timeAt()
              qPrintable(boxes.join(u'|')));
 }
 
+void DialogsTest::timeAtSteps_data()
+{
+    // Up and Down move the moment a quarter of an hour, as a notch of the wheel does: first to
+    // the quarter, across midnight with the date, across a change of the clock's offset.
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QDateTime>("stepped"); // the clock's date and time then
+    const auto local = [](int d, int h, int m) {
+        return QDateTime(QDate(2026, 3, d), QTime(h, m), QTimeZone::utc());
+    };
+    QTest::newRow("up") << ""
+                        << "12:00" << QDate(2026, 3, 7) << int(Qt::Key_Up) << local(7, 12, 15);
+    QTest::newRow("up over midnight")
+        << ""
+        << "23:45" << QDate(2026, 3, 7) << int(Qt::Key_Up) << local(8, 0, 0);
+    QTest::newRow("down over midnight")
+        << ""
+        << "0:00" << QDate(2026, 3, 8) << int(Qt::Key_Down) << local(7, 23, 45);
+    QTest::newRow("down to the quarter")
+        << ""
+        << "9:07" << QDate(2026, 3, 7) << int(Qt::Key_Down) << local(7, 9, 0);
+    QTest::newRow("up to the quarter")
+        << ""
+        << "9:07" << QDate(2026, 3, 7) << int(Qt::Key_Up) << local(7, 9, 15);
+    QTest::newRow("up over the hour New York skips")
+        << "America/New_York"
+        << "1:45" << QDate(2026, 3, 8) << int(Qt::Key_Up) << local(8, 3, 0);
+}
+
 void DialogsTest::timeAtSteps()
 {
-    // Up and Down turn the time a quarter of an hour, the date a day.
+    QFETCH(QString, zone);
+    QFETCH(QString, time);
+    QFETCH(QDate, date);
+    QFETCH(int, key);
+    QFETCH(QDateTime, stepped);
     Platform->Clock.Set(2026, 3, 7, 12, 0, 0);
     TTimeButton clock;
-    clock.Caption = QStringLiteral("UTC");
+    clock.Caption = QStringLiteral("Here");
+    clock.Zone = zone;
     ShownMoment shown;
-    TTimeAtForm form(nullptr, clock, shown);
-    QCOMPARE(form.TimeEdit->text(), QStringLiteral("12:00"));
-    QTest::keyClick(form.TimeEdit, Qt::Key_Up);
-    QTest::keyClick(form.TimeEdit, Qt::Key_Up);
-    QCOMPARE(form.TimeEdit->text(), QStringLiteral("12:30"));
+    TTimeAtForm form(nullptr, clock, shown, 0);
+    form.TimeEdit->setText(time);
+    form.DateEdit->setText(QLocale().toString(date, QLocale::ShortFormat));
+    QTest::keyClick(form.TimeEdit, Qt::Key(key));
+    const QDateTime shownThere(
+        ReadTypedDate(form.DateEdit->text(), QLocale(), date).value_or(QDate()),
+        ReadTypedTime(form.TimeEdit->text(), QLocale()).value_or(QTime()), QTimeZone::utc());
+    QCOMPARE(shownThere, stepped);
+    // OK takes that moment: the bar shows what the dialog did.
+    QCOMPARE(Run(form, [&] { form.OkButton->click(); }), TForm::mrOk);
+    QCOMPARE(form.Moment(), MomentOfClockTime(clock, stepped.toMSecsSinceEpoch()).UtcMs);
+    // The date field steps a day.
     QTest::keyClick(form.DateEdit, Qt::Key_Down);
-    QCOMPARE(ReadTypedDate(form.DateEdit->text(), QLocale(), QDate(2026, 3, 7)), QDate(2026, 3, 6));
+    QCOMPARE(ReadTypedDate(form.DateEdit->text(), QLocale(), date), stepped.date().addDays(-1));
 }
 
 void DialogsTest::configFormFocusAndTabs_data()
@@ -755,7 +807,6 @@ void DialogsTest::aboutBoxCloses()
     QCOMPARE(result == 1, closes);
 }
 
-QTEST_MAIN(DialogsTest)
 void DialogsTest::workingHoursForm_data()
 {
     QTest::addColumn<QString>("locale");
@@ -777,7 +828,7 @@ void DialogsTest::workingHoursForm()
     TTimeButton clock;
     clock.Caption = QStringLiteral("Cairo");
     clock.Zone = QStringLiteral("Africa/Cairo");
-    TWorkHoursForm form(nullptr, clock);
+    TWorkHoursForm form(nullptr, clock, 0);
     QCOMPARE(int(form.DayBoxes.size()), 7);
     QCOMPARE(form.DayBoxes.front()->objectName(), QStringLiteral("Day%1").arg(firstDay));
     const auto box = [&](int day) {
@@ -809,7 +860,7 @@ void DialogsTest::workingHoursForm()
     QCOMPARE(form.Hours()->EndMinutes, 16 * 60);
     QCOMPARE(form.Hours()->Days, (std::array<bool, 7>{true, true, true, true, true, false, true}));
     // The usual hours again: none of the clock's own.
-    TWorkHoursForm usual(nullptr, clock);
+    TWorkHoursForm usual(nullptr, clock, 0);
     QCOMPARE(Run(usual,
                  [&] {
                      usual.StartEdit->setText(QStringLiteral("7:00"));
@@ -819,6 +870,53 @@ void DialogsTest::workingHoursForm()
              TForm::mrOk);
     QVERIFY(!usual.Hours());
 }
+
+void DialogsTest::workingHoursUntouched_data()
+{
+    // What the editor shows of a clock's own hours comes back as it was when OK is taken
+    // untouched, 24:00 (the day's end) as a start and as an end among them; typed, it reads.
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("startText");
+    QTest::addColumn<QString>("endText");
+    QTest::newRow("the whole day") << 0 << 24 * 60 << "0:00"
+                                   << "24:00";
+    QTest::newRow("from the day's end, over midnight") << 24 * 60 << 9 * 60 << "24:00"
+                                                       << "9:00";
+    QTest::newRow("a minute past the quarter") << 9 * 60 + 7 << 17 * 60 << "9:07"
+                                               << "17:00";
+}
+
+void DialogsTest::workingHoursUntouched()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, startText);
+    QFETCH(QString, endText);
+    TTimeButton clock;
+    clock.Caption = QStringLiteral("London");
+    clock.Zone = QStringLiteral("Europe/London");
+    clock.Work = WorkingHours{start, end, {true, true, true, true, true, false, false}};
+    TWorkHoursForm form(nullptr, clock, 0);
+    QCOMPARE(form.StartEdit->text(), startText);
+    QCOMPARE(form.EndEdit->text(), endText);
+    QCOMPARE(Run(form, [&] { form.OkButton->click(); }), TForm::mrOk);
+    QVERIFY(!form.Changed());
+    QCOMPARE(form.Hours(), clock.Work);
+    // Typed anew, the same texts read as the same hours.
+    TWorkHoursForm typed(nullptr, clock, 0);
+    QCOMPARE(Run(typed,
+                 [&] {
+                     typed.StartEdit->setText(QStringLiteral("1"));
+                     typed.StartEdit->setText(startText);
+                     typed.EndEdit->setText(endText.toUpper());
+                     typed.OkButton->click();
+                 }),
+             TForm::mrOk);
+    QCOMPARE(typed.Hours(), clock.Work);
+}
+
+QTEST_MAIN(DialogsTest)
 
 void DialogsTest::plannerReadsRightToLeft()
 {
@@ -841,8 +939,7 @@ void DialogsTest::plannerReadsRightToLeft()
     const QString cell = form.HoursTable->model()
                              ->data(form.HoursTable->model()->index(1, 0), Qt::AccessibleTextRole)
                              .toString();
-    QVERIFY2(cell.startsWith(QStringLiteral("Tokyo, Wed 9:00 AM, working hours")),
-             qPrintable(cell));
+    QVERIFY2(cell.startsWith(QStringLiteral("Tokyo, Wed 9:00, working hours")), qPrintable(cell));
     QCOMPARE(Run(form,
                  [&] {
                      const int first = form.HoursTable->columnViewportPosition(0);
@@ -923,6 +1020,181 @@ void DialogsTest::plannerWithAHugeLabel()
                      form.done(TForm::mrOk);
                  }),
              TForm::mrOk);
+}
+
+void DialogsTest::plannerEdges_data()
+{
+    // At the last day the planner can show (a week ahead) and the first (a week back), a column
+    // beyond the range is chosen by End, Home or a click: the bar stays at its edge, the column
+    // with it, and Copy and Return take what the bar shows.
+    QTest::addColumn<int>("days"); // from today, by Next Day or Previous Day
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"End", "click"})
+        QTest::addRow("a week ahead, %s", how) << 7 << how;
+    for (const char* how : {"Home", "click"})
+        QTest::addRow("a week back, %s", how) << -7 << how;
+}
+
+void DialogsTest::plannerEdges()
+{
+    QFETCH(int, days);
+    QFETCH(QString, how);
+    Platform->Clock.Set(2026, 12, 16, 12, 0, 0);
+    TTimeButton london, tokyo;
+    london.Caption = QStringLiteral("London");
+    london.Zone = QStringLiteral("Europe/London");
+    tokyo.Caption = QStringLiteral("Tokyo");
+    tokyo.Zone = QStringLiteral("Asia/Tokyo");
+    ShownMoment shown;
+    TPlannerForm form(nullptr, {&london, &tokyo}, shown, 1);
+    const std::int64_t edge = days > 0 ? ShownMoment::MostShiftMs : -ShownMoment::MostShiftMs;
+    QCOMPARE(
+        Run(form,
+            [&] {
+                QPushButton* step = days > 0 ? form.NextButton : form.PreviousButton;
+                for (int d = 0; d < std::abs(days); ++d)
+                    step->click();
+                QVERIFY(!step->isEnabled());
+                // The column of 12:00 at London, now's time of day, a week away.
+                QCOMPARE(shown.ShiftMs(), edge);
+                QCOMPARE(form.HoursTable->currentIndex().column(), 12);
+                const int beyond = days > 0 ? 20 : 3;
+                if (how == QLatin1String("click")) {
+                    QTest::mouseClick(
+                        form.HoursTable->viewport(), Qt::LeftButton, {},
+                        form.HoursTable->visualRect(form.HoursTable->model()->index(0, beyond))
+                            .center());
+                } else {
+                    form.HoursTable->setFocus();
+                    QTest::keyClick(form.HoursTable,
+                                    how == QLatin1String("End") ? Qt::Key_End : Qt::Key_Home);
+                }
+                QCOMPARE(shown.ShiftMs(), edge);
+                QCOMPARE(form.HoursTable->currentIndex().column(), form.Day().ColumnAt(shown.At()));
+                QCOMPARE(form.CopiedText(),
+                         TimeLines({&london, &tokyo}, Platform->Locale.Settings(), shown.At(), 1));
+                QVERIFY2(form.CopiedText().startsWith(QStringLiteral("London: ")) &&
+                             form.CopiedText().contains(QStringLiteral(" 12:00 ")),
+                         qPrintable(form.CopiedText()));
+                form.HoursTable->setFocus();
+                QTest::keyClick(form.HoursTable, Qt::Key_Return);
+            }),
+        TForm::mrOk);
+    QCOMPARE(shown.ShiftMs(), edge);
+}
+
+void DialogsTest::plannerKeys()
+{
+    // Tab leaves the table; Previous and Next Day keep the time of day at the first clock (a
+    // 23-hour day has its last column at 23:00); End after a change of day goes to the day's
+    // end; Escape puts the bar back where it was, Return keeps the moment.
+    Platform->Clock.Set(2026, 3, 7, 17, 0, 0); // 12:00 in New York, the day before its change
+    TTimeButton york;
+    york.Caption = QStringLiteral("New York");
+    york.Zone = QStringLiteral("America/New_York");
+    ShownMoment shown;
+    TPlannerForm form(nullptr, {&york}, shown, 1);
+    QCOMPARE(form.CloseButton->text(), QStringLiteral("C&lose"));
+    QCOMPARE(Run(form,
+                 [&] {
+                     QCOMPARE(form.focusWidget(), form.HoursTable);
+                     QTest::keyClick(form.HoursTable, Qt::Key_Tab);
+                     QVERIFY(form.focusWidget() != form.HoursTable);
+                     QVERIFY(shown.IsNow());
+                     form.ChooseColumn(23);
+                     form.NextButton->click();
+                     QCOMPARE(form.Day().Columns(), 23);
+                     QCOMPARE(form.HoursTable->currentIndex().column(), 22);
+                     QVERIFY2(WithoutIsolates(ClockDescription(york, Platform->Locale.Settings(), 1,
+                                                               shown.At()))
+                                  .startsWith(QStringLiteral("Sunday, March 8, 2026")),
+                              "");
+                     form.ChooseColumn(8); // 9:00, past the hour the clocks skipped
+                     form.PreviousButton->click();
+                     QCOMPARE(form.HoursTable->currentIndex().column(), 9);
+                     form.NextButton->click();
+                     form.HoursTable->setFocus();
+                     QTest::keyClick(form.HoursTable, Qt::Key_End);
+                     QCOMPARE(form.HoursTable->currentIndex().column(), 22);
+                     QVERIFY(!shown.IsNow());
+                     QTest::keyClick(form.HoursTable, Qt::Key_Escape);
+                 }),
+             TForm::mrCancel);
+    QVERIFY(shown.IsNow());
+    // Opened on a bar turned ahead, closed by its close box: back there.
+    shown.SetShift(3 * 3600000);
+    TPlannerForm again(nullptr, {&york}, shown, 1);
+    QCOMPARE(Run(again,
+                 [&] {
+                     again.ChooseColumn(2);
+                     again.close();
+                 }),
+             TForm::mrCancel);
+    QCOMPARE(shown.ShiftMs(), 3 * 3600000);
+}
+
+void DialogsTest::plannerSummaries_data()
+{
+    // What the summary tells, in the bar's clock: a stretch, the whole day, the clocks left
+    // out, a day a zone skipped.
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QStringList>("zones");
+    QTest::addColumn<int>("timeFormat");
+    QTest::addColumn<QString>("summary");
+    const auto at = [](int y, int m, int d) {
+        return QDateTime(QDate(y, m, d), QTime(12, 0), QTimeZone::utc());
+    };
+    QTest::newRow("a stretch, 24-hour")
+        << at(2026, 12, 16) << QStringList{"Europe/London", "America/New_York"} << 1
+        << "Everyone at work: 14:00–17:00 London";
+    QTest::newRow("a stretch, 12-hour")
+        << at(2026, 12, 16) << QStringList{"Europe/London", "America/New_York"} << 3
+        << "Everyone at work: 2:00 PM–5:00 PM London";
+    QTest::newRow("a weekend: all day")
+        << at(2026, 12, 19) << QStringList{"Europe/London", "America/New_York"} << 1
+        << "No time on this day when everyone is at work. Fewest outside their working hours: "
+           "all day";
+    QTest::newRow("a clock left out")
+        << at(2026, 12, 16) << QStringList{"Europe/London", "far"} << 1
+        << "Everyone at work: 9:00–17:00 London. Left out, as they cannot show a time: far";
+    QTest::newRow("a day Apia skipped")
+        << QDateTime(QDate(2011, 12, 29), QTime(12, 0), QTimeZone::utc())
+        << QStringList{"Pacific/Apia"} << 1
+        << "Friday, December 30, 2011 did not happen at Pacific/Apia: its clocks skipped the "
+           "whole day.";
+}
+
+void DialogsTest::plannerSummaries()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QStringList, zones);
+    QFETCH(int, timeFormat);
+    QFETCH(QString, summary);
+    Platform->Clock.Now = now.toMSecsSinceEpoch();
+    std::vector<TTimeButton> clocks(zones.size());
+    std::vector<TTimeButton*> list;
+    for (qsizetype i = 0; i < zones.size(); ++i) {
+        TTimeButton& clock = clocks[std::size_t(i)];
+        if (zones[i] == QLatin1String("far")) {
+            clock.Caption = zones[i];
+            clock.Offset = 30;
+        } else {
+            clock.Caption = zones[i].section(u'/', -1).replace(u'_', u' ');
+            clock.Zone = zones[i];
+        }
+        list.push_back(&clock);
+    }
+    if (zones.front() == QLatin1String("Pacific/Apia"))
+        clocks.front().Caption = zones.front();
+    ShownMoment shown;
+    TPlannerForm form(nullptr, list, shown, timeFormat);
+    if (zones.front() == QLatin1String("Pacific/Apia")) {
+        // 29 December 2011 at Apia, then the next day: it never came.
+        QVERIFY(form.ShowDay(QDate(2011, 12, 30)));
+        QVERIFY(form.Day().Skipped);
+        QCOMPARE(form.Day().Columns(), 0);
+    }
+    QCOMPARE(WithoutIsolates(form.Summary()), summary);
 }
 
 #include "tst_dialogs.moc"

@@ -74,7 +74,9 @@ void ClockInfoTest::description_data()
         << "Thursday, December 17, 2026\nNight\nUTC+14 (the time zone Mars/Olympus is not known on "
            "this computer)\n8 h 30 min ahead";
     QTest::newRow("offset beyond a day")
-        << "" << 30.0f << false << false << "UTC+30\nInvalid argument to time encode";
+        << "" << 30.0f << false << false
+        << "UTC+30\nNo time: an offset of 30 hours is beyond \u00B124. Edit the clock to give one "
+           "between \u221224 and 24";
 }
 
 void ClockInfoTest::description()
@@ -91,7 +93,8 @@ void ClockInfoTest::description()
     clock.Zone = zone;
     clock.Offset = offset;
     clock.UseDst = useDst;
-    QCOMPARE(WithoutIsolates(ClockDescription(clock, platform.Locale.Settings())), told);
+    // Times in the 12-hour clock (time format 3), as the locale writes it.
+    QCOMPARE(WithoutIsolates(ClockDescription(clock, platform.Locale.Settings(), 3)), told);
 }
 
 void ClockInfoTest::names_data()
@@ -151,12 +154,26 @@ void ClockInfoTest::localeTimes()
     const LocaleSettings& settings = platform.Locale.Settings();
     QCOMPARE(FormatDateTime(settings.ShortTimeFormat, EncodeTime(14, 5, 0, 0), settings),
              afternoon);
+    // Told outside the captions, times follow the bar's clock, in the locale's words: the
+    // afternoon's word where the locale puts it in the 12-hour clock, none in the 24-hour one.
+    const auto at = [&](int timeFormat) {
+        return FormatDateTime(ClockTimePattern(timeFormat, settings), EncodeTime(14, 5, 0, 0),
+                              settings);
+    };
+    QVERIFY2(at(3).contains(qt.pmText()) && at(3).contains(u'2') && !at(3).contains(u"14"),
+             qPrintable(at(3)));
+    QVERIFY2(at(3).startsWith(qt.pmText()) == periodFirst, qPrintable(at(3)));
+    QVERIFY2(at(1).contains(u"14") && !at(1).contains(qt.pmText()), qPrintable(at(1)));
     platform.Clock.Set(2026, 12, 16, 12, 0, 0);
     TTimeButton clock;
     clock.Zone = QStringLiteral("Europe/London");
-    const QString told = ClockDescription(clock, settings);
-    const QString change = QStringLiteral(" at ") + qt.toString(QTime(1, 0), format);
-    QVERIFY2(told.contains(change + u'\n'), qPrintable(told));
+    for (const int timeFormat : {1, 3}) {
+        const QString told = WithoutIsolates(ClockDescription(clock, settings, timeFormat));
+        const QString change =
+            QStringLiteral(" at ") + FormatDateTime(ClockTimePattern(timeFormat, settings),
+                                                    EncodeTime(1, 0, 0, 0), settings);
+        QVERIFY2(told.contains(change + u'\n'), qPrintable(told));
+    }
 }
 
 void ClockInfoTest::shiftTexts_data()

@@ -187,13 +187,18 @@ void SunTest::toldInTheTooltip()
     QFETCH(QString, line);
     FakePlatform platform;
     platform.Clock.Now = now.toMSecsSinceEpoch();
-    if (QTest::currentDataTag() == QLatin1String("seconds left out"))
+    // The 12-hour clock; the 24-hour one of the C locale where it would have seconds.
+    int timeFormat = 3;
+    if (QTest::currentDataTag() == QLatin1String("seconds left out")) {
         platform.Locale.Mutable() = LocaleSettingsFrom(QLocale::c());
+        timeFormat = 1;
+    }
     TTimeButton clock;
     clock.Zone = zone;
     if (city != GeoPoint{})
         clock.Place = city;
-    const QString told = ClockDescription(clock, platform.Locale.Settings());
+    const QString told =
+        WithoutIsolates(ClockDescription(clock, platform.Locale.Settings(), timeFormat));
     QVERIFY2(told.endsWith(u'\n' + line), qPrintable(told));
 }
 
@@ -206,10 +211,10 @@ void SunTest::noSunriseOfAnotherPlace()
     TTimeButton clock;
     clock.Zone = QStringLiteral("America/Los_Angeles");
     QVERIFY(
-        ClockDescription(clock, platform.Locale.Settings()).contains(QStringLiteral("Sunrise")));
+        ClockDescription(clock, platform.Locale.Settings(), 3).contains(QStringLiteral("Sunrise")));
     clock.PlaceAsStored = std::pair{QStringLiteral("47,6"), QStringLiteral("west")};
-    QVERIFY(
-        !ClockDescription(clock, platform.Locale.Settings()).contains(QStringLiteral("Sunrise")));
+    QVERIFY(!ClockDescription(clock, platform.Locale.Settings(), 3)
+                 .contains(QStringLiteral("Sunrise")));
 }
 
 void SunTest::nearThePoles_data()
