@@ -101,10 +101,6 @@ void PlacesTest::firstFound_data()
                              << "";
     // An abbreviation typed whole comes before places that merely begin with its letters; older
     // names of zones are found as well.
-    QTest::newRow("CET before Cetinje")
-        << "en"
-        << "CET"
-        << "Europe/Berlin \u2014 Central European Standard Time (CET)";
     QTest::newRow("an older name") << "en"
                                    << "US/Eastern"
                                    << "America/New_York \u2014 Eastern Standard Time (EST)";
@@ -135,6 +131,16 @@ void PlacesTest::abbreviationsBeforeCities()
         first << found[i].Zone;
     first.sort();
     QCOMPARE(first, (QStringList{"Asia/Jerusalem", "Asia/Kolkata", "Europe/Dublin"}));
+    // "CET" is the zone of much of Europe: zones first, Cetinje (a town of Montenegro) after.
+    const QList<PlaceEntry> cet = Index(QStringLiteral("en")).Find(QStringLiteral("CET"), 40);
+    QVERIFY(!cet.isEmpty());
+    QCOMPARE(cet.front().Kind, PlaceKind::Zone);
+    QVERIFY2(cet.front().Text.endsWith(QStringLiteral("(CET)")), qPrintable(cet.front().Text));
+    const auto cetinje = std::find_if(cet.cbegin(), cet.cend(), [](const PlaceEntry& place) {
+        return place.Name.startsWith(QStringLiteral("Cetinje"));
+    });
+    QVERIFY(std::all_of(cet.cbegin(), cetinje,
+                        [](const PlaceEntry& place) { return place.Kind != PlaceKind::City; }));
 }
 
 void PlacesTest::foundHoweverSpelt_data()
