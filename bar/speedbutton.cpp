@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -162,6 +163,59 @@ private:
 };
 
 } // namespace
+
+namespace {
+
+double Linear(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double Encoded(double linear)
+{
+    linear = std::clamp(linear, 0.0, 1.0);
+    return linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+}
+
+// The colour with its luminance scaled, its hue kept: each channel scaled in linear light.
+QColor ScaledLuminance(const QColor& colour, double factor)
+{
+    return QColor::fromRgbF(float(Encoded(Linear(colour.redF()) * factor)),
+                            float(Encoded(Linear(colour.greenF()) * factor)),
+                            float(Encoded(Linear(colour.blueF()) * factor)), colour.alphaF());
+}
+
+} // namespace
+
+double RelativeLuminance(const QColor& colour)
+{
+    const QColor c = colour.toRgb();
+    return 0.2126 * Linear(c.redF()) + 0.7152 * Linear(c.greenF()) + 0.0722 * Linear(c.blueF());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+ButtonColours ButtonColoursFor(const QPalette& palette, bool shaded)
+{
+    ButtonColours colours{palette.color(QPalette::Active, QPalette::Button),
+                          palette.color(QPalette::Active, QPalette::ButtonText)};
+    if (!shaded)
+        return colours;
+    const bool lightFace = RelativeLuminance(colours.Face) > RelativeLuminance(colours.Text);
+    QColor& lighter = lightFace ? colours.Face : colours.Text;
+    const QColor& darker = lightFace ? colours.Text : colours.Face;
+    // 40 % less luminance, but never below what keeps 4.5:1 against the other.
+    const double least = 4.5 * (RelativeLuminance(darker) + 0.05) - 0.05;
+    const double own = RelativeLuminance(lighter);
+    const double wanted = std::max(own * 0.6, least);
+    if (own > 0 && wanted < own)
+        lighter = ScaledLuminance(lighter, wanted / own);
+    return colours;
+}
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent)
 {
@@ -369,6 +423,7 @@ void TSpeedButton::SetDimmed(bool dimmed)
     if (dimmed == FDimmed)
         return;
     FDimmed = dimmed;
+    FFace = QPixmap();
     update();
 }
 
@@ -385,6 +440,7 @@ void TSpeedButton::paintEvent(QPaintEvent* event)
         QPainter face(&FFace);
         QStyleOptionButton option;
         option.initFrom(this);
+        option.palette.setColor(QPalette::Button, ButtonColoursFor(palette(), FDimmed).Face);
         option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
         style()->drawControl(QStyle::CE_PushButtonBevel, &option, &face, this);
         FFaceDown = isDown();
@@ -396,8 +452,7 @@ void TSpeedButton::paintEvent(QPaintEvent* event)
     if (FLayoutRatio != devicePixelRatioF())
         LayOut();
     painter.setFont(font());
-    painter.setPen(
-        palette().color(FDimmed ? QPalette::Disabled : QPalette::Active, QPalette::ButtonText));
+    painter.setPen(ButtonColoursFor(palette(), FDimmed).Text);
     const QPointF at = Origin();
     if (DrawnFromGlyphs()) {
         // A tick repaints a few digits: only glyphs that may ink them are drawn (two ems

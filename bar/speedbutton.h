@@ -18,6 +18,19 @@
 // cannot move anything (in the button's own font, all of the same advance, no kerning with
 // their neighbours before or after the change, no marks on them) takes the old line's glyphs
 // with those digits swapped and repaints only their cells. Any other caption is laid out afresh.
+// The face and the text of a button in a palette, plain or shaded. Shaded, the lighter of the
+// two is made darker, its luminance by 40 % (a light palette's face goes grey, a dark palette's
+// text dims), so that it reads differently at a glance without hue, in any palette, while the
+// text keeps a contrast of 4.5:1 at least against the face.
+struct ButtonColours
+{
+    QColor Face, Text;
+};
+ButtonColours ButtonColoursFor(const QPalette& palette, bool shaded);
+// WCAG's relative luminance of a colour, 0 (black) to 1 (white), and the contrast of two.
+double RelativeLuminance(const QColor& colour);
+double ContrastRatio(const QColor& a, const QColor& b);
+
 class TSpeedButton : public QAbstractButton
 {
     Q_OBJECT
@@ -33,7 +46,7 @@ public:
     // second); off, every new caption is laid out and repainted whole (the menu button's).
     void SetSwapsDigits(bool swaps) { FSwapsDigits = swaps; }
 
-    // Shown dimmer (the palette's colour of disabled text), yet working as ever.
+    // Shaded (a clock outside its working hours), yet working as ever: see ButtonColours.
     bool Dimmed() const { return FDimmed; }
     void SetDimmed(bool dimmed);
 

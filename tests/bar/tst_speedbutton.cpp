@@ -2,8 +2,10 @@
 #include "clockinfo.h"
 #include "speedbutton.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTest>
 
 // A caption looks exactly as Qt draws that line of text, in any script; a new caption that only
@@ -17,6 +19,8 @@ private slots:
     void captionAsQtDrawsIt();
     void newCaptionLooksAsIfGivenAfresh_data();
     void newCaptionLooksAsIfGivenAfresh();
+    void shadingStaysReadable_data();
+    void shadingStaysReadable();
 };
 
 namespace {
@@ -223,6 +227,81 @@ void SpeedButtonTest::newCaptionLooksAsIfGivenAfresh()
         for (int x = 0; x < now.width(); ++x)
             if (now.pixel(x, y) != old.pixel(x, y) && !Covers(painted, now, x, y))
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 changed unpainted").arg(x).arg(y)));
+}
+
+namespace {
+
+QPalette Palette(QColor window, QColor windowText, QColor base, QColor button, QColor buttonText)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, windowText);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, windowText);
+    palette.setColor(QPalette::Button, button);
+    palette.setColor(QPalette::ButtonText, buttonText);
+    return palette;
+}
+
+// The face of a picture of a button (a pixel left of the caption), and its text: of the pixels
+// of the caption, the one furthest in luminance from the face.
+std::pair<QColor, QColor> FaceAndText(const QImage& picture)
+{
+    const QColor face = picture.pixelColor(4, picture.height() / 2);
+    QColor text = face;
+    for (int y = 8; y < picture.height() - 8; ++y)
+        for (int x = 8; x < picture.width() - 8; ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (std::abs(RelativeLuminance(c) - RelativeLuminance(face)) >
+                std::abs(RelativeLuminance(text) - RelativeLuminance(face)))
+                text = c;
+        }
+    return {face, text};
+}
+
+} // namespace
+
+void SpeedButtonTest::shadingStaysReadable_data()
+{
+    // A clock outside its working hours keeps its caption readable (4.5:1, as WCAG asks of
+    // text) in light, dark and high-contrast palettes, and still looks unlike a clock at work
+    // in grey: its face or its text at least 20 % apart in luminance.
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light (Fusion)") << QApplication::style()->standardPalette();
+    QTest::newRow("dark (Breeze Dark)")
+        << Palette(QColor(0x31, 0x36, 0x3b), QColor(0xef, 0xf0, 0xf1), QColor(0x23, 0x26, 0x29),
+                   QColor(0x31, 0x36, 0x3b), QColor(0xef, 0xf0, 0xf1));
+    QTest::newRow("black on white")
+        << Palette(Qt::white, Qt::black, Qt::white, Qt::white, Qt::black);
+    QTest::newRow("white on black")
+        << Palette(Qt::black, Qt::white, Qt::black, Qt::black, Qt::white);
+}
+
+void SpeedButtonTest::shadingStaysReadable()
+{
+    QFETCH(QPalette, palette);
+    QWidget bar;
+    bar.setPalette(palette);
+    bar.setBackgroundRole(QPalette::Base);
+    bar.resize(200, 30);
+    Button button(&bar);
+    button.SetCaption(QStringLiteral("London : 18:03"));
+    const auto [face, text] = FaceAndText(Picture(button));
+    button.SetDimmed(true);
+    const QImage shaded = Picture(button);
+    shaded.save(QStringLiteral("shaded-%1.png").arg(QTest::currentDataTag()).replace(u' ', u'-'));
+    const auto [shadedFace, shadedText] = FaceAndText(shaded);
+    QVERIFY2(ContrastRatio(shadedFace, shadedText) >= 4.5,
+             qPrintable(QStringLiteral("%1 on %2: %3:1")
+                            .arg(shadedText.name(), shadedFace.name())
+                            .arg(ContrastRatio(shadedFace, shadedText))));
+    const auto apart = [](const QColor& a, const QColor& b) {
+        const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+        return std::abs(la - lb) / std::max({la, lb, 1e-9});
+    };
+    QVERIFY2(apart(face, shadedFace) >= 0.2 || apart(text, shadedText) >= 0.2,
+             qPrintable(QStringLiteral("face %1 → %2, text %3 → %4")
+                            .arg(face.name(), shadedFace.name(), text.name(), shadedText.name())));
 }
 
 QTEST_MAIN(SpeedButtonTest)
