@@ -15,6 +15,15 @@ QString TimeText(int minutes, int timeFormat)
                           EncodeTime(minutes / 60, minutes % 60, 0, 0), locale);
 }
 
+QString DateText(QDate date)
+{
+    QString text = QLocale().toString(date, QLocale::ShortFormat);
+    for (QChar& c : text)
+        if (c.isDigit() && c.digitValue() >= 0)
+            c = QChar(u'0' + c.digitValue());
+    return text;
+}
+
 QLineEdit* TimeDateField(QWidget* parent)
 {
     auto* field = new QLineEdit(parent);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 #include <QTime>
@@ -11,6 +12,10 @@ class QWidget;
 // is "24:00") in the bar's clock (its time format) and the locale's form, as the locale services
 // give it.
 QString TimeText(int minutes, int timeFormat);
+
+// A date for a field or a message: the locale's short form, with the digits of the captions
+// (0 to 9 in every language).
+QString DateText(QDate date);
 
 // A field for a typed time or date: it reads left to right in every language ("9:05", never
 // "05:9").

@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -56,16 +57,23 @@ QColor KindColour(HourKind kind, const QPalette& palette)
     return Mixed(base, palette.color(QPalette::WindowText), 0.22);
 }
 
-bool TwelveHours(const QLocale& locale)
+// An hour as a column shows it, in the bar's clock (timeFormat) with the digits of the
+// captions: "14"; in the 12-hour clock "2", and with the morning or afternoon where it is
+// asked for ("12 AM", "午前9").
+QString HourText(int hour, int timeFormat, bool withPeriod)
 {
-    return !QtTimeFormat(locale, QLocale::ShortFormat).contains(u'H');
+    const LocaleSettings& locale = Services().Locale->Settings();
+    const QString pattern = ClockTimePattern(timeFormat, locale);
+    const bool twelve = pattern.contains(QLatin1String("ampm"), Qt::CaseInsensitive);
+    if (twelve && withPeriod)
+        return FormatDateTime(WithoutMinutes(pattern), EncodeTime(hour, 0, 0, 0), locale);
+    return QString::number(twelve ? (hour % 12 == 0 ? 12 : hour % 12) : hour);
 }
 
-QString HourText(int hour, const QLocale& locale, bool twelveHours)
+// The morning or afternoon is told at midnight, noon and where the clock's work starts.
+bool PeriodTold(int hour, int workStartHour)
 {
-    if (twelveHours)
-        hour = hour % 12 == 0 ? 12 : hour % 12;
-    return locale.toString(hour);
+    return hour == 0 || hour == 12 || hour == workStartHour;
 }
 
 // A label as the planner shows it (the header, the summary): one line, cut short where long,
@@ -80,11 +88,12 @@ std::int64_t MidnightOf(QDate date)
     return QDateTime(date, QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch();
 }
 
-// "Thu 17": a midnight's date, short enough for a column.
-QString MidnightText(QDate date, const QLocale& locale)
+// "Thu 17": a date short enough for a column, with the digits of the captions.
+QString ShortDateText(QDate date)
 {
     return QCoreApplication::translate("TPlannerForm", "%1 %2", "weekday and day of the month")
-        .arg(locale.dayName(date.dayOfWeek(), QLocale::ShortFormat), locale.toString(date.day()));
+        .arg(Services().Locale->Settings().ShortDayNames[std::size_t(date.dayOfWeek() % 7)],
+             QString::number(date.day()));
 }
 
 } // namespace
@@ -98,13 +107,14 @@ public:
     {
         const TTimeButton* Clock = nullptr;
         std::vector<ClockHour> Hours;
-        QString Failure; // why the clock has no hours
+        QString Failure;       // why the clock has no hours
+        int WorkStartHour = 9; // of the clock
     };
     PlanDay Day;
     std::vector<Row> Rows;
     std::vector<PlanSpan> Best;
     std::int64_t Earliest = 0, Latest = 0; // what the bar can show
-    bool TwelveHours = false;              // the locale's clock
+    int TimeFormat = 0;                    // the bar's
     std::function<QString(int row, int column)> Describe;
 
     void Reset(const std::function<void()>& change)
@@ -188,29 +198,38 @@ public:
         painter->fillRect(cell, palette.color(QPalette::Base));
         const QFontMetricsF metrics(option.font);
         const double line = metrics.height();
+        for (const ClockHour& hour : row.Hours)
+            if (hour.EndMs > start && hour.StartMs < end)
+                painter->fillRect(span(std::max(hour.StartMs, start), std::min(hour.EndMs, end),
+                                       cell.top(), cell.height()),
+                                  KindColour(hour.Kind, palette));
+        // Where each hour begins: a line, its number and below a midnight the date, as wide as
+        // the hour. An hour that begins in the column before (a half-hour zone's) goes on into
+        // this one: its texts are drawn here too, where they reach.
         for (const ClockHour& hour : row.Hours) {
-            if (hour.EndMs <= start || hour.StartMs >= end)
+            if (hour.StartMs >= end || hour.StartMs < start - PlanDay::HourMs ||
+                hour.StartMs < model->Day.StartMs)
                 continue;
-            painter->fillRect(span(std::max(hour.StartMs, start), std::min(hour.EndMs, end),
-                                   cell.top(), cell.height()),
-                              KindColour(hour.Kind, palette));
-            if (hour.StartMs < start)
-                continue;
-            // Where the hour begins: a line, its number, and below a midnight the date.
             const double x = xOf(hour.StartMs);
-            painter->setPen(
-                QPen(palette.color(hour.Hour() == 0 ? QPalette::WindowText : QPalette::Mid),
-                     hour.Hour() == 0 ? 2 : 1));
-            painter->drawLine(QPointF(x, cell.top()), QPointF(x, cell.bottom()));
+            if (hour.StartMs >= start) {
+                painter->setPen(
+                    QPen(palette.color(hour.Hour() == 0 ? QPalette::WindowText : QPalette::Mid),
+                         hour.Hour() == 0 ? 2 : 1));
+                painter->drawLine(QPointF(x, cell.top()), QPointF(x, cell.bottom()));
+            }
             painter->setPen(palette.color(QPalette::Text));
-            const QLocale locale;
-            const double room = std::abs(xOf(end) - x) - 4;
-            const QRectF text(mirrored ? x - 2 - room : x + 2, cell.top() + 2, room, line);
-            painter->drawText(text, Qt::AlignLeading | Qt::AlignVCenter,
-                              HourText(hour.Hour(), locale, model->TwelveHours));
-            if (hour.Hour() == 0)
-                painter->drawText(QRectF(cell.left(), cell.top() + 2 + line, cell.width(), line),
-                                  Qt::AlignCenter, MidnightText(hour.Date(), locale));
+            const double width = std::abs(xOf(hour.EndMs) - x);
+            const QRectF text(mirrored ? x - width + 2 : x + 2, cell.top() + 2, width - 4, line);
+            painter->drawText(
+                text, Qt::AlignLeading | Qt::AlignVCenter,
+                TPlannerForm::HourLabel(hour.Hour(), model->TimeFormat, row.WorkStartHour));
+            if (hour.Hour() == 0) {
+                // The day's name where the hour has room for it, its number always.
+                QString date = ShortDateText(hour.Date());
+                if (metrics.horizontalAdvance(date) > width - 4)
+                    date = QString::number(hour.Date().day());
+                painter->drawText(text.translated(0, line), Qt::AlignCenter, date);
+            }
         }
         // Beyond what the bar can show: hatched.
         if (end <= model->Earliest || start > model->Latest)
@@ -226,8 +245,22 @@ public:
             painter->drawLine(QPointF(xOf(now), cell.top()), QPointF(xOf(now), cell.bottom()));
         }
         if (option.state & QStyle::State_Selected) {
-            painter->setPen(QPen(palette.color(QPalette::Highlight), 3));
-            painter->drawRect(cell.adjusted(1.5, 0.5, -1.5, -0.5));
+            // The chosen column, through every row: a veil of the highlight, and its sides (its
+            // top and bottom at the first and the last row).
+            const QColor highlight = palette.color(QPalette::Highlight);
+            QColor veil = highlight;
+            veil.setAlphaF(0.25f);
+            painter->fillRect(cell, veil);
+            painter->setPen(QPen(highlight, 3));
+            const QRectF frame = cell.adjusted(1.5, 0, -1.5, 0);
+            painter->drawLine(frame.topLeft(), frame.bottomLeft());
+            painter->drawLine(frame.topRight(), frame.bottomRight());
+            if (index.row() == 0)
+                painter->drawLine(frame.topLeft() + QPointF(0, 1.5),
+                                  frame.topRight() + QPointF(0, 1.5));
+            if (index.row() == model->rowCount({}) - 1)
+                painter->drawLine(frame.bottomLeft() - QPointF(0, 1),
+                                  frame.bottomRight() - QPointF(0, 1));
         }
         if (option.state & QStyle::State_HasFocus) {
             painter->setPen(QPen(palette.color(QPalette::Text), 1, Qt::DotLine));
@@ -235,6 +268,14 @@ public:
         }
         painter->restore();
     }
+};
+
+// The table asks for the height of its rows, not for a scroll area's usual one.
+class HoursView final : public QTableView
+{
+public:
+    using QTableView::QTableView;
+    QSize sizeHint() const override { return {QTableView::sizeHint().width(), minimumHeight()}; }
 };
 
 } // namespace
@@ -253,6 +294,44 @@ TPlannerForm::TPlannerForm(QWidget* owner, std::vector<TTimeButton*> clocks, Sho
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setSizeGripEnabled(true);
 
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(MakeDayRow());
+    MakeTable();
+    layout->addWidget(HoursTable, 1);
+    MakeLegend();
+    layout->addWidget(Legend);
+    ChosenLabel = new QLabel(this);
+    ChosenLabel->setObjectName(QStringLiteral("ChosenLabel"));
+    ChosenLabel->setTextFormat(Qt::PlainText);
+    ChosenLabel->setWordWrap(true);
+    ChosenLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(ChosenLabel);
+    SummaryLabel = new QLabel(this);
+    SummaryLabel->setObjectName(QStringLiteral("SummaryLabel"));
+    SummaryLabel->setTextFormat(Qt::PlainText);
+    SummaryLabel->setWordWrap(true);
+    SummaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(SummaryLabel);
+    layout->addLayout(MakeButtons());
+    ConnectControls();
+
+    FShown.Hold();
+    QDate first = QDate::currentDate();
+    for (const TTimeButton* clock : FClocks) {
+        try {
+            first = ClockDate(*clock, FShown.At());
+            break;
+        } catch (const Exception&) {
+        }
+    }
+    ShowDay(first);
+    // The keys move the column from the start.
+    HoursTable->setFocus(Qt::OtherFocusReason);
+    FitToScreen();
+}
+
+QLayout* TPlannerForm::MakeDayRow()
+{
     DayLabel = new QLabel(tr("&Day:"), this);
     DayEdit = TimeDateField(this);
     DayEdit->setObjectName(QStringLiteral("DayEdit"));
@@ -270,9 +349,14 @@ TPlannerForm::TPlannerForm(QWidget* owner, std::vector<TTimeButton*> clocks, Sho
     dayRow->addWidget(PreviousButton);
     dayRow->addWidget(NextButton);
     dayRow->addStretch();
+    return dayRow;
+}
 
+void TPlannerForm::MakeTable()
+{
     FModel = new PlannerModel;
     FModel->setParent(this);
+    FModel->TimeFormat = FTimeFormat;
     FModel->Describe = [this](int row, int column) {
         const PlannerModel::Row& r = FModel->Rows[std::size_t(row)];
         const QString label = ShownLabel(r.Clock->Caption);
@@ -290,7 +374,7 @@ TPlannerForm::TPlannerForm(QWidget* owner, std::vector<TTimeButton*> clocks, Sho
             text = tr("%1; everyone at work", "London, Wed 15:00, working hours; …").arg(text);
         return text;
     };
-    HoursTable = new QTableView(this);
+    HoursTable = new HoursView(this);
     HoursTable->setObjectName(QStringLiteral("HoursTable"));
     HoursTable->setModel(FModel);
     HoursTable->setItemDelegate(new HourDelegate(HoursTable));
@@ -302,15 +386,61 @@ TPlannerForm::TPlannerForm(QWidget* owner, std::vector<TTimeButton*> clocks, Sho
     HoursTable->setShowGrid(false);
     HoursTable->horizontalHeader()->hide();
     HoursTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    HoursTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The hours share the width of the window, no narrower than their texts need: a day fits
+    // the screen, and only a window made smaller scrolls.
+    HoursTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    HoursTable->verticalHeader()->setMaximumWidth(
+        QFontMetrics(HoursTable->font()).horizontalAdvance(u'W') * 12);
+    HoursTable->verticalHeader()->setTextElideMode(Qt::ElideRight);
     HoursTable->setAccessibleName(windowTitle());
+}
 
-    SummaryLabel = new QLabel(this);
-    SummaryLabel->setObjectName(QStringLiteral("SummaryLabel"));
-    SummaryLabel->setTextFormat(Qt::PlainText);
-    SummaryLabel->setWordWrap(true);
-    SummaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+void TPlannerForm::MakeLegend()
+{
+    // What each colour and mark of the table means, drawn as the table draws it.
+    Legend = new QWidget(this);
+    Legend->setObjectName(QStringLiteral("Legend"));
+    auto* row = new QHBoxLayout(Legend);
+    row->setContentsMargins(0, 0, 0, 0);
+    const QPalette palette = HoursTable->palette();
+    const QFontMetrics metrics(font());
+    const QSize swatch(metrics.height() * 2, metrics.height());
+    const auto add = [&](const char* name, const QString& text,
+                         const std::function<void(QPainter&, const QRect&)>& draw) {
+        QPixmap picture(swatch * devicePixelRatioF());
+        picture.setDevicePixelRatio(devicePixelRatioF());
+        picture.fill(palette.color(QPalette::Base));
+        QPainter painter(&picture);
+        draw(painter, QRect(QPoint(), swatch));
+        painter.setPen(palette.color(QPalette::Mid));
+        painter.drawRect(QRect(QPoint(), swatch).adjusted(0, 0, -1, -1));
+        painter.end();
+        auto* mark = new QLabel(Legend);
+        mark->setPixmap(picture);
+        auto* label = new QLabel(text, Legend);
+        label->setObjectName(QLatin1String(name));
+        label->setTextFormat(Qt::PlainText);
+        mark->setAccessibleName(text);
+        row->addWidget(mark);
+        row->addWidget(label);
+        row->addSpacing(metrics.horizontalAdvance(u' ') * 2);
+    };
+    for (const auto& [kind, name, text] :
+         {std::tuple{HourKind::Working, "LegendWorking", tr("Working hours")},
+          std::tuple{HourKind::Awake, "LegendAwake", tr("Around them")},
+          std::tuple{HourKind::Night, "LegendNight", tr("Night", "in the planner's legend")}})
+        add(name, text, [&palette, kind = kind](QPainter& p, const QRect& r) {
+            p.fillRect(r, KindColour(kind, palette));
+        });
+    add("LegendEveryone", tr("Everyone at work"), [&palette](QPainter& p, const QRect& r) {
+        p.fillRect(QRect(r.left(), r.bottom() - 3, r.width(), 4),
+                   palette.color(QPalette::Highlight));
+    });
+    row->addStretch();
+}
 
+QLayout* TPlannerForm::MakeButtons()
+{
     HoursButton = new QPushButton(tr("Working &Hours..."), this);
     HoursButton->setObjectName(QStringLiteral("HoursButton"));
     CopyButton = new QPushButton(tr("&Copy"), this);
@@ -325,13 +455,11 @@ TPlannerForm::TPlannerForm(QWidget* owner, std::vector<TTimeButton*> clocks, Sho
     buttons->addStretch();
     buttons->addWidget(CopyButton);
     buttons->addWidget(CloseButton);
+    return buttons;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(dayRow);
-    layout->addWidget(HoursTable, 1);
-    layout->addWidget(SummaryLabel);
-    layout->addLayout(buttons);
-
+void TPlannerForm::ConnectControls()
+{
     connect(DayEdit, &QLineEdit::returnPressed, this, &TPlannerForm::DayEditDone);
     connect(PreviousButton, &QPushButton::clicked, this,
             [this] { ShowDay(FDay.Date.addDays(-1)); });
@@ -349,29 +477,34 @@ TPlannerForm::TPlannerForm(QWidget* owner, std::vector<TTimeButton*> clocks, Sho
             [this](const QModelIndex& current) {
                 if (!FFollowing && current.isValid())
                     ChooseColumn(current.column());
+                ChosenLabel->setText(ChosenText());
             });
     connect(&FShown, &ShownMoment::Changed, this, &TPlannerForm::FollowShownMoment);
     // The line of the current moment moves on.
     auto* minute = new QTimer(this);
     connect(minute, &QTimer::timeout, HoursTable->viewport(), qOverload<>(&QWidget::update));
     minute->start(ShownMoment::MinuteMs);
+}
 
-    FShown.Hold();
-    QDate first = QDate::currentDate();
-    for (const TTimeButton* clock : FClocks) {
-        try {
-            first = ClockDate(*clock, FShown.At());
-            break;
-        } catch (const Exception&) {
-        }
-    }
-    ShowDay(first);
-    // The keys move the column from the start.
-    HoursTable->setFocus(Qt::OtherFocusReason);
-    resize(std::max(width(), std::min(HoursTable->verticalHeader()->width() +
-                                          HoursTable->columnWidth(0) * FDay.Columns() + 40,
-                                      1000)),
-           sizeHint().height());
+void TPlannerForm::FitToScreen()
+{
+    // As wide as the day's hours would like, within the screen the bar is on.
+    const QScreen* screen = parentWidget() && parentWidget()->screen()
+                                ? parentWidget()->screen()
+                                : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() - 16 : 1000;
+    const int wanted = HoursTable->verticalHeader()->sizeHint().width() +
+                       HoursTable->horizontalHeader()->minimumSectionSize() * 3 / 2 *
+                           std::max(FDay.Columns(), 24) +
+                       4 * HoursTable->frameWidth() + 40;
+    // As high as its rows and the lines below them (wrapped at that width).
+    const int w = std::max(width(), std::min(wanted, room));
+    resize(w, std::max(minimumSizeHint().height(), layout()->totalHeightForWidth(w)));
+}
+
+QString TPlannerForm::HourLabel(int hour, int timeFormat, int workStartHour)
+{
+    return HourText(hour, timeFormat, PeriodTold(hour, workStartHour));
 }
 
 TPlannerForm::~TPlannerForm()
@@ -416,7 +549,7 @@ bool TPlannerForm::ShowDay(QDate date)
     FReference = reference;
     Rebuild();
     const QLocale locale;
-    DayEdit->setText(locale.toString(date, QLocale::ShortFormat));
+    DayEdit->setText(DateText(date));
     PreviousButton->setEnabled(reference && FDay.StartMs > FShown.Earliest());
     NextButton->setEnabled(reference && FDay.EndMs <= FShown.Latest());
     if (timeOfDay && reference && FDay.Columns() > 0) {
@@ -436,12 +569,12 @@ void TPlannerForm::Rebuild()
         FModel->Day = FDay;
         FModel->Earliest = FShown.Earliest();
         FModel->Latest = FShown.Latest();
-        FModel->TwelveHours = TwelveHours(QLocale());
         FModel->Rows.clear();
         std::vector<const TTimeButton*> working;
         for (const TTimeButton* clock : FClocks) {
             PlannerModel::Row row;
             row.Clock = clock;
+            row.WorkStartHour = HoursOf(*clock).StartMinutes / 60;
             try {
                 row.Hours = ClockHours(*clock, FDay.StartMs, FDay.EndMs);
                 working.push_back(clock);
@@ -453,22 +586,54 @@ void TPlannerForm::Rebuild()
         FBest = BestSpans(working, FDay.StartMs, FDay.EndMs);
         FModel->Best = FBest;
     });
-    // Room for a column's widest text, two lines high.
+    // At least as wide as an hour's widest text (with the morning or afternoon where it is
+    // told), two lines high.
     const QFontMetrics metrics(HoursTable->font());
-    const QLocale locale;
-    int widest = metrics.horizontalAdvance(HourText(12, locale, FModel->TwelveHours) + u'0');
-    for (int d = 0; d < 7; ++d) // a week of two-digit days
-        widest = std::max(
-            widest, metrics.horizontalAdvance(MidnightText(QDate(2027, 1, 25).addDays(d), locale)));
-    HoursTable->horizontalHeader()->setDefaultSectionSize(widest + 10);
+    int widest = 0;
+    for (int hour = 0; hour < 24; ++hour) {
+        bool told = PeriodTold(hour, -1);
+        for (const PlannerModel::Row& row : FModel->Rows)
+            told = told || PeriodTold(hour, row.WorkStartHour);
+        widest = std::max(widest, metrics.horizontalAdvance(HourText(hour, FTimeFormat, told)));
+    }
+    HoursTable->horizontalHeader()->setMinimumSectionSize(widest + 5);
+    HoursTable->horizontalHeader()->setDefaultSectionSize(widest + 5);
     HoursTable->verticalHeader()->setDefaultSectionSize(2 * metrics.height() + 8);
     // Tall enough for every row where the screen allows; a scroll bar beyond.
-    HoursTable->setMinimumHeight(std::min(
-        int(FClocks.size()) * HoursTable->verticalHeader()->defaultSectionSize() +
-            HoursTable->horizontalScrollBar()->sizeHint().height() + 2 * HoursTable->frameWidth(),
-        400));
+    HoursTable->setMinimumHeight(
+        std::min(int(FClocks.size()) * HoursTable->verticalHeader()->defaultSectionSize() +
+                     2 * HoursTable->frameWidth(),
+                 400));
     SummaryLabel->setText(Summary());
     FollowShownMoment();
+    ChosenLabel->setText(ChosenText());
+}
+
+QString TPlannerForm::ChosenText() const
+{
+    const QModelIndex current = HoursTable->currentIndex();
+    if (!current.isValid())
+        return {};
+    const std::int64_t at = FShown.At();
+    const LocaleSettings& settings = Services().Locale->Settings();
+    std::optional<QDate> firstDate;
+    QStringList parts;
+    for (const PlannerModel::Row& row : FModel->Rows) {
+        if (!row.Failure.isEmpty())
+            continue;
+        const std::int64_t local = at + ClockOffsetAt(*row.Clock, at) * 1000LL;
+        const QDate date = QDateTime::fromMSecsSinceEpoch(local, QTimeZone::utc()).date();
+        QString time = FormatDateTime(ClockTimePattern(FTimeFormat, settings),
+                                      DateTimeFromUnixMsecs(local), settings);
+        if (!firstDate)
+            firstDate = date;
+        else if (date != *firstDate)
+            time = tr("%1 %2", "a short date, then a time: Thu 17 9:00")
+                       .arg(ShortDateText(date), time);
+        parts << tr("%1 %2", "a clock's label, then its time: London 15:00")
+                     .arg(ShortLabel(row.Clock->Caption), Isolated(time));
+    }
+    return parts.join(tr(" · ", "between the times of clocks"));
 }
 
 QString TPlannerForm::Summary() const
@@ -567,16 +732,13 @@ void TPlannerForm::DayEditDone()
         ShowMessage(this, QMessageBox::Information, windowTitle(),
                     tr("Klemora cannot read \"%1\" as a date. Type it as %2, or the day of the "
                        "month alone.")
-                        .arg(QuotedInMessage(DayEdit->text()),
-                             Isolated(locale.toString(FDay.Date, QLocale::ShortFormat))));
+                        .arg(QuotedInMessage(DayEdit->text()), Isolated(DateText(FDay.Date))));
     } else if (!ShowDay(*date)) {
         ShowMessage(this, QMessageBox::Information, windowTitle(),
                     tr("The bar shows times up to a week before or after now. Choose a day "
                        "from %1 to %2.")
-                        .arg(Isolated(locale.toString(ClockDate(*FReference, FShown.Earliest()),
-                                                      QLocale::ShortFormat)),
-                             Isolated(locale.toString(ClockDate(*FReference, FShown.Latest()),
-                                                      QLocale::ShortFormat))));
+                        .arg(Isolated(DateText(ClockDate(*FReference, FShown.Earliest()))),
+                             Isolated(DateText(ClockDate(*FReference, FShown.Latest())))));
     }
     DayEdit->selectAll();
 }

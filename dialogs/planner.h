@@ -42,6 +42,8 @@ public:
     QPushButton* PreviousButton = nullptr;
     QPushButton* NextButton = nullptr;
     QTableView* HoursTable = nullptr;
+    QWidget* Legend = nullptr;     // what the colours mean
+    QLabel* ChosenLabel = nullptr; // the column chosen, at every clock
     QLabel* SummaryLabel = nullptr;
     QPushButton* HoursButton = nullptr;
     QPushButton* CopyButton = nullptr;
@@ -63,10 +65,25 @@ public:
     // it was when the planner opened.
     void done(int result) override;
 
+    // What the line under the table says of the column chosen: every clock's time then, its
+    // date where it is not the first clock's.
+    QString ChosenText() const;
+
+    // An hour as a column shows it, in the bar's clock with the digits of the captions ("14";
+    // "2"), the 12-hour clock's morning or afternoon told at midnight, noon and where the
+    // clock's work starts ("12 AM", "9 AM").
+    static QString HourLabel(int hour, int timeFormat, int workStartHour);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QLayout* MakeDayRow();
+    void MakeTable();
+    void MakeLegend();
+    QLayout* MakeButtons();
+    void ConnectControls();
+    void FitToScreen();
     void DayEditDone();
     void EditWorkingHours(int row);
     void FollowShownMoment();

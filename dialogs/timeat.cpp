@@ -59,7 +59,7 @@ TTimeAtForm::TTimeAtForm(QWidget* owner, const TTimeButton& clock, const ShownMo
         const QDateTime local = AsUtc(at + ClockOffsetAt(clock, at) * 1000LL);
         FShownDate = local.date();
         TimeEdit->setText(TimeText(local.time().hour() * 60 + local.time().minute(), timeFormat));
-        DateEdit->setText(locale.toString(FShownDate, QLocale::ShortFormat));
+        DateEdit->setText(DateText(FShownDate));
     } catch (const Exception&) {
         // A clock without a time of day: it can say nothing either.
         OkButton->setEnabled(false);
@@ -87,7 +87,7 @@ bool TTimeAtForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == TimeEdit)
         StepTime(step);
     else if (const auto date = ReadTypedDate(DateEdit->text(), locale, FShownDate))
-        DateEdit->setText(locale.toString(date->addDays(step), QLocale::ShortFormat));
+        DateEdit->setText(DateText(date->addDays(step)));
     return true;
 }
 
@@ -114,7 +114,7 @@ void TTimeAtForm::StepTime(int quarters)
             TimeText(stepped.time().hour() * 60 + stepped.time().minute(), FTimeFormat));
         TimeEdit->selectAll();
         if (stepped.date() != date || !typedDate)
-            DateEdit->setText(locale.toString(stepped.date(), QLocale::ShortFormat));
+            DateEdit->setText(DateText(stepped.date()));
     } catch (const Exception&) {
         // A clock without a time of day: nothing to step.
     }
@@ -149,10 +149,10 @@ void TTimeAtForm::OkButtonClick()
     }
     const std::optional<QDate> date = ReadTypedDate(DateEdit->text(), locale, FShownDate);
     if (!date) {
-        Refuse(DateEdit, tr("Klemora cannot read \"%1\" as a date. Type it as %2, or the day of "
-                            "the month alone.")
-                             .arg(QuotedInMessage(DateEdit->text()),
-                                  Isolated(locale.toString(FShownDate, QLocale::ShortFormat))));
+        Refuse(DateEdit,
+               tr("Klemora cannot read \"%1\" as a date. Type it as %2, or the day of "
+                  "the month alone.")
+                   .arg(QuotedInMessage(DateEdit->text()), Isolated(DateText(FShownDate))));
         return;
     }
     const QDateTime local(*date, *time, QTimeZone::utc());

@@ -194,7 +194,10 @@ QString FormatDateTime(const QString& pattern, double value, const LocaleSetting
     return formatter.Result();
 }
 
-QString WithoutSeconds(const QString& pattern)
+namespace {
+
+// A pattern without one field (its letter, in lower case) and the separator before it.
+QString WithoutField(const QString& pattern, QChar field)
 {
     QString out;
     bool quoted = false;
@@ -202,11 +205,11 @@ QString WithoutSeconds(const QString& pattern)
         const QChar c = pattern[i];
         if (c == u'"' || c == u'\'')
             quoted = !quoted;
-        if (quoted || c.toLower() != u's') {
+        if (quoted || c.toLower() != field) {
             out += c;
             continue;
         }
-        while (i + 1 < pattern.size() && pattern[i + 1].toLower() == u's')
+        while (i + 1 < pattern.size() && pattern[i + 1].toLower() == field)
             ++i;
         // The separator before them, as it stands or quoted (":" or ".").
         for (const QString& separator :
@@ -218,6 +221,18 @@ QString WithoutSeconds(const QString& pattern)
             }
     }
     return out;
+}
+
+} // namespace
+
+QString WithoutSeconds(const QString& pattern)
+{
+    return WithoutField(pattern, u's');
+}
+
+QString WithoutMinutes(const QString& pattern)
+{
+    return WithoutField(WithoutSeconds(pattern), u'n');
 }
 
 QString ClockTimePattern(int timeFormat, const LocaleSettings& locale)

@@ -17,6 +17,8 @@ QString FormatDateTime(const QString& pattern, double value, const LocaleSetting
 // A pattern with its seconds left out, and the separator before them: "h:nn:ss ampm" is
 // "h:nn ampm".
 QString WithoutSeconds(const QString& pattern);
+// And without its minutes too: the hour alone, with the morning or afternoon ("9 AM", "午前9").
+QString WithoutMinutes(const QString& pattern);
 
 // Hours and minutes in the bar's clock, for times told outside the captions (tooltips, the
 // planner, messages): the locale's 24-hour form for formats 0 and 1, its 12-hour form for 2

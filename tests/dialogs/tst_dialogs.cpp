@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
@@ -133,6 +134,9 @@ private slots:
     void plannerKeys();
     void plannerSummaries_data();
     void plannerSummaries();
+    void plannerFitsTheScreen_data();
+    void plannerFitsTheScreen();
+    void plannerHourLabels();
 
 private:
     FakePlatform* Platform = nullptr;
@@ -1195,6 +1199,82 @@ void DialogsTest::plannerSummaries()
         QCOMPARE(form.Day().Columns(), 0);
     }
     QCOMPARE(WithoutIsolates(form.Summary()), summary);
+}
+
+void DialogsTest::plannerFitsTheScreen_data()
+{
+    // A day for up to eight clocks fits a 1024 × 768 screen without scrolling sideways, in
+    // either clock; what the colours mean is told beside it, and the column chosen at every
+    // clock, with its date where it is not the first clock's.
+    QTest::addColumn<int>("clocks");
+    QTest::addColumn<int>("timeFormat");
+    for (const int clocks : {4, 8})
+        for (const int timeFormat : {1, 3})
+            QTest::addRow("%d clocks, format %d", clocks, timeFormat) << clocks << timeFormat;
+}
+
+void DialogsTest::plannerFitsTheScreen()
+{
+    QFETCH(int, clocks);
+    QFETCH(int, timeFormat);
+    Platform->Clock.Set(2026, 12, 16, 12, 0, 0);
+    const QStringList zones{"Europe/London",    "America/New_York",   "Europe/Berlin",
+                            "Asia/Kolkata",     "America/Sao_Paulo",  "Asia/Tokyo",
+                            "Australia/Sydney", "America/Los_Angeles"};
+    std::vector<TTimeButton> all(static_cast<std::size_t>(clocks));
+    std::vector<TTimeButton*> list;
+    for (int i = 0; i < clocks; ++i) {
+        all[std::size_t(i)].Zone = zones[i];
+        all[std::size_t(i)].Caption = zones[i].section(u'/', -1).replace(u'_', u' ');
+        list.push_back(&all[std::size_t(i)]);
+    }
+    ShownMoment shown;
+    TPlannerForm form(nullptr, list, shown, timeFormat);
+    // As wide as a 1024-pixel screen leaves it.
+    form.resize(1024 - 16, form.height());
+    QCOMPARE(Run(form,
+                 [&] {
+                     QHeaderView* hours = form.HoursTable->horizontalHeader();
+                     const int last = form.Day().Columns() - 1;
+                     QTRY_VERIFY(hours->sectionViewportPosition(last) + hours->sectionSize(last) <=
+                                 form.HoursTable->viewport()->width());
+                     QVERIFY(!form.HoursTable->horizontalScrollBar()->isVisible());
+                     // Every hour's text has room in its column.
+                     for (int hour = 0; hour < 24; ++hour)
+                         QVERIFY(QFontMetrics(form.HoursTable->font())
+                                         .horizontalAdvance(
+                                             TPlannerForm::HourLabel(hour, timeFormat, 9)) +
+                                     4 <=
+                                 hours->sectionSize(0));
+                     form.done(TForm::mrOk);
+                 }),
+             TForm::mrOk);
+    for (const char* legend : {"LegendWorking", "LegendAwake", "LegendNight", "LegendEveryone"})
+        QVERIFY2(form.Legend->findChild<QLabel*>(QLatin1String(legend)), legend);
+    // 20:00 in London: Kolkata is already tomorrow, New York still today.
+    form.ChooseColumn(20);
+    const QString chosen = WithoutIsolates(form.ChosenLabel->text());
+    QVERIFY2(chosen.startsWith(QStringLiteral("London ")), qPrintable(chosen));
+    QVERIFY2(chosen.contains(QStringLiteral("Kolkata Thu 17 ")), qPrintable(chosen));
+    QVERIFY2(!chosen.contains(QStringLiteral("New York Wed")), qPrintable(chosen));
+}
+
+void DialogsTest::plannerHourLabels()
+{
+    // In the bar's clock: the 24-hour one's bare hours; the 12-hour one's, with the morning or
+    // afternoon at midnight, noon and where work starts.
+    const LocaleSettings& locale = Platform->Locale.Settings();
+    QCOMPARE(TPlannerForm::HourLabel(14, 1, 9), QStringLiteral("14"));
+    QCOMPARE(TPlannerForm::HourLabel(0, 1, 9), QStringLiteral("0"));
+    QCOMPARE(TPlannerForm::HourLabel(14, 3, 9), QStringLiteral("2"));
+    QCOMPARE(TPlannerForm::HourLabel(10, 3, 9), QStringLiteral("10"));
+    for (const auto& [hour, period] :
+         {std::pair{0, locale.TimeAMString}, std::pair{12, locale.TimePMString},
+          std::pair{9, locale.TimeAMString}}) {
+        const QString label = TPlannerForm::HourLabel(hour, 3, 9);
+        QVERIFY2(label.contains(period) && label.contains(QString::number(hour % 12 ? hour : 12)),
+                 qPrintable(label));
+    }
 }
 
 #include "tst_dialogs.moc"
