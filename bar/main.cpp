@@ -318,7 +318,8 @@ void TMainForm::ShowTime(TTimeButton& entry, const QString& pattern)
     // read that far ahead or behind.
     const double t = TimeAt(entry, ShownMs());
     const QString time = FormatDateTime(pattern, t, Services().Locale->Settings());
-    entry.Button->SetCaption(ShownCaption(entry.Caption, time));
+    entry.Button->SetCaption(
+        ShownCaption(entry.Caption, time, layoutDirection() == Qt::RightToLeft));
     // Who is at work then, at a glance.
     entry.Button->SetDimmed(FShadeOffHours && !AtWork(entry, ShownMs()));
 }
@@ -327,7 +328,8 @@ void TMainForm::ShowNoTime(TTimeButton& entry)
 {
     // Still a clock on the bar, by its label; its description says why it has no time.
     entry.Button->SetCaption(ShownCaption(
-        entry.Caption, tr("no time", "a clock's caption: the clock cannot show a time")));
+        entry.Caption, tr("no time", "a clock's caption: the clock cannot show a time"),
+        layoutDirection() == Qt::RightToLeft));
     entry.Button->SetDimmed(false);
 }
 
@@ -514,8 +516,10 @@ void TMainForm::CreateMenus()
     MoveUp1 = AddItem(ButtonPopup, "MoveUp1", tr("Move &Up"), &TMainForm::MoveUp1Click);
     MoveDown1 = AddItem(ButtonPopup, "MoveDown1", tr("Move &Down"), &TMainForm::MoveDown1Click);
     MomentSeparator = AddItem(ButtonPopup, "MomentSeparator", QStringLiteral("-"), nullptr);
-    ShowTimeAt1 =
-        AddItem(ButtonPopup, "ShowTimeAt1", tr("Show Time &At..."), &TMainForm::ShowTimeAt1Click);
+    ShowTimeAt1 = AddItem(
+        ButtonPopup, "ShowTimeAt1",
+        tr("Show Time &At...", "a clock's menu: shows every clock at a time typed for this one"),
+        &TMainForm::ShowTimeAt1Click);
     CopyTimes1 = AddItem(ButtonPopup, "CopyTimes1", tr("&Copy Times"), &TMainForm::CopyTimes1Click);
     PlanMeeting2 = AddItem(ButtonPopup, "PlanMeeting2", tr("&Plan a Meeting..."),
                            &TMainForm::PlanMeeting1Click);

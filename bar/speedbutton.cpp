@@ -258,9 +258,9 @@ void TSpeedButton::LayOut()
 {
     FLayoutRatio = devicePixelRatioF();
     FLayout = std::make_unique<QTextLayout>(FCaption, font(), this);
-    // Left to right whatever the interface's direction: a label in a right-to-left script is
-    // still read right to left within it, and the caption reads "label : time" as always.
-    LayOutLine(*FLayout, Qt::LeftToRight);
+    // In the interface's direction: on a bar read right to left, a caption made for it (its
+    // parts isolated, see ShownCaption) reads right to left as a whole.
+    LayOutLine(*FLayout, layoutDirection());
     const QTextLine line = FLayout->lineAt(0);
     FWidth = line.naturalTextWidth();
     FHeight = line.ascent() + line.descent();

@@ -28,6 +28,8 @@ TAboutForm::TAboutForm(QWidget* owner) : TForm(owner, NoFrame, 494, 284)
 {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("AboutForm"));
+    // Never shown, the title is not what a screen reader is to read.
+    setAccessibleName(tr("About Klemora"));
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 494, 284);

@@ -20,11 +20,17 @@ TConfigForm::TConfigForm(QWidget* owner) : TForm(owner, ToolWindow, 265, 170)
                          "RadioButton3", 8, 72, 89, 17);
     RadioButton4 = Place(new QRadioButton(tr("h:mm pm", "12-hour time"), GroupBox1), "RadioButton4",
                          8, 96, 89, 17);
-    GroupBox2 = Place(new QGroupBox(tr("Extra"), this), "GroupBox2", 120, 8, 137, 81);
+    GroupBox2 = Place(new QGroupBox(tr("Extra", "the options dialog's group of further choices: "
+                                                "the day name, the widths of the clocks"),
+                                    this),
+                      "GroupBox2", 120, 8, 137, 81);
     CheckBox1 = Place(new QCheckBox(tr("Show day name"), GroupBox2), "CheckBox1", 8, 24, 121, 17);
     CheckBox2 =
         Place(new QCheckBox(tr("Variable size clocks"), GroupBox2), "CheckBox2", 8, 48, 121, 17);
-    Button1 = Place(new QPushButton(tr("Close"), this), "Button1", 180, 112, 75, 25);
+    Button1 = Place(new QPushButton(tr("Close", "the options dialog's only button: takes the "
+                                                "options and closes the dialog"),
+                                    this),
+                    "Button1", 180, 112, 75, 25);
     // Below both groups, across the dialog: the bar's clocks, not their format.
     ShadeCheckBox = Place(new QCheckBox(tr("Shade clocks outside working hours"), this),
                           "ShadeCheckBox", 8, 145, 249, 17);

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -194,11 +195,14 @@ int TForm::ShowModal()
 
 void TForm::FitTitle()
 {
-    // The title bar's font is the window manager's: the dialog's own, bold, comes near it; the
-    // icon and the close box take the rest.
-    QFont bold = font();
-    bold.setBold(true);
-    const int needed = QFontMetrics(bold).horizontalAdvance(windowTitle()) + 96;
+    // The title bar's font is the window manager's: the wider of the dialog's own and the
+    // desktop's title font, bold, comes near it; the icon and the buttons take the rest.
+    int text = 0;
+    for (QFont bold : {font(), QFontDatabase::systemFont(QFontDatabase::TitleFont)}) {
+        bold.setBold(true);
+        text = std::max(text, QFontMetrics(bold).horizontalAdvance(windowTitle()));
+    }
+    const int needed = text * 6 / 5 + 112;
     if (windowFlags().testFlag(Qt::FramelessWindowHint) || width() >= needed)
         return;
     const int delta = needed - width();

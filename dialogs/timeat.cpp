@@ -32,7 +32,8 @@ TTimeAtForm::TTimeAtForm(QWidget* owner, const TTimeButton& clock, const ShownMo
     : TForm(owner, ToolWindow, 209, 113), FClock(clock), FShown(shown), FTimeFormat(timeFormat)
 {
     setObjectName(QStringLiteral("TimeAtForm"));
-    setWindowTitle(tr("Show Time At"));
+    setWindowTitle(tr("Show Time At", "the title of a dialog that shows the bar at the time and "
+                                      "date typed for one clock"));
     PlaceLabel = Place(
         new QLabel(tr("At %1:", "At New York:").arg(QuotedInMessage(clock.Caption, 30)), this),
         "PlaceLabel", 8, 6, 193, 15);

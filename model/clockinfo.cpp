@@ -62,13 +62,27 @@ QString DateText(std::int64_t localMs, const LocaleSettings& locale)
 
 } // namespace
 
+namespace {
+
+// The hour a time shows (in the 12-hour clock 1 to 12): languages that say "at one" and "at two"
+// differently (Spanish "a la 1:00", "a las 2:00") choose their words by it.
+int ShownHour(int hour, int timeFormat, const LocaleSettings& locale)
+{
+    const bool twelve =
+        ClockTimePattern(timeFormat, locale).contains(QLatin1String("ampm"), Qt::CaseInsensitive);
+    return twelve ? (hour % 12 == 0 ? 12 : hour % 12) : hour;
+}
+
+} // namespace
+
 QString WorkText(const WorkState& state, const LocaleSettings& locale, int timeFormat)
 {
     switch (state.What) {
     case WorkState::AtWork:
         if (state.Minutes >= 24 * 60)
             return ClockInfo::tr("At work");
-        return ClockInfo::tr("At work until %1", "17:00")
+        return ClockInfo::tr("At work until %1", "17:00; by the hour shown",
+                             ShownHour(state.Minutes / 60, timeFormat, locale))
             .arg(Isolated(FormatDateTime(ClockTimePattern(timeFormat, locale),
                                          EncodeTime(state.Minutes / 60, state.Minutes % 60, 0, 0),
                                          locale)));
@@ -223,11 +237,16 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
             if (const auto change = Services().Zones->NextChange(entry.Zone, now)) {
                 // Told as the zone's clocks read just before it.
                 const double at = DateTimeFromUnixMsecs(change->AtMs + change->Before * 1000LL);
+                const int hour = ShownHour(DecodeDateTime(at).Hour, timeFormat, locale);
                 lines << (change->After > change->Before
                               ? ClockInfo::tr("Clocks go forward %1 on %2 at %3",
-                                              "1 h, Sunday, March 28, 2027, 1:00 AM")
+                                              "1 h, Sunday, March 28, 2027, 1:00 AM; by the hour "
+                                              "shown",
+                                              hour)
                               : ClockInfo::tr("Clocks go back %1 on %2 at %3",
-                                              "1 h, Sunday, October 31, 2027, 2:00 AM"))
+                                              "1 h, Sunday, October 31, 2027, 2:00 AM; by the hour "
+                                              "shown",
+                                              hour))
                              .arg(DurationText(change->After - change->Before),
                                   FormatDateTime(locale.LongDateFormat, at, locale),
                                   Isolated(FormatDateTime(ClockTimePattern(timeFormat, locale), at,

@@ -307,9 +307,14 @@ QString ShownLabel(const QString& label)
     return isolate ? QChar(0x2068) + shown + QChar(0x2069) : shown;
 }
 
-QString ShownCaption(const QString& label, const QString& timeText)
+QString ShownCaption(const QString& label, const QString& timeText, bool rightToLeft)
 {
-    return FormatCaption(ShownLabel(label), timeText);
+    if (!rightToLeft)
+        return FormatCaption(ShownLabel(label), timeText);
+    QString shown = ShownLabel(label);
+    if (!shown.startsWith(QChar(0x2068)))
+        shown = Isolated(shown);
+    return FormatCaption(shown, Isolated(timeText));
 }
 
 QString FormatCaption(const QString& label, const QString& timeText)

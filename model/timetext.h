@@ -40,5 +40,7 @@ constexpr qsizetype MaxLabelLength = 4096 - 3 - 256;
 // turn the text after it around (right-to-left letters, an override mark).
 QString ShownLabel(const QString& label);
 
-// "label : time" as a clock shows it.
-QString ShownCaption(const QString& label, const QString& timeText);
+// "label : time" as a clock shows it. On a bar read right to left the label and the time are
+// each isolated, so that every caption reads right to left as a whole, whatever script its
+// label begins with ("Tokyo : 10:00" as "10:00 : Tokyo" beside Hebrew captions).
+QString ShownCaption(const QString& label, const QString& timeText, bool rightToLeft = false);

@@ -54,16 +54,6 @@
         <translation>Se muestran las horas dentro de %1; haga clic para volver a la hora actual</translation>
     </message>
     <message>
-        <source>Clocks go forward %1 on %2 at %3</source>
-        <comment>1 h, Sunday, March 28, 2027, 1:00 AM</comment>
-        <translation>Los relojes se adelantan %1 el %2 a las %3</translation>
-    </message>
-    <message>
-        <source>Clocks go back %1 on %2 at %3</source>
-        <comment>1 h, Sunday, October 31, 2027, 2:00 AM</comment>
-        <translation>Los relojes se atrasan %1 el %2 a las %3</translation>
-    </message>
-    <message>
         <source>%1 (the time zone %2 is not known on this computer)</source>
         <comment>UTC+14, Mars/Olympus</comment>
         <translation>%1 (este equipo no conoce la zona horaria %2)</translation>
@@ -98,11 +88,6 @@
         <source>At work</source>
         <translation>En el trabajo</translation>
     </message>
-    <message>
-        <source>At work until %1</source>
-        <comment>17:00</comment>
-        <translation>En el trabajo hasta las %1</translation>
-    </message>
     <message numerus="yes">
         <source>Starts work in %n min</source>
         <translation>
@@ -132,6 +117,30 @@
     <message>
         <source>No time: an offset of %1 hours is beyond ±24. Edit the clock to give one between −24 and 24</source>
         <translation>Sin hora: un desfase de %1 horas supera ±24. Edite el reloj e indique un desfase de entre −24 y 24</translation>
+    </message>
+    <message numerus="yes">
+        <source>At work until %1</source>
+        <comment>17:00; by the hour shown</comment>
+        <translation type="unfinished">
+            <numerusform>En el trabajo hasta las %1</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %1 on %2 at %3</source>
+        <comment>1 h, Sunday, March 28, 2027, 1:00 AM; by the hour shown</comment>
+        <translation type="unfinished">
+            <numerusform>Los relojes se adelantan %1 el %2 a las %3</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %1 on %2 at %3</source>
+        <comment>1 h, Sunday, October 31, 2027, 2:00 AM; by the hour shown</comment>
+        <translation type="unfinished">
+            <numerusform>Los relojes se atrasan %1 el %2 a las %3</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -563,6 +572,10 @@ Más información en klemora(1).</translation>
         <source>Version %1</source>
         <translation>Versión %1</translation>
     </message>
+    <message>
+        <source>About Klemora</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TClockForm</name>
@@ -654,10 +667,6 @@ Más información en klemora(1).</translation>
         <translation>h:mm pm</translation>
     </message>
     <message>
-        <source>Extra</source>
-        <translation>Extras</translation>
-    </message>
-    <message>
         <source>Show day name</source>
         <translation>Mostrar nombre del día</translation>
     </message>
@@ -666,12 +675,18 @@ Más información en klemora(1).</translation>
         <translation>Relojes de tamaño variable</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Shade clocks outside working hours</source>
         <translation>Sombrear los relojes fuera del horario laboral</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <comment>the options dialog&apos;s group of further choices: the day name, the widths of the clocks</comment>
+        <translation type="unfinished">Extras</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>the options dialog&apos;s only button: takes the options and closes the dialog</comment>
+        <translation type="unfinished">Cerrar</translation>
     </message>
 </context>
 <context>
@@ -720,10 +735,6 @@ Más información en klemora(1).</translation>
     <message>
         <source>Move &amp;Down</source>
         <translation>&amp;Bajar</translation>
-    </message>
-    <message>
-        <source>Show Time &amp;At...</source>
-        <translation>Mostrar otro &amp;momento...</translation>
     </message>
     <message>
         <source>&amp;Copy Times</source>
@@ -775,6 +786,11 @@ Más información en klemora(1).</translation>
         <source>no time</source>
         <comment>a clock&apos;s caption: the clock cannot show a time</comment>
         <translation>sin hora</translation>
+    </message>
+    <message>
+        <source>Show Time &amp;At...</source>
+        <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
+        <translation type="unfinished">Mostrar otro &amp;momento...</translation>
     </message>
 </context>
 <context>
@@ -895,13 +911,41 @@ Más información en klemora(1).</translation>
         <comment>between labels</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Working hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Around them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <comment>in the planner&apos;s legend</comment>
+        <translation type="unfinished">Noche</translation>
+    </message>
+    <message>
+        <source>Everyone at work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a short date, then a time: Thu 17 9:00</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a clock&apos;s label, then its time: London 15:00</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <comment>between the times of clocks</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
-    <message>
-        <source>Show Time At</source>
-        <translation>Mostrar otro momento</translation>
-    </message>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
@@ -938,6 +982,11 @@ Más información en klemora(1).</translation>
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
         <translation>La barra muestra horas de hasta una semana antes o después de ahora: en %1, del %2 al %3. Elija una hora intermedia.</translation>
+    </message>
+    <message>
+        <source>Show Time At</source>
+        <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
+        <translation type="unfinished">Mostrar otro momento</translation>
     </message>
 </context>
 <context>

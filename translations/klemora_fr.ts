@@ -54,16 +54,6 @@
         <translation>Heures affichées&#xa0;: dans %1&#xa0;; cliquez pour revenir à l&apos;heure actuelle</translation>
     </message>
     <message>
-        <source>Clocks go forward %1 on %2 at %3</source>
-        <comment>1 h, Sunday, March 28, 2027, 1:00 AM</comment>
-        <translation>Les horloges avancent de %1 le %2 à %3</translation>
-    </message>
-    <message>
-        <source>Clocks go back %1 on %2 at %3</source>
-        <comment>1 h, Sunday, October 31, 2027, 2:00 AM</comment>
-        <translation>Les horloges reculent de %1 le %2 à %3</translation>
-    </message>
-    <message>
         <source>%1 (the time zone %2 is not known on this computer)</source>
         <comment>UTC+14, Mars/Olympus</comment>
         <translation>%1 (le fuseau horaire %2 est inconnu sur cet ordinateur)</translation>
@@ -98,11 +88,6 @@
         <source>At work</source>
         <translation>Au travail</translation>
     </message>
-    <message>
-        <source>At work until %1</source>
-        <comment>17:00</comment>
-        <translation>Au travail jusqu&apos;à %1</translation>
-    </message>
     <message numerus="yes">
         <source>Starts work in %n min</source>
         <translation>
@@ -132,6 +117,30 @@
     <message>
         <source>No time: an offset of %1 hours is beyond ±24. Edit the clock to give one between −24 and 24</source>
         <translation>Pas d&apos;heure&#xa0;: un décalage de %1 heures dépasse ±24. Modifiez l&apos;horloge pour indiquer un décalage compris entre −24 et 24</translation>
+    </message>
+    <message numerus="yes">
+        <source>At work until %1</source>
+        <comment>17:00; by the hour shown</comment>
+        <translation type="unfinished">
+            <numerusform>Au travail jusqu&apos;à %1</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %1 on %2 at %3</source>
+        <comment>1 h, Sunday, March 28, 2027, 1:00 AM; by the hour shown</comment>
+        <translation type="unfinished">
+            <numerusform>Les horloges avancent de %1 le %2 à %3</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %1 on %2 at %3</source>
+        <comment>1 h, Sunday, October 31, 2027, 2:00 AM; by the hour shown</comment>
+        <translation type="unfinished">
+            <numerusform>Les horloges reculent de %1 le %2 à %3</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -563,6 +572,10 @@ Plus de détails dans klemora(1).</translation>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
+    <message>
+        <source>About Klemora</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TClockForm</name>
@@ -654,10 +667,6 @@ Plus de détails dans klemora(1).</translation>
         <translation>h:mm pm</translation>
     </message>
     <message>
-        <source>Extra</source>
-        <translation>Divers</translation>
-    </message>
-    <message>
         <source>Show day name</source>
         <translation>Afficher le nom du jour</translation>
     </message>
@@ -666,12 +675,18 @@ Plus de détails dans klemora(1).</translation>
         <translation>Horloges de taille variable</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Shade clocks outside working hours</source>
         <translation>Assombrir les horloges en dehors des heures de travail</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <comment>the options dialog&apos;s group of further choices: the day name, the widths of the clocks</comment>
+        <translation type="unfinished">Divers</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>the options dialog&apos;s only button: takes the options and closes the dialog</comment>
+        <translation type="unfinished">Fermer</translation>
     </message>
 </context>
 <context>
@@ -720,10 +735,6 @@ Plus de détails dans klemora(1).</translation>
     <message>
         <source>Move &amp;Down</source>
         <translation>&amp;Descendre</translation>
-    </message>
-    <message>
-        <source>Show Time &amp;At...</source>
-        <translation>Afficher l&apos;&amp;heure d&apos;un autre moment...</translation>
     </message>
     <message>
         <source>&amp;Copy Times</source>
@@ -775,6 +786,11 @@ Plus de détails dans klemora(1).</translation>
         <source>no time</source>
         <comment>a clock&apos;s caption: the clock cannot show a time</comment>
         <translation>pas d&apos;heure</translation>
+    </message>
+    <message>
+        <source>Show Time &amp;At...</source>
+        <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
+        <translation type="unfinished">Afficher l&apos;&amp;heure d&apos;un autre moment...</translation>
     </message>
 </context>
 <context>
@@ -895,13 +911,41 @@ Plus de détails dans klemora(1).</translation>
         <comment>between labels</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Working hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Around them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <comment>in the planner&apos;s legend</comment>
+        <translation type="unfinished">Nuit</translation>
+    </message>
+    <message>
+        <source>Everyone at work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a short date, then a time: Thu 17 9:00</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a clock&apos;s label, then its time: London 15:00</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <comment>between the times of clocks</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
-    <message>
-        <source>Show Time At</source>
-        <translation>Afficher l&apos;heure d&apos;un autre moment</translation>
-    </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
@@ -938,6 +982,11 @@ Plus de détails dans klemora(1).</translation>
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
         <translation>La barre affiche les heures jusqu&apos;à une semaine avant ou après maintenant&#xa0;: pour %1, du %2 au %3. Choisissez une heure entre les deux.</translation>
+    </message>
+    <message>
+        <source>Show Time At</source>
+        <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
+        <translation type="unfinished">Afficher l&apos;heure d&apos;un autre moment</translation>
     </message>
 </context>
 <context>

@@ -54,16 +54,6 @@
         <translation>現在より%1後の時刻を表示しています。クリックすると現在の時刻に戻ります</translation>
     </message>
     <message>
-        <source>Clocks go forward %1 on %2 at %3</source>
-        <comment>1 h, Sunday, March 28, 2027, 1:00 AM</comment>
-        <translation>%2 %3 に時計が%1進められます</translation>
-    </message>
-    <message>
-        <source>Clocks go back %1 on %2 at %3</source>
-        <comment>1 h, Sunday, October 31, 2027, 2:00 AM</comment>
-        <translation>%2 %3 に時計が%1戻されます</translation>
-    </message>
-    <message>
         <source>%1 (the time zone %2 is not known on this computer)</source>
         <comment>UTC+14, Mars/Olympus</comment>
         <translation>%1 (タイムゾーン %2 はこのコンピューターでは不明です)</translation>
@@ -97,11 +87,6 @@
         <source>At work</source>
         <translation>勤務中</translation>
     </message>
-    <message>
-        <source>At work until %1</source>
-        <comment>17:00</comment>
-        <translation>%1 まで勤務中</translation>
-    </message>
     <message numerus="yes">
         <source>Starts work in %n min</source>
         <translation>
@@ -130,6 +115,27 @@
     <message>
         <source>No time: an offset of %1 hours is beyond ±24. Edit the clock to give one between −24 and 24</source>
         <translation>時刻なし：時差 %1 時間は ±24 の範囲を超えています。時計を編集し、−24 から 24 までの時差を指定してください</translation>
+    </message>
+    <message numerus="yes">
+        <source>At work until %1</source>
+        <comment>17:00; by the hour shown</comment>
+        <translation type="unfinished">
+            <numerusform>%1 まで勤務中</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %1 on %2 at %3</source>
+        <comment>1 h, Sunday, March 28, 2027, 1:00 AM; by the hour shown</comment>
+        <translation type="unfinished">
+            <numerusform>%2 %3 に時計が%1進められます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %1 on %2 at %3</source>
+        <comment>1 h, Sunday, October 31, 2027, 2:00 AM; by the hour shown</comment>
+        <translation type="unfinished">
+            <numerusform>%2 %3 に時計が%1戻されます</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -560,6 +566,10 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <source>Version %1</source>
         <translation>バージョン %1</translation>
     </message>
+    <message>
+        <source>About Klemora</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TClockForm</name>
@@ -650,10 +660,6 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <translation>h:mm pm</translation>
     </message>
     <message>
-        <source>Extra</source>
-        <translation>その他</translation>
-    </message>
-    <message>
         <source>Show day name</source>
         <translation>曜日を表示</translation>
     </message>
@@ -662,12 +668,18 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <translation>時計の幅を可変にする</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
         <source>Shade clocks outside working hours</source>
         <translation>勤務時間外の時計を暗く表示</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <comment>the options dialog&apos;s group of further choices: the day name, the widths of the clocks</comment>
+        <translation type="unfinished">その他</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>the options dialog&apos;s only button: takes the options and closes the dialog</comment>
+        <translation type="unfinished">閉じる</translation>
     </message>
 </context>
 <context>
@@ -718,10 +730,6 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <translation>下へ移動(&amp;W)</translation>
     </message>
     <message>
-        <source>Show Time &amp;At...</source>
-        <translation>指定した時刻を表示(&amp;A)...</translation>
-    </message>
-    <message>
         <source>&amp;Copy Times</source>
         <translation>時刻をコピー(&amp;C)</translation>
     </message>
@@ -769,6 +777,11 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <source>no time</source>
         <comment>a clock&apos;s caption: the clock cannot show a time</comment>
         <translation>時刻なし</translation>
+    </message>
+    <message>
+        <source>Show Time &amp;At...</source>
+        <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
+        <translation type="unfinished">指定した時刻を表示(&amp;A)...</translation>
     </message>
 </context>
 <context>
@@ -889,13 +902,41 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
         <comment>between labels</comment>
         <translation>、</translation>
     </message>
+    <message>
+        <source>Working hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Around them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <comment>in the planner&apos;s legend</comment>
+        <translation type="unfinished">夜間</translation>
+    </message>
+    <message>
+        <source>Everyone at work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a short date, then a time: Thu 17 9:00</comment>
+        <translation type="unfinished">%2日(%1)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a clock&apos;s label, then its time: London 15:00</comment>
+        <translation type="unfinished">%2日(%1)</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <comment>between the times of clocks</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
-    <message>
-        <source>Show Time At</source>
-        <translation>指定した時刻を表示</translation>
-    </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
@@ -932,6 +973,11 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
         <translation>バーに表示できるのは現在の前後 1 週間以内の時刻です (%1 では %2 から %3 まで)。その範囲の時刻を選んでください。</translation>
+    </message>
+    <message>
+        <source>Show Time At</source>
+        <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
+        <translation type="unfinished">指定した時刻を表示</translation>
     </message>
 </context>
 <context>

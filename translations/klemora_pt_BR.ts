@@ -54,16 +54,6 @@
         <translation>Exibindo os horários daqui a %1; clique para voltar ao horário atual</translation>
     </message>
     <message>
-        <source>Clocks go forward %1 on %2 at %3</source>
-        <comment>1 h, Sunday, March 28, 2027, 1:00 AM</comment>
-        <translation>Os relógios avançam %1 em %2, às %3</translation>
-    </message>
-    <message>
-        <source>Clocks go back %1 on %2 at %3</source>
-        <comment>1 h, Sunday, October 31, 2027, 2:00 AM</comment>
-        <translation>Os relógios atrasam %1 em %2, às %3</translation>
-    </message>
-    <message>
         <source>%1 (the time zone %2 is not known on this computer)</source>
         <comment>UTC+14, Mars/Olympus</comment>
         <translation>%1 (o fuso horário %2 não é conhecido neste computador)</translation>
@@ -98,11 +88,6 @@
         <source>At work</source>
         <translation>No trabalho</translation>
     </message>
-    <message>
-        <source>At work until %1</source>
-        <comment>17:00</comment>
-        <translation>No trabalho até %1</translation>
-    </message>
     <message numerus="yes">
         <source>Starts work in %n min</source>
         <translation>
@@ -132,6 +117,30 @@
     <message>
         <source>No time: an offset of %1 hours is beyond ±24. Edit the clock to give one between −24 and 24</source>
         <translation>Sem horário: uma diferença de %1 horas ultrapassa ±24. Edite o relógio e informe uma diferença entre −24 e 24</translation>
+    </message>
+    <message numerus="yes">
+        <source>At work until %1</source>
+        <comment>17:00; by the hour shown</comment>
+        <translation type="unfinished">
+            <numerusform>No trabalho até %1</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %1 on %2 at %3</source>
+        <comment>1 h, Sunday, March 28, 2027, 1:00 AM; by the hour shown</comment>
+        <translation type="unfinished">
+            <numerusform>Os relógios avançam %1 em %2, às %3</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %1 on %2 at %3</source>
+        <comment>1 h, Sunday, October 31, 2027, 2:00 AM; by the hour shown</comment>
+        <translation type="unfinished">
+            <numerusform>Os relógios atrasam %1 em %2, às %3</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -563,6 +572,10 @@ Mais informações em klemora(1).</translation>
         <source>Version %1</source>
         <translation>Versão %1</translation>
     </message>
+    <message>
+        <source>About Klemora</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TClockForm</name>
@@ -654,10 +667,6 @@ Mais informações em klemora(1).</translation>
         <translation>h:mm pm</translation>
     </message>
     <message>
-        <source>Extra</source>
-        <translation>Extras</translation>
-    </message>
-    <message>
         <source>Show day name</source>
         <translation>Mostrar nome do dia</translation>
     </message>
@@ -666,12 +675,18 @@ Mais informações em klemora(1).</translation>
         <translation>Relógios de tamanho variável</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
         <source>Shade clocks outside working hours</source>
         <translation>Escurecer relógios fora do horário de trabalho</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <comment>the options dialog&apos;s group of further choices: the day name, the widths of the clocks</comment>
+        <translation type="unfinished">Extras</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>the options dialog&apos;s only button: takes the options and closes the dialog</comment>
+        <translation type="unfinished">Fechar</translation>
     </message>
 </context>
 <context>
@@ -720,10 +735,6 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>Move &amp;Down</source>
         <translation>Mover para &amp;baixo</translation>
-    </message>
-    <message>
-        <source>Show Time &amp;At...</source>
-        <translation>Mostrar outro &amp;momento...</translation>
     </message>
     <message>
         <source>&amp;Copy Times</source>
@@ -775,6 +786,11 @@ Mais informações em klemora(1).</translation>
         <source>no time</source>
         <comment>a clock&apos;s caption: the clock cannot show a time</comment>
         <translation>sem horário</translation>
+    </message>
+    <message>
+        <source>Show Time &amp;At...</source>
+        <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
+        <translation type="unfinished">Mostrar outro &amp;momento...</translation>
     </message>
 </context>
 <context>
@@ -895,13 +911,41 @@ Mais informações em klemora(1).</translation>
         <comment>between labels</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Working hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Around them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <comment>in the planner&apos;s legend</comment>
+        <translation type="unfinished">Noite</translation>
+    </message>
+    <message>
+        <source>Everyone at work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a short date, then a time: Thu 17 9:00</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a clock&apos;s label, then its time: London 15:00</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <comment>between the times of clocks</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
-    <message>
-        <source>Show Time At</source>
-        <translation>Mostrar outro momento</translation>
-    </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
@@ -938,6 +982,11 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
         <translation>A barra mostra horários de até uma semana antes ou depois de agora: em %1, de %2 a %3. Escolha um horário nesse intervalo.</translation>
+    </message>
+    <message>
+        <source>Show Time At</source>
+        <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
+        <translation type="unfinished">Mostrar outro momento</translation>
     </message>
 </context>
 <context>

@@ -54,16 +54,6 @@
         <translation>Показано время на %1 позже текущего; щёлкните, чтобы вернуться к текущему</translation>
     </message>
     <message>
-        <source>Clocks go forward %1 on %2 at %3</source>
-        <comment>1 h, Sunday, March 28, 2027, 1:00 AM</comment>
-        <translation>Часы переводятся на %1 вперёд: %2, в %3</translation>
-    </message>
-    <message>
-        <source>Clocks go back %1 on %2 at %3</source>
-        <comment>1 h, Sunday, October 31, 2027, 2:00 AM</comment>
-        <translation>Часы переводятся на %1 назад: %2, в %3</translation>
-    </message>
-    <message>
         <source>%1 (the time zone %2 is not known on this computer)</source>
         <comment>UTC+14, Mars/Olympus</comment>
         <translation>%1 (часовой пояс %2 неизвестен на этом компьютере)</translation>
@@ -99,11 +89,6 @@
         <source>At work</source>
         <translation>На работе</translation>
     </message>
-    <message>
-        <source>At work until %1</source>
-        <comment>17:00</comment>
-        <translation>На работе до %1</translation>
-    </message>
     <message numerus="yes">
         <source>Starts work in %n min</source>
         <translation>
@@ -134,6 +119,33 @@
     <message>
         <source>No time: an offset of %1 hours is beyond ±24. Edit the clock to give one between −24 and 24</source>
         <translation>Нет времени: смещение %1 ч выходит за пределы ±24. Измените часы и укажите смещение от −24 до 24</translation>
+    </message>
+    <message numerus="yes">
+        <source>At work until %1</source>
+        <comment>17:00; by the hour shown</comment>
+        <translation type="unfinished">
+            <numerusform>На работе до %1</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %1 on %2 at %3</source>
+        <comment>1 h, Sunday, March 28, 2027, 1:00 AM; by the hour shown</comment>
+        <translation type="unfinished">
+            <numerusform>Часы переводятся на %1 вперёд: %2, в %3</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %1 on %2 at %3</source>
+        <comment>1 h, Sunday, October 31, 2027, 2:00 AM; by the hour shown</comment>
+        <translation type="unfinished">
+            <numerusform>Часы переводятся на %1 назад: %2, в %3</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -566,6 +578,10 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <source>Version %1</source>
         <translation>Версия %1</translation>
     </message>
+    <message>
+        <source>About Klemora</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TClockForm</name>
@@ -658,10 +674,6 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <translation>h:mm pm</translation>
     </message>
     <message>
-        <source>Extra</source>
-        <translation>Дополнительно</translation>
-    </message>
-    <message>
         <source>Show day name</source>
         <translation>Показывать день недели</translation>
     </message>
@@ -670,12 +682,18 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <translation>Часы переменной ширины</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
         <source>Shade clocks outside working hours</source>
         <translation>Затенять часы в нерабочее время</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <comment>the options dialog&apos;s group of further choices: the day name, the widths of the clocks</comment>
+        <translation type="unfinished">Дополнительно</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>the options dialog&apos;s only button: takes the options and closes the dialog</comment>
+        <translation type="unfinished">Закрыть</translation>
     </message>
 </context>
 <context>
@@ -724,10 +742,6 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>Move &amp;Down</source>
         <translation>Переместить в&amp;низ</translation>
-    </message>
-    <message>
-        <source>Show Time &amp;At...</source>
-        <translation>&amp;Показать время на момент...</translation>
     </message>
     <message>
         <source>&amp;Copy Times</source>
@@ -781,6 +795,11 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <source>no time</source>
         <comment>a clock&apos;s caption: the clock cannot show a time</comment>
         <translation>нет времени</translation>
+    </message>
+    <message>
+        <source>Show Time &amp;At...</source>
+        <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
+        <translation type="unfinished">&amp;Показать время на момент...</translation>
     </message>
 </context>
 <context>
@@ -901,13 +920,41 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <comment>between labels</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Working hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Around them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <comment>in the planner&apos;s legend</comment>
+        <translation type="unfinished">Ночь</translation>
+    </message>
+    <message>
+        <source>Everyone at work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a short date, then a time: Thu 17 9:00</comment>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a clock&apos;s label, then its time: London 15:00</comment>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <comment>between the times of clocks</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
-    <message>
-        <source>Show Time At</source>
-        <translation>Показать время на момент</translation>
-    </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
@@ -944,6 +991,11 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
         <translation>Панель показывает время не более чем на неделю раньше или позже текущего: по часам %1 — с %2 до %3. Выберите время в этом промежутке.</translation>
+    </message>
+    <message>
+        <source>Show Time At</source>
+        <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
+        <translation type="unfinished">Показать время на момент</translation>
     </message>
 </context>
 <context>

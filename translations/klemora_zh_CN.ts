@@ -54,16 +54,6 @@
         <translation>显示的是%1之后的时间；点击可返回当前时间</translation>
     </message>
     <message>
-        <source>Clocks go forward %1 on %2 at %3</source>
-        <comment>1 h, Sunday, March 28, 2027, 1:00 AM</comment>
-        <translation>时钟将于 %2 %3 拨快%1</translation>
-    </message>
-    <message>
-        <source>Clocks go back %1 on %2 at %3</source>
-        <comment>1 h, Sunday, October 31, 2027, 2:00 AM</comment>
-        <translation>时钟将于 %2 %3 拨慢%1</translation>
-    </message>
-    <message>
         <source>%1 (the time zone %2 is not known on this computer)</source>
         <comment>UTC+14, Mars/Olympus</comment>
         <translation>%1（本机无法识别时区 %2）</translation>
@@ -97,11 +87,6 @@
         <source>At work</source>
         <translation>工作中</translation>
     </message>
-    <message>
-        <source>At work until %1</source>
-        <comment>17:00</comment>
-        <translation>工作到 %1</translation>
-    </message>
     <message numerus="yes">
         <source>Starts work in %n min</source>
         <translation>
@@ -130,6 +115,27 @@
     <message>
         <source>No time: an offset of %1 hours is beyond ±24. Edit the clock to give one between −24 and 24</source>
         <translation>无时间：%1 小时的偏移超出了 ±24。请编辑该时钟，输入 −24 至 24 之间的偏移</translation>
+    </message>
+    <message numerus="yes">
+        <source>At work until %1</source>
+        <comment>17:00; by the hour shown</comment>
+        <translation type="unfinished">
+            <numerusform>工作到 %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %1 on %2 at %3</source>
+        <comment>1 h, Sunday, March 28, 2027, 1:00 AM; by the hour shown</comment>
+        <translation type="unfinished">
+            <numerusform>时钟将于 %2 %3 拨快%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %1 on %2 at %3</source>
+        <comment>1 h, Sunday, October 31, 2027, 2:00 AM; by the hour shown</comment>
+        <translation type="unfinished">
+            <numerusform>时钟将于 %2 %3 拨慢%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -560,6 +566,10 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <source>Version %1</source>
         <translation>版本 %1</translation>
     </message>
+    <message>
+        <source>About Klemora</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TClockForm</name>
@@ -650,10 +660,6 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <translation>h:mm pm</translation>
     </message>
     <message>
-        <source>Extra</source>
-        <translation>其他</translation>
-    </message>
-    <message>
         <source>Show day name</source>
         <translation>显示星期</translation>
     </message>
@@ -662,12 +668,18 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <translation>时钟宽度可变</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
         <source>Shade clocks outside working hours</source>
         <translation>淡化显示非工作时间的时钟</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <comment>the options dialog&apos;s group of further choices: the day name, the widths of the clocks</comment>
+        <translation type="unfinished">其他</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>the options dialog&apos;s only button: takes the options and closes the dialog</comment>
+        <translation type="unfinished">关闭</translation>
     </message>
 </context>
 <context>
@@ -718,10 +730,6 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <translation>下移(&amp;W)</translation>
     </message>
     <message>
-        <source>Show Time &amp;At...</source>
-        <translation>查看指定时刻(&amp;A)...</translation>
-    </message>
-    <message>
         <source>&amp;Copy Times</source>
         <translation>复制时间(&amp;C)</translation>
     </message>
@@ -769,6 +777,11 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <source>no time</source>
         <comment>a clock&apos;s caption: the clock cannot show a time</comment>
         <translation>无时间</translation>
+    </message>
+    <message>
+        <source>Show Time &amp;At...</source>
+        <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
+        <translation type="unfinished">查看指定时刻(&amp;A)...</translation>
     </message>
 </context>
 <context>
@@ -889,13 +902,41 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <comment>between labels</comment>
         <translation>、</translation>
     </message>
+    <message>
+        <source>Working hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Around them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <comment>in the planner&apos;s legend</comment>
+        <translation type="unfinished">夜间</translation>
+    </message>
+    <message>
+        <source>Everyone at work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a short date, then a time: Thu 17 9:00</comment>
+        <translation type="unfinished">%2日%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a clock&apos;s label, then its time: London 15:00</comment>
+        <translation type="unfinished">%2日%1</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <comment>between the times of clocks</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
-    <message>
-        <source>Show Time At</source>
-        <translation>查看指定时刻</translation>
-    </message>
     <message>
         <source>OK</source>
         <translation>确定</translation>
@@ -932,6 +973,11 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
         <translation>时钟栏最多可显示当前时间前后一周内的时间：%1 的范围为 %2 至 %3。请选择此范围内的时间。</translation>
+    </message>
+    <message>
+        <source>Show Time At</source>
+        <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
+        <translation type="unfinished">查看指定时刻</translation>
     </message>
 </context>
 <context>

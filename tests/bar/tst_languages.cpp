@@ -262,8 +262,8 @@ void LanguagesTest::rightToLeft()
     MainFormTest::MoveUp(form);
     QCOMPARE(clocks[0]->Caption, QStringLiteral("Two"));
     QCOMPARE(at(0).right() + 1, form.width());
-    // Captions read as ever: label, then time.
-    QVERIFY(clocks[0]->Button->Caption().startsWith(QStringLiteral("Two : ")));
+    // Captions read as ever: label, then time (each isolated, to read right to left whole).
+    QVERIFY(WithoutIsolates(clocks[0]->Button->Caption()).startsWith(QStringLiteral("Two : ")));
     // The clock editor is mirrored: its labels at the right, the fields left of them.
     TClockForm clock(nullptr);
     QVERIFY(clock.Label1->x() > clock.LabelEdit->x());

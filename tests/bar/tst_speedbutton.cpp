@@ -1,6 +1,8 @@
 #include "application.h"
 #include "clockinfo.h"
+#include "errors.h"
 #include "speedbutton.h"
+#include "timetext.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -19,6 +21,8 @@ private slots:
     void captionAsQtDrawsIt();
     void newCaptionLooksAsIfGivenAfresh_data();
     void newCaptionLooksAsIfGivenAfresh();
+    void captionReadsInTheInterfaceDirection_data();
+    void captionReadsInTheInterfaceDirection();
     void shadingStaysReadable_data();
     void shadingStaysReadable();
 };
@@ -260,6 +264,47 @@ std::pair<QColor, QColor> FaceAndText(const QImage& picture)
 }
 
 } // namespace
+
+void SpeedButtonTest::captionReadsInTheInterfaceDirection_data()
+{
+    // On a bar read right to left every caption reads right to left as a whole, the label at
+    // the right, whatever script it begins with: it looks as "time : label" laid out left to
+    // right.
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("Latin") << "Tokyo"
+                           << "10:00";
+    QTest::newRow("Latin beginning with a digit") << "3rd floor"
+                                                  << "10:00";
+    QTest::newRow("Hebrew") << "\u05EA\u05DC \u05D0\u05D1\u05D9\u05D1"
+                            << "10:00";
+    QTest::newRow("Arabic with a day name")
+        << "\u0627\u0644\u0642\u0627\u0647\u0631\u0629"
+        << "\u2068\u0627\u0644\u0623\u0631\u0628\u0639\u0627\u0621\u2069, 9:03";
+    QTest::newRow("mixed") << "Tel Aviv \u05EA\u05DC"
+                           << "9:03 pm";
+}
+
+void SpeedButtonTest::captionReadsInTheInterfaceDirection()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, time);
+    QWidget rightToLeft;
+    rightToLeft.setLayoutDirection(Qt::RightToLeft);
+    rightToLeft.resize(200, 30);
+    Button mirrored(&rightToLeft);
+    mirrored.SetCaption(ShownCaption(label, time, true));
+    QWidget leftToRight;
+    leftToRight.resize(200, 30);
+    Button reference(&leftToRight);
+    QString shownLabel = ShownLabel(label);
+    if (!shownLabel.startsWith(QChar(0x2068)))
+        shownLabel = Isolated(shownLabel);
+    reference.SetCaption(Isolated(time) + QStringLiteral(" : ") + shownLabel);
+    QCOMPARE(Picture(mirrored), Picture(reference));
+    QCOMPARE(WithoutIsolates(mirrored.Caption()),
+             label + QStringLiteral(" : ") + WithoutIsolates(time));
+}
 
 void SpeedButtonTest::shadingStaysReadable_data()
 {

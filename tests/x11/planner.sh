@@ -26,7 +26,7 @@ cells() { /usr/bin/python3 "$SUPPORT/atspi.py" cells 2>/dev/null || true; }
 cell_count() { cells | wc -l; }
 # Three rows of a day's hours (23 to 25 of them).
 eventually_ge 69 cell_count || fail "cells read: $(cells | head -3)"
-summary=$(/usr/bin/python3 "$SUPPORT/atspi.py" labels | grep -m1 "at work" || true)
+summary=$(/usr/bin/python3 "$SUPPORT/atspi.py" labels | grep -vx "Everyone at work" | grep -m1 "at work" || true)
 # San Francisco's 9:00 is London's 17:00: no hour when all three are at work, save on a day the
 # clocks of one have changed and the other's not yet.
 case "$summary" in *"Everyone at work:"* | *"Fewest outside"*) ;; *) fail "summary: $summary" ;; esac
