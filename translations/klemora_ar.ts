@@ -81,8 +81,8 @@
         <comment>days, on the menu button: +1 d 2:15</comment>
         <translation>
             <numerusform>%n يوم</numerusform>
-            <numerusform>%n يوم</numerusform>
-            <numerusform>%n يومان</numerusform>
+            <numerusform>يوم</numerusform>
+            <numerusform>يومان</numerusform>
             <numerusform>%n أيام</numerusform>
             <numerusform>%n يومًا</numerusform>
             <numerusform>%n يوم</numerusform>
@@ -96,8 +96,8 @@
         <source>Starts work in %n min</source>
         <translation>
             <numerusform>يبدأ العمل بعد %n دقيقة</numerusform>
-            <numerusform>يبدأ العمل بعد %n دقيقة</numerusform>
-            <numerusform>يبدأ العمل بعد %n دقيقتين</numerusform>
+            <numerusform>يبدأ العمل بعد دقيقة</numerusform>
+            <numerusform>يبدأ العمل بعد دقيقتين</numerusform>
             <numerusform>يبدأ العمل بعد %n دقائق</numerusform>
             <numerusform>يبدأ العمل بعد %n دقيقة</numerusform>
             <numerusform>يبدأ العمل بعد %n دقيقة</numerusform>
@@ -124,42 +124,42 @@
     </message>
     <message>
         <source>No time: an offset of %1 hours is beyond ±24. Edit the clock to give one between −24 and 24</source>
-        <translation>لا وقت: إزاحة مقدارها %1 ساعة تتجاوز ±24. حرّر الساعة وأدخل إزاحة بين −24 و24</translation>
+        <translation>لا وقت: إزاحة مقدارها %1 ساعة تتجاوز &#x2066;±24&#x2069;. حرّر الساعة وأدخل إزاحة بين &#x2066;−24&#x2069; و24</translation>
     </message>
     <message numerus="yes">
         <source>At work until %1</source>
         <comment>17:00; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>في العمل حتى %1</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>في العمل حتى %1</numerusform>
+            <numerusform>في العمل حتى %1</numerusform>
+            <numerusform>في العمل حتى %1</numerusform>
+            <numerusform>في العمل حتى %1</numerusform>
+            <numerusform>في العمل حتى %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clocks go forward %1 on %2 at %3</source>
         <comment>1 h, Sunday, March 28, 2027, 1:00 AM; by the hour shown</comment>
-        <translation type="unfinished">
-            <numerusform>تُقدَّم الساعات بمقدار %1 يوم %2 عند %3</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تُقدَّم الساعات بمقدار %1 يوم %2 عند الساعة %3</numerusform>
+            <numerusform>تُقدَّم الساعات بمقدار %1 يوم %2 عند الساعة %3</numerusform>
+            <numerusform>تُقدَّم الساعات بمقدار %1 يوم %2 عند الساعة %3</numerusform>
+            <numerusform>تُقدَّم الساعات بمقدار %1 يوم %2 عند الساعة %3</numerusform>
+            <numerusform>تُقدَّم الساعات بمقدار %1 يوم %2 عند الساعة %3</numerusform>
+            <numerusform>تُقدَّم الساعات بمقدار %1 يوم %2 عند الساعة %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clocks go back %1 on %2 at %3</source>
         <comment>1 h, Sunday, October 31, 2027, 2:00 AM; by the hour shown</comment>
-        <translation type="unfinished">
-            <numerusform>تُؤخَّر الساعات بمقدار %1 يوم %2 عند %3</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تُؤخَّر الساعات بمقدار %1 يوم %2 عند الساعة %3</numerusform>
+            <numerusform>تُؤخَّر الساعات بمقدار %1 يوم %2 عند الساعة %3</numerusform>
+            <numerusform>تُؤخَّر الساعات بمقدار %1 يوم %2 عند الساعة %3</numerusform>
+            <numerusform>تُؤخَّر الساعات بمقدار %1 يوم %2 عند الساعة %3</numerusform>
+            <numerusform>تُؤخَّر الساعات بمقدار %1 يوم %2 عند الساعة %3</numerusform>
+            <numerusform>تُؤخَّر الساعات بمقدار %1 يوم %2 عند الساعة %3</numerusform>
         </translation>
     </message>
 </context>
@@ -175,11 +175,11 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>خيار غير معروف &apos;%1&apos;</translation>
+        <translation>خيار غير معروف «%1»</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>وسيط غير متوقع &apos;%1&apos;</translation>
+        <translation>وسيط غير متوقع «%1»</translation>
     </message>
     <message>
         <source>Usage: klemora [option]
@@ -200,22 +200,22 @@ More in klemora(1).</source>
 مع قائمة لإضافة الساعات وترتيبها.
 
 الخيارات:
-  -h, --help     عرض هذه المساعدة ثم الإنهاء
-  -v, --version  عرض الإصدار ثم الإنهاء
+  &#x2066;-h, --help&#x2069;     عرض هذه المساعدة ثم الإنهاء
+  &#x2066;-v, --version&#x2069;  عرض الإصدار ثم الإنهاء
 
 تُحفظ الساعات وخيارات العرض في
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf إذا لم يكن XDG_CONFIG_HOME معيّنًا).
-SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج»، مع حفظ الساعات.
+&#x2066;$XDG_CONFIG_HOME/dorvani software/klemora.conf&#x2069;
+(&#x2066;~/.config/dorvani software/klemora.conf&#x2069; إذا لم يكن XDG_CONFIG_HOME معيّنًا).
+تُنهي الإشارات SIGTERM وSIGINT وSIGHUP البرنامج كما يفعل الأمر «خروج»، مع حفظ الساعات.
 للمزيد انظر klemora(1).</translation>
     </message>
     <message>
         <source>klemora: the X display DISPLAY=%1 has no such screen</source>
-        <translation>klemora: لا تضم شاشة X المحددة بـ DISPLAY=%1 شاشة فرعية بهذا الرقم</translation>
+        <translation>klemora: لا تضم شاشة X المحددة بـ &#x2066;DISPLAY=%1&#x2069; شاشة فرعية بهذا الرقم</translation>
     </message>
     <message>
         <source>klemora: the X display DISPLAY=%1 does not answer; gave up after %2 s</source>
-        <translation>klemora: لا تستجيب شاشة X المحددة بـ DISPLAY=%1؛ توقّف الانتظار بعد %2 ث</translation>
+        <translation>klemora: لا تستجيب شاشة X المحددة بـ &#x2066;DISPLAY=%1&#x2069;؛ توقّف الانتظار بعد %2 ث</translation>
     </message>
     <message>
         <source>klemora: the Wayland compositor (WAYLAND_DISPLAY=%1) does not answer; gave up after %2 s</source>
@@ -255,7 +255,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source>the option &apos;%1&apos; takes no value</source>
-        <translation>الخيار &apos;%1&apos; لا يقبل أي قيمة</translation>
+        <translation>الخيار «%1» لا يقبل أي قيمة</translation>
     </message>
     <message>
         <source>the command line cannot be read</source>
@@ -299,11 +299,11 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>القيمة &apos;%1&apos; ليست قيمة فاصلة عائمة صالحة</translation>
+        <translation>القيمة «%1» ليست قيمة فاصلة عائمة صالحة</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>نوع بيانات غير صالح لـ &apos;%1&apos;</translation>
+        <translation>نوع بيانات غير صالح لـ «%1»</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -311,7 +311,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>فشل تعيين البيانات لـ &apos;%1&apos;</translation>
+        <translation>فشل تعيين البيانات لـ «%1»</translation>
     </message>
 </context>
 <context>
@@ -391,7 +391,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source>&quot;%1&quot; is no setting (name=value)</source>
-        <translation>السطر &quot;%1&quot; ليس إعدادًا (name=value)</translation>
+        <translation>السطر «%1» ليس إعدادًا (name=value)</translation>
     </message>
     <message>
         <source>a quoted value without its closing quote</source>
@@ -486,8 +486,8 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         <source>The settings hold %n clocks; only the first %1 were loaded. The others stay in %2 as they are</source>
         <translation>
             <numerusform>تحتوي الإعدادات على %n ساعة؛ لم يُحمَّل منها إلا أول %1. تبقى البقية في %2 كما هي</numerusform>
-            <numerusform>تحتوي الإعدادات على %n ساعة؛ لم يُحمَّل منها إلا أول %1. تبقى البقية في %2 كما هي</numerusform>
-            <numerusform>تحتوي الإعدادات على %n ساعتين؛ لم يُحمَّل منهما إلا أول %1. تبقى البقية في %2 كما هي</numerusform>
+            <numerusform>تحتوي الإعدادات على ساعة واحدة؛ لم يُحمَّل منها إلا أول %1. تبقى البقية في %2 كما هي</numerusform>
+            <numerusform>تحتوي الإعدادات على ساعتين؛ لم يُحمَّل منهما إلا أول %1. تبقى البقية في %2 كما هي</numerusform>
             <numerusform>تحتوي الإعدادات على %n ساعات؛ لم يُحمَّل منها إلا أول %1. تبقى البقية في %2 كما هي</numerusform>
             <numerusform>تحتوي الإعدادات على %n ساعة؛ لم يُحمَّل منها إلا أول %1. تبقى البقية في %2 كما هي</numerusform>
             <numerusform>تحتوي الإعدادات على %n ساعة؛ لم يُحمَّل منها إلا أول %1. تبقى البقية في %2 كما هي</numerusform>
@@ -511,7 +511,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     <message>
         <source>%1: the value &quot;%2&quot; in %3</source>
         <comment>ERROR: the value &quot;count&quot; in FILE</comment>
-        <translation>خطأ في القيمة &quot;%2&quot; في الملف %3: %1</translation>
+        <translation>خطأ في القيمة «%2» في الملف %3: %1</translation>
     </message>
     <message>
         <source>The number of clocks in %1, %2, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
@@ -521,17 +521,17 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     <message>
         <source>%1: the value &quot;%2&quot; of clock %3 (&quot;%4&quot;) in %5. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
         <comment>ERROR: the value &quot;offset&quot; of clock 2 (&quot;LABEL&quot;) in FILE</comment>
-        <translation>خطأ في القيمة &quot;%2&quot; للساعة رقم %3 (&quot;%4&quot;) في الملف %5: %1. لا تُعرض تلك الساعة والساعات التي تليها وتبقى في الملف كما هي: أصلح القيمة هناك، ثم شغّل Klemora مجددًا</translation>
+        <translation>خطأ في القيمة «%2» للساعة رقم %3 («%4») في الملف %5: %1. لا تُعرض تلك الساعة والساعات التي تليها وتبقى في الملف كما هي: أصلح القيمة هناك، ثم شغّل Klemora مجددًا</translation>
     </message>
     <message>
         <source>%1: the value &quot;%2&quot; of clock %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
         <comment>ERROR: the value &quot;caption&quot; of clock 2 in FILE</comment>
-        <translation>خطأ في القيمة &quot;%2&quot; للساعة رقم %3 في الملف %4: %1. لا تُعرض تلك الساعة والساعات التي تليها وتبقى في الملف كما هي: أصلح القيمة هناك، ثم شغّل Klemora مجددًا</translation>
+        <translation>خطأ في القيمة «%2» للساعة رقم %3 في الملف %4: %1. لا تُعرض تلك الساعة والساعات التي تليها وتبقى في الملف كما هي: أصلح القيمة هناك، ثم شغّل Klemora مجددًا</translation>
     </message>
     <message>
         <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
-        <translation>تتعذر قراءة الساعة رقم %2 (&quot;%3&quot;) في الملف %4: %1. تبقى الساعات التي تليها في الملف كما هي وتظهر عند التشغيل التالي؛ حرّر هذه الساعة أو احذفها</translation>
+        <translation>تتعذر قراءة الساعة رقم %2 («%3») في الملف %4: %1. تبقى الساعات التي تليها في الملف كما هي وتظهر عند التشغيل التالي؛ حرّر هذه الساعة أو احذفها</translation>
     </message>
     <message>
         <source>The working hours %1, %2 and %3 of clock %4 in %5 cannot be read (times as 09:00, days as 1,2,3,4,5 from Monday); the clock works the usual hours of its place until they are set again in the planner. They stay in the file as they are</source>
@@ -598,7 +598,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source>About Klemora</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Klemora</translation>
     </message>
 </context>
 <context>
@@ -639,8 +639,8 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         <source>The label is %n characters long; a clock can show at most %1. Shorten it.</source>
         <translation>
             <numerusform>طول التسمية %n حرف؛ يمكن للساعة أن تعرض %1 على الأكثر. اختصرها.</numerusform>
-            <numerusform>طول التسمية %n حرف؛ يمكن للساعة أن تعرض %1 على الأكثر. اختصرها.</numerusform>
-            <numerusform>طول التسمية %n حرفان؛ يمكن للساعة أن تعرض %1 على الأكثر. اختصرها.</numerusform>
+            <numerusform>طول التسمية حرف واحد؛ يمكن للساعة أن تعرض %1 على الأكثر. اختصرها.</numerusform>
+            <numerusform>طول التسمية حرفان؛ يمكن للساعة أن تعرض %1 على الأكثر. اختصرها.</numerusform>
             <numerusform>طول التسمية %n أحرف؛ يمكن للساعة أن تعرض %1 على الأكثر. اختصرها.</numerusform>
             <numerusform>طول التسمية %n حرفًا؛ يمكن للساعة أن تعرض %1 على الأكثر. اختصرها.</numerusform>
             <numerusform>طول التسمية %n حرف؛ يمكن للساعة أن تعرض %1 على الأكثر. اختصرها.</numerusform>
@@ -652,15 +652,15 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
-        <translation>لم يعثر Klemora على مكان باسم &quot;%1&quot;: لا مدينة ولا بلد ولا منطقة زمنية بهذا الاسم. اكتب بضعة أحرف من اسم أحدها واختره من القائمة، أو اختر &quot;%2&quot;.</translation>
+        <translation>لم يعثر Klemora على مكان باسم «%1»: لا مدينة ولا بلد ولا منطقة زمنية بهذا الاسم. اكتب بضعة أحرف من اسم أحدها واختره من القائمة، أو اختر «%2».</translation>
     </message>
     <message>
         <source>The time zone is called &quot;%1&quot;, without the folder before it.</source>
-        <translation>اسم المنطقة الزمنية &quot;%1&quot;، دون المجلد الذي يسبقه.</translation>
+        <translation>اسم المنطقة الزمنية «%1»، دون المجلد الذي يسبقه.</translation>
     </message>
     <message>
         <source>The time zone %1 is not known on this computer (is the tzdata package installed?), so the clock could not keep its time. Choose &quot;%2&quot; and give the offset instead.</source>
-        <translation>المنطقة الزمنية %1 غير معروفة على هذا الحاسوب (هل الحزمة tzdata مثبّتة؟)، لذا لن تتمكن الساعة من ضبط وقتها. اختر &quot;%2&quot; وأدخل الإزاحة بدلًا من ذلك.</translation>
+        <translation>المنطقة الزمنية %1 غير معروفة على هذا الحاسوب (هل الحزمة tzdata مثبّتة؟)، لذا لن تتمكن الساعة من ضبط وقتها. اختر «%2» وأدخل الإزاحة بدلًا من ذلك.</translation>
     </message>
 </context>
 <context>
@@ -709,12 +709,12 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     <message>
         <source>Extra</source>
         <comment>the options dialog&apos;s group of further choices: the day name, the widths of the clocks</comment>
-        <translation type="unfinished">إضافات</translation>
+        <translation>خيارات أخرى</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>the options dialog&apos;s only button: takes the options and closes the dialog</comment>
-        <translation type="unfinished">إغلاق</translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -730,7 +730,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source>The clock &quot;%1&quot; follows the time zone &quot;%2&quot;, which this computer&apos;s time-zone database does not hold (is the tzdata package installed?); it shows its stored offset instead. Edit the clock to choose another zone</source>
-        <translation>تتبع الساعة &quot;%1&quot; المنطقة الزمنية &quot;%2&quot;، التي لا تحتويها قاعدة بيانات المناطق الزمنية في هذا الحاسوب (هل الحزمة tzdata مثبّتة؟)؛ لذا تعرض الإزاحة المخزّنة بدلًا منها. حرّر الساعة لاختيار منطقة أخرى</translation>
+        <translation>تتبع الساعة «%1» المنطقة الزمنية «%2»، التي لا تحتويها قاعدة بيانات المناطق الزمنية في هذا الحاسوب (هل الحزمة tzdata مثبّتة؟)؛ لذا تعرض الإزاحة المخزّنة بدلًا منها. حرّر الساعة لاختيار منطقة أخرى</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
@@ -784,8 +784,8 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         <source>The label of clock %1 in %2 is %n characters long, more than the %3 a clock can show; it is shown cut short. Edit the clock to shorten it</source>
         <translation>
             <numerusform>طول تسمية الساعة رقم %1 في الملف %2 هو %n حرف، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
-            <numerusform>طول تسمية الساعة رقم %1 في الملف %2 هو %n حرف، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
-            <numerusform>طول تسمية الساعة رقم %1 في الملف %2 هو %n حرفان، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
+            <numerusform>طول تسمية الساعة رقم %1 في الملف %2 هو حرف واحد، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
+            <numerusform>طول تسمية الساعة رقم %1 في الملف %2 هو حرفان، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
             <numerusform>طول تسمية الساعة رقم %1 في الملف %2 هو %n أحرف، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
             <numerusform>طول تسمية الساعة رقم %1 في الملف %2 هو %n حرفًا، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
             <numerusform>طول تسمية الساعة رقم %1 في الملف %2 هو %n حرف، وهو أكثر من %3 التي يمكن للساعة عرضها؛ لذا تُعرض مقتطعة. حرّر الساعة لاختصارها</numerusform>
@@ -795,8 +795,8 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
         <source>%n more like these</source>
         <translation>
             <numerusform>%n ملاحظة أخرى مماثلة</numerusform>
-            <numerusform>%n ملاحظة أخرى مماثلة</numerusform>
-            <numerusform>%n ملاحظتان أخريان مماثلتان</numerusform>
+            <numerusform>ملاحظة أخرى مماثلة</numerusform>
+            <numerusform>ملاحظتان أخريان مماثلتان</numerusform>
             <numerusform>%n ملاحظات أخرى مماثلة</numerusform>
             <numerusform>%n ملاحظة أخرى مماثلة</numerusform>
             <numerusform>%n ملاحظة أخرى مماثلة</numerusform>
@@ -804,7 +804,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source> (&quot;%1&quot;, without the folder before it, is one)</source>
-        <translation> (مثل &quot;%1&quot;، دون المجلد الذي يسبقه)</translation>
+        <translation> (مثل «%1»، دون المجلد الذي يسبقه)</translation>
     </message>
     <message>
         <source>%1: the moment to show falls outside the years 1 to 9999. Set this computer&apos;s clock right</source>
@@ -812,7 +812,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
-        <translation>تبعد الساعة رقم %2 (&quot;%3&quot;) عن UTC بمقدار %4 ساعة، وهذا أكثر مما يمكن أن يمثّله وقت من اليوم (%1). حرّر الساعة وأدخل إزاحة بين −24 و24 ساعة</translation>
+        <translation>تبعد الساعة رقم %2 («%3») عن UTC بمقدار %4 ساعة، وهذا أكثر مما يمكن أن يمثّله وقت من اليوم (%1). حرّر الساعة وأدخل إزاحة بين &#x2066;−24&#x2069; و24 ساعة</translation>
     </message>
     <message>
         <source>&amp;Plan a Meeting...</source>
@@ -826,7 +826,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     <message>
         <source>Show Time &amp;At...</source>
         <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
-        <translation type="unfinished">إ&amp;ظهار وقت محدد...</translation>
+        <translation>إ&amp;ظهار وقت محدد...</translation>
     </message>
 </context>
 <context>
@@ -908,7 +908,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
-        <translation>لا يستطيع Klemora قراءة &quot;%1&quot; على أنه تاريخ. اكتبه بالشكل %2، أو اكتب يوم الشهر وحده.</translation>
+        <translation>لا يستطيع Klemora قراءة «%1» على أنه تاريخ. اكتبه بالشكل %2، أو اكتب يوم الشهر وحده.</translation>
     </message>
     <message>
         <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
@@ -949,35 +949,35 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source>Working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقات العمل</translation>
     </message>
     <message>
         <source>Around them</source>
-        <translation type="unfinished"></translation>
+        <translation>خارج أوقات العمل</translation>
     </message>
     <message>
         <source>Night</source>
         <comment>in the planner&apos;s legend</comment>
-        <translation type="unfinished">ليل</translation>
+        <translation>ليل</translation>
     </message>
     <message>
         <source>Everyone at work</source>
-        <translation type="unfinished"></translation>
+        <translation>الجميع في العمل</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a short date, then a time: Thu 17 9:00</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a clock&apos;s label, then its time: London 15:00</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source> · </source>
         <comment>between the times of clocks</comment>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
 </context>
 <context>
@@ -1009,11 +1009,11 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
-        <translation>لا يستطيع Klemora قراءة &quot;%1&quot; على أنه وقت من اليوم. اكتبه بالشكل %2، أو بالشكل 9 أو 0930 أو 21:45 أو 9:30 pm.</translation>
+        <translation>لا يستطيع Klemora قراءة «%1» على أنه وقت من اليوم. اكتبه بالشكل %2، أو بالشكل 9 أو 0930 أو 21:45 أو &#x2066;9:30 pm&#x2069;.</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
-        <translation>لا يستطيع Klemora قراءة &quot;%1&quot; على أنه تاريخ. اكتبه بالشكل %2، أو اكتب يوم الشهر وحده.</translation>
+        <translation>لا يستطيع Klemora قراءة «%1» على أنه تاريخ. اكتبه بالشكل %2، أو اكتب يوم الشهر وحده.</translation>
     </message>
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
@@ -1022,7 +1022,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     <message>
         <source>Show Time At</source>
         <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
-        <translation type="unfinished">إظهار وقت محدد</translation>
+        <translation>إظهار وقت محدد</translation>
     </message>
 </context>
 <context>
@@ -1058,7 +1058,7 @@ SIGTERM, SIGINT و SIGHUP تُنهي البرنامج كما يفعل «خروج
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
-        <translation>لا يستطيع Klemora قراءة &quot;%1&quot; على أنه وقت من اليوم. اكتبه بالشكل %2، أو بالشكل 9 أو 0930 أو 17:30 أو 5:30 pm.</translation>
+        <translation>لا يستطيع Klemora قراءة «%1» على أنه وقت من اليوم. اكتبه بالشكل %2، أو بالشكل 9 أو 0930 أو 17:30 أو &#x2066;5:30 pm&#x2069;.</translation>
     </message>
 </context>
 </TS>

@@ -121,25 +121,25 @@
     <message numerus="yes">
         <source>At work until %1</source>
         <comment>17:00; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Bei der Arbeit bis %1</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Bei der Arbeit bis %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clocks go forward %1 on %2 at %3</source>
         <comment>1 h, Sunday, March 28, 2027, 1:00 AM; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Am %2 um %3 werden die Uhren um %1 vorgestellt</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Am %2 um %3 werden die Uhren um %1 vorgestellt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clocks go back %1 on %2 at %3</source>
         <comment>1 h, Sunday, October 31, 2027, 2:00 AM; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Am %2 um %3 werden die Uhren um %1 zurückgestellt</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Am %2 um %3 werden die Uhren um %1 zurückgestellt</numerusform>
         </translation>
     </message>
 </context>
@@ -155,11 +155,11 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>unbekannte Option &apos;%1&apos;</translation>
+        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+        <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
         <source>Usage: klemora [option]
@@ -186,7 +186,7 @@ Optionen:
 Die Uhren und die Anzeigeoptionen werden gespeichert in
 $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf bei nicht gesetztem XDG_CONFIG_HOME).
-SIGTERM, SIGINT und SIGHUP wirken wie Beenden und speichern die Uhren.
+SIGTERM, SIGINT und SIGHUP wirken wie „Beenden“ und speichern die Uhren.
 Mehr dazu in klemora(1).</translation>
     </message>
     <message>
@@ -235,7 +235,7 @@ Mehr dazu in klemora(1).</translation>
     </message>
     <message>
         <source>the option &apos;%1&apos; takes no value</source>
-        <translation>die Option &apos;%1&apos; nimmt keinen Wert an</translation>
+        <translation>die Option „%1“ nimmt keinen Wert an</translation>
     </message>
     <message>
         <source>the command line cannot be read</source>
@@ -279,11 +279,11 @@ Mehr dazu in klemora(1).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; ist kein gültiger Gleitkommawert</translation>
+        <translation>„%1“ ist kein gültiger Gleitkommawert</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Ungültiger Datentyp für &apos;%1&apos;</translation>
+        <translation>Ungültiger Datentyp für „%1“</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -291,7 +291,7 @@ Mehr dazu in klemora(1).</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>Daten für &apos;%1&apos; konnten nicht gesetzt werden</translation>
+        <translation>Daten für „%1“ konnten nicht gesetzt werden</translation>
     </message>
 </context>
 <context>
@@ -329,7 +329,7 @@ Mehr dazu in klemora(1).</translation>
     <name>Main</name>
     <message>
         <source>Klemora is already running on this display</source>
-        <translation>Klemora läuft bereits auf diesem Bildschirm</translation>
+        <translation>Klemora läuft bereits auf diesem Display</translation>
     </message>
 </context>
 <context>
@@ -371,7 +371,7 @@ Mehr dazu in klemora(1).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no setting (name=value)</source>
-        <translation>&quot;%1&quot; ist keine Einstellung (name=value)</translation>
+        <translation>„%1“ ist keine Einstellung (name=value)</translation>
     </message>
     <message>
         <source>a quoted value without its closing quote</source>
@@ -477,17 +477,17 @@ Mehr dazu in klemora(1).</translation>
     <message>
         <source>The time format %1 in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen with Config in the menu</source>
         <comment>time_format=&quot;x&quot; in FILE</comment>
-        <translation>Das Zeitformat %1 in %2 ist keine Zahl; die Uhren zeigen 14:03:22 (Format 0), bis im Menü unter &quot;Einstellungen&quot; ein anderes gewählt wird</translation>
+        <translation>Das Zeitformat %1 in %2 ist keine Zahl; die Uhren zeigen 14:03:22 (Format 0), bis im Menü unter „Einstellungen“ ein anderes gewählt wird</translation>
     </message>
     <message>
         <source>The time format %1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen with Config in the menu</source>
         <comment>time_format=9 in FILE</comment>
-        <translation>Das Zeitformat %1 in %2 ist keiner der Werte 0 bis 3; die Uhren zeigen Datum und Uhrzeit vollständig, bis im Menü unter &quot;Einstellungen&quot; ein Format gewählt wird</translation>
+        <translation>Das Zeitformat %1 in %2 ist keiner der Werte 0 bis 3; die Uhren zeigen Datum und Uhrzeit vollständig, bis im Menü unter „Einstellungen“ ein Format gewählt wird</translation>
     </message>
     <message>
         <source>%1: the value &quot;%2&quot; in %3</source>
         <comment>ERROR: the value &quot;count&quot; in FILE</comment>
-        <translation>%1: der Wert &quot;%2&quot; in %3</translation>
+        <translation>%1: der Wert „%2“ in %3</translation>
     </message>
     <message>
         <source>The number of clocks in %1, %2, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
@@ -497,22 +497,22 @@ Mehr dazu in klemora(1).</translation>
     <message>
         <source>%1: the value &quot;%2&quot; of clock %3 (&quot;%4&quot;) in %5. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
         <comment>ERROR: the value &quot;offset&quot; of clock 2 (&quot;LABEL&quot;) in FILE</comment>
-        <translation>%1: der Wert &quot;%2&quot; von Uhr %3 (&quot;%4&quot;) in %5. Diese Uhr und die folgenden werden nicht angezeigt und bleiben unverändert in der Datei: Korrigieren Sie den Wert dort und starten Sie Klemora dann neu</translation>
+        <translation>%1: der Wert „%2“ von Uhr %3 („%4“) in %5. Diese Uhr und die folgenden werden nicht angezeigt und bleiben unverändert in der Datei: Korrigieren Sie den Wert dort und starten Sie Klemora dann neu</translation>
     </message>
     <message>
         <source>%1: the value &quot;%2&quot; of clock %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
         <comment>ERROR: the value &quot;caption&quot; of clock 2 in FILE</comment>
-        <translation>%1: der Wert &quot;%2&quot; von Uhr %3 in %4. Diese Uhr und die folgenden werden nicht angezeigt und bleiben unverändert in der Datei: Korrigieren Sie den Wert dort und starten Sie Klemora dann neu</translation>
+        <translation>%1: der Wert „%2“ von Uhr %3 in %4. Diese Uhr und die folgenden werden nicht angezeigt und bleiben unverändert in der Datei: Korrigieren Sie den Wert dort und starten Sie Klemora dann neu</translation>
     </message>
     <message>
         <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
-        <translation>%1: Uhr %2 (&quot;%3&quot;) in %4. Die Uhren danach bleiben unverändert in der Datei und erscheinen beim nächsten Start; bearbeiten oder löschen Sie diese Uhr</translation>
+        <translation>%1: Uhr %2 („%3“) in %4. Die Uhren danach bleiben unverändert in der Datei und erscheinen beim nächsten Start; bearbeiten oder löschen Sie diese Uhr</translation>
     </message>
     <message>
         <source>The working hours %1, %2 and %3 of clock %4 in %5 cannot be read (times as 09:00, days as 1,2,3,4,5 from Monday); the clock works the usual hours of its place until they are set again in the planner. They stay in the file as they are</source>
         <comment>work_start=&quot;x&quot;, work_end=&quot;y&quot; and work_days=&quot;z&quot; of clock 2 in FILE</comment>
-        <translation>Die Arbeitszeitangaben %1, %2 und %3 von Uhr %4 in %5 können nicht gelesen werden (Zeiten als 09:00, Tage als 1,2,3,4,5 ab Montag); für die Uhr gilt die ortsübliche Arbeitszeit, bis sie unter &quot;Besprechung planen&quot; neu festgelegt wird. Die Angaben bleiben unverändert in der Datei</translation>
+        <translation>Die Arbeitszeitangaben %1, %2 und %3 von Uhr %4 in %5 können nicht gelesen werden (Zeiten als 09:00, Tage als 1,2,3,4,5 ab Montag); für die Uhr gilt die ortsübliche Arbeitszeit, bis sie unter „Besprechung planen“ neu festgelegt wird. Die Angaben bleiben unverändert in der Datei</translation>
     </message>
     <message>
         <source>%1 in %2 is not 0 or 1; it is taken as %3 (%4) until the options are closed with Close, which writes 0 or 1</source>
@@ -574,7 +574,7 @@ Mehr dazu in klemora(1).</translation>
     </message>
     <message>
         <source>About Klemora</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Klemora</translation>
     </message>
 </context>
 <context>
@@ -620,19 +620,19 @@ Mehr dazu in klemora(1).</translation>
     </message>
     <message>
         <source>The offset of %1 now: the clock follows the zone&apos;s own rules, summer time included</source>
-        <translation>Der aktuelle Versatz von %1: Die Uhr folgt den eigenen Regeln der Zone, Sommerzeit inbegriffen</translation>
+        <translation>Der aktuelle Versatz von %1: Die Uhr folgt den eigenen Regeln der Zeitzone, Sommerzeit inbegriffen</translation>
     </message>
     <message>
         <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
-        <translation>Klemora hat keinen Ort namens &quot;%1&quot; gefunden: keine Stadt, kein Land und keine Zeitzone dieses Namens. Geben Sie einige Buchstaben eines solchen Namens ein und wählen Sie ihn aus der Liste, oder wählen Sie &quot;%2&quot;.</translation>
+        <translation>Klemora hat keinen Ort namens „%1“ gefunden: keine Stadt, kein Land und keine Zeitzone dieses Namens. Geben Sie einige Buchstaben eines solchen Namens ein und wählen Sie ihn aus der Liste, oder wählen Sie „%2“.</translation>
     </message>
     <message>
         <source>The time zone is called &quot;%1&quot;, without the folder before it.</source>
-        <translation>Die Zeitzone heißt &quot;%1&quot;, ohne den Ordner davor.</translation>
+        <translation>Die Zeitzone heißt „%1“, ohne den Ordner davor.</translation>
     </message>
     <message>
         <source>The time zone %1 is not known on this computer (is the tzdata package installed?), so the clock could not keep its time. Choose &quot;%2&quot; and give the offset instead.</source>
-        <translation>Die Zeitzone %1 ist auf diesem Computer nicht bekannt (ist das Paket tzdata installiert?), daher könnte die Uhr ihre Zeit nicht führen. Wählen Sie &quot;%2&quot; und geben Sie stattdessen den Versatz an.</translation>
+        <translation>Die Zeitzone %1 ist auf diesem Computer nicht bekannt (ist das Paket tzdata installiert?), daher könnte die Uhr ihre Zeit nicht führen. Wählen Sie „%2“ und geben Sie stattdessen den Versatz an.</translation>
     </message>
 </context>
 <context>
@@ -681,12 +681,12 @@ Mehr dazu in klemora(1).</translation>
     <message>
         <source>Extra</source>
         <comment>the options dialog&apos;s group of further choices: the day name, the widths of the clocks</comment>
-        <translation type="unfinished">Extras</translation>
+        <translation>Weitere Optionen</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>the options dialog&apos;s only button: takes the options and closes the dialog</comment>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -698,11 +698,11 @@ Mehr dazu in klemora(1).</translation>
     </message>
     <message>
         <source>Add a clock: click here, then Add...</source>
-        <translation>Uhr hinzufügen: hier klicken, dann Hinzufügen...</translation>
+        <translation>Uhr hinzufügen: hier klicken, dann „Hinzufügen...“</translation>
     </message>
     <message>
         <source>The clock &quot;%1&quot; follows the time zone &quot;%2&quot;, which this computer&apos;s time-zone database does not hold (is the tzdata package installed?); it shows its stored offset instead. Edit the clock to choose another zone</source>
-        <translation>Die Uhr &quot;%1&quot; folgt der Zeitzone &quot;%2&quot;, die in der Zeitzonendatenbank dieses Computers fehlt (ist das Paket tzdata installiert?); sie zeigt stattdessen ihren gespeicherten Versatz. Bearbeiten Sie die Uhr, um eine andere Zone zu wählen</translation>
+        <translation>Die Uhr „%1“ folgt der Zeitzone „%2“, die in der Zeitzonendatenbank dieses Computers fehlt (ist das Paket tzdata installiert?); sie zeigt stattdessen ihren gespeicherten Versatz. Bearbeiten Sie die Uhr, um eine andere Zeitzone zu wählen</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
@@ -768,7 +768,7 @@ Mehr dazu in klemora(1).</translation>
     </message>
     <message>
         <source> (&quot;%1&quot;, without the folder before it, is one)</source>
-        <translation> (etwa &quot;%1&quot;, ohne den Ordner davor)</translation>
+        <translation> (etwa „%1“, ohne den Ordner davor)</translation>
     </message>
     <message>
         <source>%1: the moment to show falls outside the years 1 to 9999. Set this computer&apos;s clock right</source>
@@ -776,7 +776,7 @@ Mehr dazu in klemora(1).</translation>
     </message>
     <message>
         <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
-        <translation>%1: Uhr %2 (&quot;%3&quot;) weicht um %4 Stunden von UTC ab, mehr, als eine Uhrzeit fassen kann. Bearbeiten Sie die Uhr und geben Sie einen Versatz zwischen −24 und 24 Stunden an</translation>
+        <translation>%1: Uhr %2 („%3“) weicht um %4 Stunden von UTC ab, mehr, als eine Uhrzeit fassen kann. Bearbeiten Sie die Uhr und geben Sie einen Versatz zwischen −24 und 24 Stunden an</translation>
     </message>
     <message>
         <source>&amp;Plan a Meeting...</source>
@@ -790,7 +790,7 @@ Mehr dazu in klemora(1).</translation>
     <message>
         <source>Show Time &amp;At...</source>
         <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
-        <translation type="unfinished">&amp;Zeitpunkt anzeigen...</translation>
+        <translation>&amp;Zeit umrechnen...</translation>
     </message>
 </context>
 <context>
@@ -872,7 +872,7 @@ Mehr dazu in klemora(1).</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
-        <translation>Klemora kann &quot;%1&quot; nicht als Datum lesen. Geben Sie es als %2 ein oder nur den Tag des Monats.</translation>
+        <translation>Klemora kann „%1“ nicht als Datum lesen. Geben Sie es als %2 ein oder nur den Tag des Monats.</translation>
     </message>
     <message>
         <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
@@ -913,35 +913,35 @@ Mehr dazu in klemora(1).</translation>
     </message>
     <message>
         <source>Working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitszeit</translation>
     </message>
     <message>
         <source>Around them</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb der Arbeitszeit</translation>
     </message>
     <message>
         <source>Night</source>
         <comment>in the planner&apos;s legend</comment>
-        <translation type="unfinished">Nacht</translation>
+        <translation>Nacht</translation>
     </message>
     <message>
         <source>Everyone at work</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bei der Arbeit</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a short date, then a time: Thu 17 9:00</comment>
-        <translation type="unfinished">%1 %2.</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a clock&apos;s label, then its time: London 15:00</comment>
-        <translation type="unfinished">%1 %2.</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source> · </source>
         <comment>between the times of clocks</comment>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
 </context>
 <context>
@@ -973,11 +973,11 @@ Mehr dazu in klemora(1).</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
-        <translation>Klemora kann &quot;%1&quot; nicht als Uhrzeit lesen. Geben Sie sie als %2 ein oder als 9, 0930, 21:45 oder 9:30 pm.</translation>
+        <translation>Klemora kann „%1“ nicht als Uhrzeit lesen. Geben Sie sie als %2 ein oder als 9, 0930, 21:45 oder 9:30 pm.</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
-        <translation>Klemora kann &quot;%1&quot; nicht als Datum lesen. Geben Sie es als %2 ein oder nur den Tag des Monats.</translation>
+        <translation>Klemora kann „%1“ nicht als Datum lesen. Geben Sie es als %2 ein oder nur den Tag des Monats.</translation>
     </message>
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
@@ -986,7 +986,7 @@ Mehr dazu in klemora(1).</translation>
     <message>
         <source>Show Time At</source>
         <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
-        <translation type="unfinished">Zeitpunkt anzeigen</translation>
+        <translation>Zeit umrechnen</translation>
     </message>
 </context>
 <context>
@@ -1022,7 +1022,7 @@ Mehr dazu in klemora(1).</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
-        <translation>Klemora kann &quot;%1&quot; nicht als Uhrzeit lesen. Geben Sie sie als %2 ein oder als 9, 0930, 17:30 oder 5:30 pm.</translation>
+        <translation>Klemora kann „%1“ nicht als Uhrzeit lesen. Geben Sie sie als %2 ein oder als 9, 0930, 17:30 oder 5:30 pm.</translation>
     </message>
 </context>
 </TS>

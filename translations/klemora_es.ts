@@ -121,25 +121,25 @@
     <message numerus="yes">
         <source>At work until %1</source>
         <comment>17:00; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>En el trabajo hasta la %1</numerusform>
             <numerusform>En el trabajo hasta las %1</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clocks go forward %1 on %2 at %3</source>
         <comment>1 h, Sunday, March 28, 2027, 1:00 AM; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Los relojes se adelantan %1 el %2 a la %3</numerusform>
             <numerusform>Los relojes se adelantan %1 el %2 a las %3</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clocks go back %1 on %2 at %3</source>
         <comment>1 h, Sunday, October 31, 2027, 2:00 AM; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Los relojes se atrasan %1 el %2 a la %3</numerusform>
             <numerusform>Los relojes se atrasan %1 el %2 a las %3</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -155,11 +155,11 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>opción desconocida &apos;%1&apos;</translation>
+        <translation>opción desconocida «%1»</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argumento inesperado &apos;%1&apos;</translation>
+        <translation>argumento inesperado «%1»</translation>
     </message>
     <message>
         <source>Usage: klemora [option]
@@ -186,7 +186,7 @@ Opciones:
 Los relojes y las opciones de visualización se guardan en
 $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf si XDG_CONFIG_HOME no está definida).
-SIGTERM, SIGINT y SIGHUP lo cierran como Salir, guardando los relojes.
+SIGTERM, SIGINT y SIGHUP lo cierran como «Salir», guardando los relojes.
 Más información en klemora(1).</translation>
     </message>
     <message>
@@ -235,7 +235,7 @@ Más información en klemora(1).</translation>
     </message>
     <message>
         <source>the option &apos;%1&apos; takes no value</source>
-        <translation>la opción &apos;%1&apos; no admite ningún valor</translation>
+        <translation>la opción «%1» no admite ningún valor</translation>
     </message>
     <message>
         <source>the command line cannot be read</source>
@@ -279,11 +279,11 @@ Más información en klemora(1).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; no es un valor de coma flotante válido</translation>
+        <translation>«%1» no es un valor de coma flotante válido</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Tipo de datos no válido para &apos;%1&apos;</translation>
+        <translation>Tipo de datos no válido para «%1»</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -291,7 +291,7 @@ Más información en klemora(1).</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>No se pudieron establecer los datos de &apos;%1&apos;</translation>
+        <translation>No se pudieron establecer los datos de «%1»</translation>
     </message>
 </context>
 <context>
@@ -371,7 +371,7 @@ Más información en klemora(1).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no setting (name=value)</source>
-        <translation>&quot;%1&quot; no es un ajuste (name=value)</translation>
+        <translation>«%1» no es un ajuste (name=value)</translation>
     </message>
     <message>
         <source>a quoted value without its closing quote</source>
@@ -477,17 +477,17 @@ Más información en klemora(1).</translation>
     <message>
         <source>The time format %1 in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen with Config in the menu</source>
         <comment>time_format=&quot;x&quot; in FILE</comment>
-        <translation>El formato de hora %1 en %2 no es un número; los relojes muestran 14:03:22 (formato 0) hasta que se elija otro con &quot;Configurar&quot; en el menú</translation>
+        <translation>El formato de hora %1 en %2 no es un número; los relojes muestran 14:03:22 (formato 0) hasta que se elija otro con «Opciones» en el menú</translation>
     </message>
     <message>
         <source>The time format %1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen with Config in the menu</source>
         <comment>time_format=9 in FILE</comment>
-        <translation>El formato de hora %1 en %2 no es ninguno de 0 a 3; los relojes muestran la fecha y la hora completas hasta que se elija un formato con &quot;Configurar&quot; en el menú</translation>
+        <translation>El formato de hora %1 en %2 no es ninguno de 0 a 3; los relojes muestran la fecha y la hora completas hasta que se elija un formato con «Opciones» en el menú</translation>
     </message>
     <message>
         <source>%1: the value &quot;%2&quot; in %3</source>
         <comment>ERROR: the value &quot;count&quot; in FILE</comment>
-        <translation>%1: el valor &quot;%2&quot; en %3</translation>
+        <translation>%1: el valor «%2» en %3</translation>
     </message>
     <message>
         <source>The number of clocks in %1, %2, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
@@ -497,27 +497,27 @@ Más información en klemora(1).</translation>
     <message>
         <source>%1: the value &quot;%2&quot; of clock %3 (&quot;%4&quot;) in %5. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
         <comment>ERROR: the value &quot;offset&quot; of clock 2 (&quot;LABEL&quot;) in FILE</comment>
-        <translation>%1: el valor &quot;%2&quot; del reloj %3 (&quot;%4&quot;) en %5. Ese reloj y los siguientes no se muestran y permanecen en el archivo tal como están: corrija allí el valor y vuelva a iniciar Klemora</translation>
+        <translation>%1: el valor «%2» del reloj %3 («%4») en %5. Ese reloj y los siguientes no se muestran y permanecen en el archivo tal como están: corrija allí el valor y vuelva a iniciar Klemora</translation>
     </message>
     <message>
         <source>%1: the value &quot;%2&quot; of clock %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
         <comment>ERROR: the value &quot;caption&quot; of clock 2 in FILE</comment>
-        <translation>%1: el valor &quot;%2&quot; del reloj %3 en %4. Ese reloj y los siguientes no se muestran y permanecen en el archivo tal como están: corrija allí el valor y vuelva a iniciar Klemora</translation>
+        <translation>%1: el valor «%2» del reloj %3 en %4. Ese reloj y los siguientes no se muestran y permanecen en el archivo tal como están: corrija allí el valor y vuelva a iniciar Klemora</translation>
     </message>
     <message>
         <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
-        <translation>%1: el reloj %2 (&quot;%3&quot;) en %4. Los relojes que lo siguen permanecen en el archivo tal como están y se mostrarán en el próximo inicio; edite o elimine este reloj</translation>
+        <translation>%1: el reloj %2 («%3») en %4. Los relojes que lo siguen permanecen en el archivo tal como están y se mostrarán en el próximo inicio; edite o elimine este reloj</translation>
     </message>
     <message>
         <source>The working hours %1, %2 and %3 of clock %4 in %5 cannot be read (times as 09:00, days as 1,2,3,4,5 from Monday); the clock works the usual hours of its place until they are set again in the planner. They stay in the file as they are</source>
         <comment>work_start=&quot;x&quot;, work_end=&quot;y&quot; and work_days=&quot;z&quot; of clock 2 in FILE</comment>
-        <translation>Los valores del horario laboral %1, %2 y %3 del reloj %4 en %5 no se pueden leer (horas como 09:00, días como 1,2,3,4,5 a partir del lunes); el reloj sigue el horario laboral habitual de su lugar hasta que se vuelva a definir en &quot;Planificar una reunión&quot;. Los valores permanecen en el archivo tal como están</translation>
+        <translation>Los valores del horario laboral %1, %2 y %3 del reloj %4 en %5 no se pueden leer (horas como 09:00, días como 1,2,3,4,5 a partir del lunes); el reloj sigue el horario laboral habitual de su lugar hasta que se vuelva a definir en «Planificar una reunión». Los valores permanecen en el archivo tal como están</translation>
     </message>
     <message>
         <source>%1 in %2 is not 0 or 1; it is taken as %3 (%4) until the options are closed with Close, which writes 0 or 1</source>
         <comment>read_bool=&quot;x&quot; in FILE; 1; the day name is shown</comment>
-        <translation>%1 en %2 no es 0 ni 1; se toma como %3 (%4) hasta que se cierren las opciones con “Cerrar”, que escribe 0 o 1</translation>
+        <translation>%1 en %2 no es 0 ni 1; se toma como %3 (%4) hasta que se cierren las opciones con «Cerrar», que escribe 0 o 1</translation>
     </message>
     <message>
         <source>the day name is shown</source>
@@ -574,7 +574,7 @@ Más información en klemora(1).</translation>
     </message>
     <message>
         <source>About Klemora</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Klemora</translation>
     </message>
 </context>
 <context>
@@ -624,15 +624,15 @@ Más información en klemora(1).</translation>
     </message>
     <message>
         <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
-        <translation>Klemora no ha encontrado ningún lugar llamado &quot;%1&quot;: ninguna ciudad, país ni zona horaria con ese nombre. Escriba algunas letras de uno y elíjalo de la lista, o elija &quot;%2&quot;.</translation>
+        <translation>Klemora no ha encontrado ningún lugar llamado «%1»: ninguna ciudad, país ni zona horaria con ese nombre. Escriba algunas letras de uno y elíjalo de la lista, o elija «%2».</translation>
     </message>
     <message>
         <source>The time zone is called &quot;%1&quot;, without the folder before it.</source>
-        <translation>La zona horaria se llama &quot;%1&quot;, sin la carpeta que la precede.</translation>
+        <translation>La zona horaria se llama «%1», sin la carpeta que la precede.</translation>
     </message>
     <message>
         <source>The time zone %1 is not known on this computer (is the tzdata package installed?), so the clock could not keep its time. Choose &quot;%2&quot; and give the offset instead.</source>
-        <translation>Este equipo no conoce la zona horaria %1 (¿está instalado el paquete tzdata?), así que el reloj no podría mantener su hora. Elija &quot;%2&quot; e indique el desfase en su lugar.</translation>
+        <translation>Este equipo no conoce la zona horaria %1 (¿está instalado el paquete tzdata?), así que el reloj no podría mantener su hora. Elija «%2» e indique el desfase en su lugar.</translation>
     </message>
 </context>
 <context>
@@ -681,12 +681,12 @@ Más información en klemora(1).</translation>
     <message>
         <source>Extra</source>
         <comment>the options dialog&apos;s group of further choices: the day name, the widths of the clocks</comment>
-        <translation type="unfinished">Extras</translation>
+        <translation>Otras opciones</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>the options dialog&apos;s only button: takes the options and closes the dialog</comment>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -698,11 +698,11 @@ Más información en klemora(1).</translation>
     </message>
     <message>
         <source>Add a clock: click here, then Add...</source>
-        <translation>Añada un reloj: haga clic aquí y luego en Añadir...</translation>
+        <translation>Añada un reloj: haga clic aquí y luego en «Añadir...»</translation>
     </message>
     <message>
         <source>The clock &quot;%1&quot; follows the time zone &quot;%2&quot;, which this computer&apos;s time-zone database does not hold (is the tzdata package installed?); it shows its stored offset instead. Edit the clock to choose another zone</source>
-        <translation>El reloj &quot;%1&quot; sigue la zona horaria &quot;%2&quot;, que no está en la base de datos de zonas horarias de este equipo (¿está instalado el paquete tzdata?); en su lugar muestra el desfase guardado. Edite el reloj para elegir otra zona</translation>
+        <translation>El reloj «%1» sigue la zona horaria «%2», que no está en la base de datos de zonas horarias de este equipo (¿está instalado el paquete tzdata?); en su lugar muestra el desfase guardado. Edite el reloj para elegir otra zona</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
@@ -710,7 +710,7 @@ Más información en klemora(1).</translation>
     </message>
     <message>
         <source>&amp;Config...</source>
-        <translation>&amp;Configurar...</translation>
+        <translation>&amp;Opciones...</translation>
     </message>
     <message>
         <source>About...</source>
@@ -762,13 +762,13 @@ Más información en klemora(1).</translation>
     <message numerus="yes">
         <source>%n more like these</source>
         <translation>
-            <numerusform>%n más del mismo tipo</numerusform>
-            <numerusform>%n más del mismo tipo</numerusform>
+            <numerusform>%n aviso más del mismo tipo</numerusform>
+            <numerusform>%n avisos más del mismo tipo</numerusform>
         </translation>
     </message>
     <message>
         <source> (&quot;%1&quot;, without the folder before it, is one)</source>
-        <translation> (por ejemplo, &quot;%1&quot;, sin la carpeta que la precede)</translation>
+        <translation> (por ejemplo, «%1», sin la carpeta que la precede)</translation>
     </message>
     <message>
         <source>%1: the moment to show falls outside the years 1 to 9999. Set this computer&apos;s clock right</source>
@@ -776,7 +776,7 @@ Más información en klemora(1).</translation>
     </message>
     <message>
         <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
-        <translation>%1: el reloj %2 (&quot;%3&quot;) está a %4 horas de UTC, más de lo que puede representar una hora del día. Edite el reloj e indique un desfase de entre −24 y 24 horas</translation>
+        <translation>%1: el reloj %2 («%3») está a %4 horas de UTC, más de lo que puede representar una hora del día. Edite el reloj e indique un desfase de entre −24 y 24 horas</translation>
     </message>
     <message>
         <source>&amp;Plan a Meeting...</source>
@@ -790,7 +790,7 @@ Más información en klemora(1).</translation>
     <message>
         <source>Show Time &amp;At...</source>
         <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
-        <translation type="unfinished">Mostrar otro &amp;momento...</translation>
+        <translation>Convertir la &amp;hora...</translation>
     </message>
 </context>
 <context>
@@ -872,7 +872,7 @@ Más información en klemora(1).</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
-        <translation>Klemora no puede interpretar &quot;%1&quot; como una fecha. Escríbala como %2, o solo el día del mes.</translation>
+        <translation>Klemora no puede interpretar «%1» como una fecha. Escríbala como %2, o solo el día del mes.</translation>
     </message>
     <message>
         <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
@@ -881,7 +881,7 @@ Más información en klemora(1).</translation>
     <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
-        <translation>No hay ningún momento de este día en que todos estén en el trabajo. Menos relojes fuera del horario laboral: %1, hora de %2</translation>
+        <translation>No hay ningún momento de este día en que todos estén en el trabajo. Menos relojes fuera de su horario laboral: %1, hora de %2</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
@@ -899,7 +899,7 @@ Más información en klemora(1).</translation>
     </message>
     <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: all day</source>
-        <translation>No hay ningún momento de este día en que todos estén en el trabajo. Menos relojes fuera del horario laboral: todo el día</translation>
+        <translation>No hay ningún momento de este día en que todos estén en el trabajo. Menos relojes fuera de su horario laboral: todo el día</translation>
     </message>
     <message>
         <source>%1. Left out, as they cannot show a time: %2</source>
@@ -913,35 +913,35 @@ Más información en klemora(1).</translation>
     </message>
     <message>
         <source>Working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario laboral</translation>
     </message>
     <message>
         <source>Around them</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera del horario laboral</translation>
     </message>
     <message>
         <source>Night</source>
         <comment>in the planner&apos;s legend</comment>
-        <translation type="unfinished">Noche</translation>
+        <translation>Noche</translation>
     </message>
     <message>
         <source>Everyone at work</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos en el trabajo</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a short date, then a time: Thu 17 9:00</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a clock&apos;s label, then its time: London 15:00</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source> · </source>
         <comment>between the times of clocks</comment>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
 </context>
 <context>
@@ -973,11 +973,11 @@ Más información en klemora(1).</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
-        <translation>Klemora no puede interpretar &quot;%1&quot; como una hora del día. Escríbala como %2, o como 9, 0930, 21:45 o 9:30 pm.</translation>
+        <translation>Klemora no puede interpretar «%1» como una hora del día. Escríbala como %2, o como 9, 0930, 21:45 o 9:30 pm.</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
-        <translation>Klemora no puede interpretar &quot;%1&quot; como una fecha. Escríbala como %2, o solo el día del mes.</translation>
+        <translation>Klemora no puede interpretar «%1» como una fecha. Escríbala como %2, o solo el día del mes.</translation>
     </message>
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
@@ -986,7 +986,7 @@ Más información en klemora(1).</translation>
     <message>
         <source>Show Time At</source>
         <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
-        <translation type="unfinished">Mostrar otro momento</translation>
+        <translation>Convertir la hora</translation>
     </message>
 </context>
 <context>
@@ -1022,7 +1022,7 @@ Más información en klemora(1).</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
-        <translation>Klemora no puede interpretar &quot;%1&quot; como una hora del día. Escríbala como %2, o como 9, 0930, 17:30 o 5:30 pm.</translation>
+        <translation>Klemora no puede interpretar «%1» como una hora del día. Escríbala como %2, o como 9, 0930, 17:30 o 5:30 pm.</translation>
     </message>
 </context>
 </TS>

@@ -121,25 +121,25 @@
     <message numerus="yes">
         <source>At work until %1</source>
         <comment>17:00; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Au travail jusqu&apos;à %1</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Au travail jusqu&apos;à %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clocks go forward %1 on %2 at %3</source>
         <comment>1 h, Sunday, March 28, 2027, 1:00 AM; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Les horloges avancent de %1 le %2 à %3</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Les horloges avancent de %1 le %2 à %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clocks go back %1 on %2 at %3</source>
         <comment>1 h, Sunday, October 31, 2027, 2:00 AM; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Les horloges reculent de %1 le %2 à %3</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Les horloges reculent de %1 le %2 à %3</numerusform>
         </translation>
     </message>
 </context>
@@ -155,11 +155,11 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue &apos;%1&apos;</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argument inattendu &apos;%1&apos;</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Usage: klemora [option]
@@ -186,7 +186,7 @@ Options&#xa0;:
 Les horloges et les options d&apos;affichage sont conservées dans
 $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf si XDG_CONFIG_HOME n&apos;est pas défini).
-SIGTERM, SIGINT et SIGHUP agissent comme Quitter et enregistrent les horloges.
+SIGTERM, SIGINT et SIGHUP agissent comme «&#xa0;Quitter&#xa0;» et enregistrent les horloges.
 Plus de détails dans klemora(1).</translation>
     </message>
     <message>
@@ -235,7 +235,7 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>the option &apos;%1&apos; takes no value</source>
-        <translation>l&apos;option &apos;%1&apos; n&apos;accepte aucune valeur</translation>
+        <translation>l&apos;option «&#xa0;%1&#xa0;» n&apos;accepte aucune valeur</translation>
     </message>
     <message>
         <source>the command line cannot be read</source>
@@ -279,11 +279,11 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; n&apos;est pas une valeur à virgule flottante valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une valeur à virgule flottante valide</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Type de données non valide pour &apos;%1&apos;</translation>
+        <translation>Type de données non valide pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -291,7 +291,7 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>Impossible de définir les données de &apos;%1&apos;</translation>
+        <translation>Impossible de définir les données de «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -329,7 +329,7 @@ Plus de détails dans klemora(1).</translation>
     <name>Main</name>
     <message>
         <source>Klemora is already running on this display</source>
-        <translation>Klemora est déjà en cours d&apos;exécution sur cet écran</translation>
+        <translation>Klemora est déjà en cours d&apos;exécution sur cet affichage</translation>
     </message>
 </context>
 <context>
@@ -371,7 +371,7 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no setting (name=value)</source>
-        <translation>&quot;%1&quot; n&apos;est pas un paramètre (name=value)</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un paramètre (name=value)</translation>
     </message>
     <message>
         <source>a quoted value without its closing quote</source>
@@ -477,17 +477,17 @@ Plus de détails dans klemora(1).</translation>
     <message>
         <source>The time format %1 in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen with Config in the menu</source>
         <comment>time_format=&quot;x&quot; in FILE</comment>
-        <translation>Le format d&apos;heure %1 dans %2 n&apos;est pas un nombre&#xa0;; les horloges affichent 14:03:22 (format 0) jusqu&apos;à ce qu&apos;un autre soit choisi avec &quot;Options&quot; dans le menu</translation>
+        <translation>Le format d&apos;heure %1 dans %2 n&apos;est pas un nombre&#xa0;; les horloges affichent 14:03:22 (format 0) jusqu&apos;à ce qu&apos;un autre soit choisi avec «&#xa0;Options&#xa0;» dans le menu</translation>
     </message>
     <message>
         <source>The time format %1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen with Config in the menu</source>
         <comment>time_format=9 in FILE</comment>
-        <translation>Le format d&apos;heure %1 dans %2 n&apos;est aucune des valeurs 0 à 3&#xa0;; les horloges affichent la date et l&apos;heure complètes jusqu&apos;à ce qu&apos;un format soit choisi avec &quot;Options&quot; dans le menu</translation>
+        <translation>Le format d&apos;heure %1 dans %2 n&apos;est aucune des valeurs 0 à 3&#xa0;; les horloges affichent la date et l&apos;heure complètes jusqu&apos;à ce qu&apos;un format soit choisi avec «&#xa0;Options&#xa0;» dans le menu</translation>
     </message>
     <message>
         <source>%1: the value &quot;%2&quot; in %3</source>
         <comment>ERROR: the value &quot;count&quot; in FILE</comment>
-        <translation>%1&#xa0;: la valeur &quot;%2&quot; dans %3</translation>
+        <translation>%1&#xa0;: la valeur «&#xa0;%2&#xa0;» dans %3</translation>
     </message>
     <message>
         <source>The number of clocks in %1, %2, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
@@ -497,22 +497,22 @@ Plus de détails dans klemora(1).</translation>
     <message>
         <source>%1: the value &quot;%2&quot; of clock %3 (&quot;%4&quot;) in %5. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
         <comment>ERROR: the value &quot;offset&quot; of clock 2 (&quot;LABEL&quot;) in FILE</comment>
-        <translation>%1&#xa0;: la valeur &quot;%2&quot; de l&apos;horloge n°&#xa0;%3 (&quot;%4&quot;) dans %5. Cette horloge et les suivantes ne sont pas affichées et restent telles quelles dans le fichier&#xa0;: corrigez-y la valeur, puis relancez Klemora</translation>
+        <translation>%1&#xa0;: la valeur «&#xa0;%2&#xa0;» de l&apos;horloge n°&#xa0;%3 («&#xa0;%4&#xa0;») dans %5. Cette horloge et les suivantes ne sont pas affichées et restent telles quelles dans le fichier&#xa0;: corrigez-y la valeur, puis relancez Klemora</translation>
     </message>
     <message>
         <source>%1: the value &quot;%2&quot; of clock %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
         <comment>ERROR: the value &quot;caption&quot; of clock 2 in FILE</comment>
-        <translation>%1&#xa0;: la valeur &quot;%2&quot; de l&apos;horloge n°&#xa0;%3 dans %4. Cette horloge et les suivantes ne sont pas affichées et restent telles quelles dans le fichier&#xa0;: corrigez-y la valeur, puis relancez Klemora</translation>
+        <translation>%1&#xa0;: la valeur «&#xa0;%2&#xa0;» de l&apos;horloge n°&#xa0;%3 dans %4. Cette horloge et les suivantes ne sont pas affichées et restent telles quelles dans le fichier&#xa0;: corrigez-y la valeur, puis relancez Klemora</translation>
     </message>
     <message>
         <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
-        <translation>%1&#xa0;: l&apos;horloge n°&#xa0;%2 (&quot;%3&quot;) dans %4. Les horloges suivantes restent telles quelles dans le fichier et s&apos;affichent au prochain démarrage&#xa0;; modifiez ou supprimez celle-ci</translation>
+        <translation>%1&#xa0;: l&apos;horloge n°&#xa0;%2 («&#xa0;%3&#xa0;») dans %4. Les horloges suivantes restent telles quelles dans le fichier et s&apos;affichent au prochain démarrage&#xa0;; modifiez ou supprimez celle-ci</translation>
     </message>
     <message>
         <source>The working hours %1, %2 and %3 of clock %4 in %5 cannot be read (times as 09:00, days as 1,2,3,4,5 from Monday); the clock works the usual hours of its place until they are set again in the planner. They stay in the file as they are</source>
         <comment>work_start=&quot;x&quot;, work_end=&quot;y&quot; and work_days=&quot;z&quot; of clock 2 in FILE</comment>
-        <translation>Les heures de travail %1, %2 et %3 de l&apos;horloge n°&#xa0;%4 dans %5 ne peuvent pas être lues (heures sous la forme 09:00, jours sous la forme 1,2,3,4,5 à partir du lundi)&#xa0;; l&apos;horloge suit les heures de travail habituelles de son lieu jusqu&apos;à ce qu&apos;elles soient de nouveau définies dans &quot;Planifier une réunion&quot;. Elles restent telles quelles dans le fichier</translation>
+        <translation>Les heures de travail %1, %2 et %3 de l&apos;horloge n°&#xa0;%4 dans %5 ne peuvent pas être lues (heures sous la forme 09:00, jours sous la forme 1,2,3,4,5 à partir du lundi)&#xa0;; l&apos;horloge suit les heures de travail habituelles de son lieu jusqu&apos;à ce qu&apos;elles soient de nouveau définies dans «&#xa0;Planifier une réunion&#xa0;». Elles restent telles quelles dans le fichier</translation>
     </message>
     <message>
         <source>%1 in %2 is not 0 or 1; it is taken as %3 (%4) until the options are closed with Close, which writes 0 or 1</source>
@@ -574,7 +574,7 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>About Klemora</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Klemora</translation>
     </message>
 </context>
 <context>
@@ -624,15 +624,15 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
-        <translation>Klemora n&apos;a trouvé aucun lieu nommé &quot;%1&quot;&#xa0;: aucune ville, aucun pays ni aucun fuseau horaire de ce nom. Tapez quelques lettres de l&apos;un d&apos;eux et choisissez-le dans la liste, ou choisissez &quot;%2&quot;.</translation>
+        <translation>Klemora n&apos;a trouvé aucun lieu nommé «&#xa0;%1&#xa0;»&#xa0;: aucune ville, aucun pays ni aucun fuseau horaire de ce nom. Tapez quelques lettres de l&apos;un d&apos;eux et choisissez-le dans la liste, ou choisissez «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The time zone is called &quot;%1&quot;, without the folder before it.</source>
-        <translation>Le fuseau horaire s&apos;appelle &quot;%1&quot;, sans le dossier qui le précède.</translation>
+        <translation>Le fuseau horaire s&apos;appelle «&#xa0;%1&#xa0;», sans le dossier qui le précède.</translation>
     </message>
     <message>
         <source>The time zone %1 is not known on this computer (is the tzdata package installed?), so the clock could not keep its time. Choose &quot;%2&quot; and give the offset instead.</source>
-        <translation>Le fuseau horaire %1 est inconnu sur cet ordinateur (le paquet tzdata est-il installé&#xa0;?), l&apos;horloge ne pourrait donc pas tenir son heure. Choisissez &quot;%2&quot; et indiquez plutôt le décalage.</translation>
+        <translation>Le fuseau horaire %1 est inconnu sur cet ordinateur (le paquet tzdata est-il installé&#xa0;?), l&apos;horloge ne pourrait donc pas tenir son heure. Choisissez «&#xa0;%2&#xa0;» et indiquez plutôt le décalage.</translation>
     </message>
 </context>
 <context>
@@ -681,12 +681,12 @@ Plus de détails dans klemora(1).</translation>
     <message>
         <source>Extra</source>
         <comment>the options dialog&apos;s group of further choices: the day name, the widths of the clocks</comment>
-        <translation type="unfinished">Divers</translation>
+        <translation>Divers</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>the options dialog&apos;s only button: takes the options and closes the dialog</comment>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -698,11 +698,11 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>Add a clock: click here, then Add...</source>
-        <translation>Ajouter une horloge&#xa0;: cliquez ici, puis Ajouter...</translation>
+        <translation>Ajouter une horloge&#xa0;: cliquez ici, puis sur «&#xa0;Ajouter...&#xa0;»</translation>
     </message>
     <message>
         <source>The clock &quot;%1&quot; follows the time zone &quot;%2&quot;, which this computer&apos;s time-zone database does not hold (is the tzdata package installed?); it shows its stored offset instead. Edit the clock to choose another zone</source>
-        <translation>L&apos;horloge &quot;%1&quot; suit le fuseau horaire &quot;%2&quot;, absent de la base des fuseaux horaires de cet ordinateur (le paquet tzdata est-il installé&#xa0;?)&#xa0;; elle affiche à la place son décalage enregistré. Modifiez l&apos;horloge pour choisir un autre fuseau</translation>
+        <translation>L&apos;horloge «&#xa0;%1&#xa0;» suit le fuseau horaire «&#xa0;%2&#xa0;», absent de la base des fuseaux horaires de cet ordinateur (le paquet tzdata est-il installé&#xa0;?)&#xa0;; elle affiche à la place son décalage enregistré. Modifiez l&apos;horloge pour choisir un autre fuseau</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
@@ -768,7 +768,7 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source> (&quot;%1&quot;, without the folder before it, is one)</source>
-        <translation> (par exemple &quot;%1&quot;, sans le dossier qui le précède)</translation>
+        <translation> (par exemple «&#xa0;%1&#xa0;», sans le dossier qui le précède)</translation>
     </message>
     <message>
         <source>%1: the moment to show falls outside the years 1 to 9999. Set this computer&apos;s clock right</source>
@@ -776,7 +776,7 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
-        <translation>%1&#xa0;: l&apos;horloge n°&#xa0;%2 (&quot;%3&quot;) est décalée de %4 heures par rapport à UTC, plus qu&apos;une heure du jour ne peut en représenter. Modifiez l&apos;horloge et indiquez un décalage compris entre −24 et 24 heures</translation>
+        <translation>%1&#xa0;: l&apos;horloge n°&#xa0;%2 («&#xa0;%3&#xa0;») est décalée de %4 heures par rapport à UTC, plus qu&apos;une heure du jour ne peut en représenter. Modifiez l&apos;horloge et indiquez un décalage compris entre −24 et 24 heures</translation>
     </message>
     <message>
         <source>&amp;Plan a Meeting...</source>
@@ -790,7 +790,7 @@ Plus de détails dans klemora(1).</translation>
     <message>
         <source>Show Time &amp;At...</source>
         <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
-        <translation type="unfinished">Afficher l&apos;&amp;heure d&apos;un autre moment...</translation>
+        <translation>Convertir l&apos;&amp;heure...</translation>
     </message>
 </context>
 <context>
@@ -872,7 +872,7 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
-        <translation>Klemora ne peut pas lire &quot;%1&quot; comme une date. Saisissez-la sous la forme %2, ou seulement le jour du mois.</translation>
+        <translation>Klemora ne peut pas lire «&#xa0;%1&#xa0;» comme une date. Saisissez-la sous la forme %2, ou seulement le jour du mois.</translation>
     </message>
     <message>
         <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
@@ -881,7 +881,7 @@ Plus de détails dans klemora(1).</translation>
     <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
-        <translation>À aucun moment de cette journée tout le monde n&apos;est au travail. Le moins d&apos;horloges hors des heures de travail&#xa0;: %1, heure de %2</translation>
+        <translation>À aucun moment de cette journée tout le monde n&apos;est au travail. Le moins d&apos;horloges hors de leurs heures de travail&#xa0;: %1, heure de %2</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
@@ -899,7 +899,7 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: all day</source>
-        <translation>À aucun moment de cette journée tout le monde n&apos;est au travail. Le moins d&apos;horloges hors des heures de travail&#xa0;: toute la journée</translation>
+        <translation>À aucun moment de cette journée tout le monde n&apos;est au travail. Le moins d&apos;horloges hors de leurs heures de travail&#xa0;: toute la journée</translation>
     </message>
     <message>
         <source>%1. Left out, as they cannot show a time: %2</source>
@@ -913,35 +913,35 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>Working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures de travail</translation>
     </message>
     <message>
         <source>Around them</source>
-        <translation type="unfinished"></translation>
+        <translation>En dehors des heures de travail</translation>
     </message>
     <message>
         <source>Night</source>
         <comment>in the planner&apos;s legend</comment>
-        <translation type="unfinished">Nuit</translation>
+        <translation>Nuit</translation>
     </message>
     <message>
         <source>Everyone at work</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le monde au travail</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a short date, then a time: Thu 17 9:00</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a clock&apos;s label, then its time: London 15:00</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source> · </source>
         <comment>between the times of clocks</comment>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
 </context>
 <context>
@@ -973,11 +973,11 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
-        <translation>Klemora ne peut pas lire &quot;%1&quot; comme une heure. Saisissez-la sous la forme %2, ou 9, 0930, 21:45 ou 9:30 pm.</translation>
+        <translation>Klemora ne peut pas lire «&#xa0;%1&#xa0;» comme une heure. Saisissez-la sous la forme %2, ou 9, 0930, 21:45 ou 9:30 pm.</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
-        <translation>Klemora ne peut pas lire &quot;%1&quot; comme une date. Saisissez-la sous la forme %2, ou seulement le jour du mois.</translation>
+        <translation>Klemora ne peut pas lire «&#xa0;%1&#xa0;» comme une date. Saisissez-la sous la forme %2, ou seulement le jour du mois.</translation>
     </message>
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
@@ -986,7 +986,7 @@ Plus de détails dans klemora(1).</translation>
     <message>
         <source>Show Time At</source>
         <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
-        <translation type="unfinished">Afficher l&apos;heure d&apos;un autre moment</translation>
+        <translation>Convertir l&apos;heure</translation>
     </message>
 </context>
 <context>
@@ -1022,7 +1022,7 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
-        <translation>Klemora ne peut pas lire &quot;%1&quot; comme une heure. Saisissez-la sous la forme %2, ou 9, 0930, 17:30 ou 5:30 pm.</translation>
+        <translation>Klemora ne peut pas lire «&#xa0;%1&#xa0;» comme une heure. Saisissez-la sous la forme %2, ou 9, 0930, 17:30 ou 5:30 pm.</translation>
     </message>
 </context>
 </TS>

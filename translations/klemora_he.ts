@@ -116,30 +116,30 @@
     </message>
     <message>
         <source>No time: an offset of %1 hours is beyond ±24. Edit the clock to give one between −24 and 24</source>
-        <translation>אין שעה: הפרש של %1 שעות חורג מטווח של ±24. יש לערוך את השעון ולהזין הפרש בין −24 ל־24</translation>
+        <translation>אין שעה: הפרש של %1 שעות חורג מטווח של &#x2066;±24&#x2069;. יש לערוך את השעון ולהזין הפרש בין &#x2066;−24&#x2069; ל־24</translation>
     </message>
     <message numerus="yes">
         <source>At work until %1</source>
         <comment>17:00; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>בעבודה עד %1</numerusform>
-            <numerusform></numerusform>
+            <numerusform>בעבודה עד %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clocks go forward %1 on %2 at %3</source>
         <comment>1 h, Sunday, March 28, 2027, 1:00 AM; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>השעונים יוזזו קדימה ב־%1 בתאריך %2 בשעה %3</numerusform>
-            <numerusform></numerusform>
+            <numerusform>השעונים יוזזו קדימה ב־%1 בתאריך %2 בשעה %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clocks go back %1 on %2 at %3</source>
         <comment>1 h, Sunday, October 31, 2027, 2:00 AM; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>השעונים יוזזו אחורה ב־%1 בתאריך %2 בשעה %3</numerusform>
-            <numerusform></numerusform>
+            <numerusform>השעונים יוזזו אחורה ב־%1 בתאריך %2 בשעה %3</numerusform>
         </translation>
     </message>
 </context>
@@ -155,11 +155,11 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>אפשרות לא מוכרת &apos;%1&apos;</translation>
+        <translation>אפשרות לא מוכרת &quot;%1&quot;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>ארגומנט לא צפוי &apos;%1&apos;</translation>
+        <translation>ארגומנט לא צפוי &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Usage: klemora [option]
@@ -180,12 +180,12 @@ More in klemora(1).</source>
 החלק העליון של המסך, עם תפריט להוספת השעונים ולסידורם.
 
 אפשרויות:
-  -h, --help     הצגת עזרה זו וסיום
-  -v, --version  הצגת הגרסה וסיום
+  &#x2066;-h, --help&#x2069;     הצגת עזרה זו וסיום
+  &#x2066;-v, --version&#x2069;  הצגת הגרסה וסיום
 
 השעונים ואפשרויות התצוגה נשמרים בקובץ
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf כאשר XDG_CONFIG_HOME אינו מוגדר).
+&#x2066;$XDG_CONFIG_HOME/dorvani software/klemora.conf&#x2069;
+(&#x2066;~/.config/dorvani software/klemora.conf&#x2069; כאשר XDG_CONFIG_HOME אינו מוגדר).
 SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יציאה&quot;, תוך שמירת השעונים.
 פרטים נוספים ב־klemora(1).</translation>
     </message>
@@ -235,7 +235,7 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
     <message>
         <source>the option &apos;%1&apos; takes no value</source>
-        <translation>האפשרות &apos;%1&apos; אינה מקבלת ערך</translation>
+        <translation>האפשרות &quot;%1&quot; אינה מקבלת ערך</translation>
     </message>
     <message>
         <source>the command line cannot be read</source>
@@ -279,11 +279,11 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>הערך &apos;%1&apos; אינו ערך נקודה צפה תקין</translation>
+        <translation>הערך &quot;%1&quot; אינו ערך נקודה צפה תקין</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>סוג נתונים שגוי עבור &apos;%1&apos;</translation>
+        <translation>סוג נתונים שגוי עבור &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -291,7 +291,7 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>הגדרת הנתונים עבור &apos;%1&apos; נכשלה</translation>
+        <translation>הגדרת הנתונים עבור &quot;%1&quot; נכשלה</translation>
     </message>
 </context>
 <context>
@@ -574,7 +574,7 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
     <message>
         <source>About Klemora</source>
-        <translation type="unfinished"></translation>
+        <translation>אודות Klemora</translation>
     </message>
 </context>
 <context>
@@ -681,12 +681,12 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     <message>
         <source>Extra</source>
         <comment>the options dialog&apos;s group of further choices: the day name, the widths of the clocks</comment>
-        <translation type="unfinished">תוספות</translation>
+        <translation>אפשרויות נוספות</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>the options dialog&apos;s only button: takes the options and closes the dialog</comment>
-        <translation type="unfinished">סגירה</translation>
+        <translation>סגירה</translation>
     </message>
 </context>
 <context>
@@ -714,7 +714,7 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
     <message>
         <source>About...</source>
-        <translation>על אודות...</translation>
+        <translation>אודות...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -776,7 +776,7 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
     <message>
         <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
-        <translation>ההפרש של שעון מס׳ %2 (&quot;%3&quot;) מ־UTC הוא %4 שעות, יותר ממה ששעה ביממה יכולה לייצג (%1). יש לערוך את השעון ולהזין הפרש בין −24 ל־24 שעות</translation>
+        <translation>ההפרש של שעון מס׳ %2 (&quot;%3&quot;) מ־UTC הוא %4 שעות, יותר ממה ששעה ביממה יכולה לייצג (%1). יש לערוך את השעון ולהזין הפרש בין &#x2066;−24&#x2069; ל־24 שעות</translation>
     </message>
     <message>
         <source>&amp;Plan a Meeting...</source>
@@ -790,7 +790,7 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     <message>
         <source>Show Time &amp;At...</source>
         <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
-        <translation type="unfinished">&amp;הצגת שעה מסוימת...</translation>
+        <translation>&amp;הצגת שעה מסוימת...</translation>
     </message>
 </context>
 <context>
@@ -881,7 +881,7 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
-        <translation>אין ביום זה זמן שבו כולם בעבודה. הכי מעטים מחוץ לשעות העבודה: %1 לפי שעון %2</translation>
+        <translation>אין ביום זה זמן שבו כולם בעבודה. הזמן שבו הכי מעט שעונים מחוץ לשעות העבודה: %1 לפי שעון %2</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
@@ -899,7 +899,7 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
     <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: all day</source>
-        <translation>אין ביום זה זמן שבו כולם בעבודה. הכי מעטים מחוץ לשעות העבודה: כל היום</translation>
+        <translation>אין ביום זה זמן שבו כולם בעבודה. הזמן שבו הכי מעט שעונים מחוץ לשעות העבודה: כל היום</translation>
     </message>
     <message>
         <source>%1. Left out, as they cannot show a time: %2</source>
@@ -913,35 +913,35 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
     <message>
         <source>Working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>שעות עבודה</translation>
     </message>
     <message>
         <source>Around them</source>
-        <translation type="unfinished"></translation>
+        <translation>מחוץ לשעות העבודה</translation>
     </message>
     <message>
         <source>Night</source>
         <comment>in the planner&apos;s legend</comment>
-        <translation type="unfinished">לילה</translation>
+        <translation>לילה</translation>
     </message>
     <message>
         <source>Everyone at work</source>
-        <translation type="unfinished"></translation>
+        <translation>כולם בעבודה</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a short date, then a time: Thu 17 9:00</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a clock&apos;s label, then its time: London 15:00</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source> · </source>
         <comment>between the times of clocks</comment>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
 </context>
 <context>
@@ -973,7 +973,7 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
-        <translation>אין באפשרות Klemora לקרוא את &quot;%1&quot; כשעה ביממה. יש להקליד אותה כ־%2, או כ־9, 0930, 21:45 או 9:30 pm.</translation>
+        <translation>אין באפשרות Klemora לקרוא את &quot;%1&quot; כשעה ביממה. יש להקליד אותה כ־%2, או כ־&#x2066;9&#x2069;, &#x2066;0930&#x2069;, &#x2066;21:45&#x2069; או &#x2066;9:30 pm&#x2069;.</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
@@ -986,7 +986,7 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     <message>
         <source>Show Time At</source>
         <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
-        <translation type="unfinished">הצגת שעה מסוימת</translation>
+        <translation>הצגת שעה מסוימת</translation>
     </message>
 </context>
 <context>
@@ -1022,7 +1022,7 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
-        <translation>אין באפשרות Klemora לקרוא את &quot;%1&quot; כשעה ביממה. יש להקליד אותה כ־%2, או כ־9, 0930, 17:30 או 5:30 pm.</translation>
+        <translation>אין באפשרות Klemora לקרוא את &quot;%1&quot; כשעה ביממה. יש להקליד אותה כ־%2, או כ־&#x2066;9&#x2069;, &#x2066;0930&#x2069;, &#x2066;17:30&#x2069; או &#x2066;5:30 pm&#x2069;.</translation>
     </message>
 </context>
 </TS>

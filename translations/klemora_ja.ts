@@ -56,11 +56,11 @@
     <message>
         <source>%1 (the time zone %2 is not known on this computer)</source>
         <comment>UTC+14, Mars/Olympus</comment>
-        <translation>%1 (タイムゾーン %2 はこのコンピューターでは不明です)</translation>
+        <translation>%1（タイムゾーン %2 はこのコンピューターでは不明です）</translation>
     </message>
     <message>
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force, as now</source>
-        <translation>このコンピューターの夏時間に従います。夏時間の実施中は1時間進みます (現在実施中)</translation>
+        <translation>このコンピューターの夏時間に従います。夏時間の実施中は1時間進みます（現在実施中）</translation>
     </message>
     <message>
         <source>Follows this computer&apos;s daylight saving time: one hour more while it is in force</source>
@@ -119,21 +119,21 @@
     <message numerus="yes">
         <source>At work until %1</source>
         <comment>17:00; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%1 まで勤務中</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clocks go forward %1 on %2 at %3</source>
         <comment>1 h, Sunday, March 28, 2027, 1:00 AM; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%2 %3 に時計が%1進められます</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clocks go back %1 on %2 at %3</source>
         <comment>1 h, Sunday, October 31, 2027, 2:00 AM; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%2 %3 に時計が%1戻されます</numerusform>
         </translation>
     </message>
@@ -142,7 +142,7 @@
     <name>CommandLine</name>
     <message>
         <source>klemora: cannot connect to the X display (DISPLAY=%1)</source>
-        <translation>klemora: X ディスプレイに接続できません (DISPLAY=%1)</translation>
+        <translation>klemora: X ディスプレイに接続できません（DISPLAY=%1）</translation>
     </message>
     <message>
         <source>klemora: %1; klemora --help tells what it takes</source>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>不明なオプション &apos;%1&apos;</translation>
+        <translation>不明なオプション「%1」</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>予期しない引数 &apos;%1&apos;</translation>
+        <translation>予期しない引数「%1」</translation>
     </message>
     <message>
         <source>Usage: klemora [option]
@@ -170,18 +170,18 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation>使い方: klemora [オプション]
+        <translation>使い方：klemora [オプション]
 デスクトップ用の世界時計バー。画面上端に沿った帯に時計をボタンとして 1 つずつ
 並べ、メニューから時計の追加や並べ替えができます。
 
-オプション:
+オプション：
   -h, --help     このヘルプを表示して終了する
   -v, --version  バージョンを表示して終了する
 
-時計と表示オプションは次の場所に保存されます:
+時計と表示オプションは次の場所に保存されます：
 $XDG_CONFIG_HOME/dorvani software/klemora.conf
-(XDG_CONFIG_HOME が未設定の場合は ~/.config/dorvani software/klemora.conf)
-SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して終了します。
+（XDG_CONFIG_HOME が未設定の場合は ~/.config/dorvani software/klemora.conf）
+SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を保存して終了します。
 詳しくは klemora(1) を参照してください。</translation>
     </message>
     <message>
@@ -194,19 +194,19 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>klemora: the Wayland compositor (WAYLAND_DISPLAY=%1) does not answer; gave up after %2 s</source>
-        <translation>klemora: Wayland コンポジター (WAYLAND_DISPLAY=%1) が応答しません。%2 秒待って中止しました</translation>
+        <translation>klemora: Wayland コンポジター（WAYLAND_DISPLAY=%1）が応答しません。%2 秒待って中止しました</translation>
     </message>
     <message>
         <source>klemora: cannot connect to the Wayland compositor (WAYLAND_DISPLAY=%1)</source>
-        <translation>klemora: Wayland コンポジターに接続できません (WAYLAND_DISPLAY=%1)</translation>
+        <translation>klemora: Wayland コンポジターに接続できません（WAYLAND_DISPLAY=%1）</translation>
     </message>
     <message>
         <source>klemora: Qt&apos;s Wayland platform is not installed (Debian&apos;s package qt6-wayland)</source>
-        <translation>klemora: Qt の Wayland プラットフォームがインストールされていません (Debian のパッケージ qt6-wayland)</translation>
+        <translation>klemora: Qt の Wayland プラットフォームがインストールされていません（Debian のパッケージ qt6-wayland）</translation>
     </message>
     <message>
         <source>the compositor offers no layer shell (zwlr_layer_shell_v1) to dock on</source>
-        <translation>コンポジターがドッキング先のレイヤーシェル (zwlr_layer_shell_v1) を提供していません</translation>
+        <translation>コンポジターがドッキング先のレイヤーシェル（zwlr_layer_shell_v1）を提供していません</translation>
     </message>
     <message>
         <source>klemora: %1; the bar is an ordinary window</source>
@@ -226,11 +226,11 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>no X display is set (DISPLAY=)</source>
-        <translation>X ディスプレイが設定されていません (DISPLAY=)</translation>
+        <translation>X ディスプレイが設定されていません（DISPLAY=）</translation>
     </message>
     <message>
         <source>the option &apos;%1&apos; takes no value</source>
-        <translation>オプション &apos;%1&apos; は値を取りません</translation>
+        <translation>オプション「%1」は値を取りません</translation>
     </message>
     <message>
         <source>the command line cannot be read</source>
@@ -238,7 +238,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>klemora: the answer could not be written to standard output (%1)</source>
-        <translation>klemora: 応答を標準出力に書き込めませんでした (%1)</translation>
+        <translation>klemora: 応答を標準出力に書き込めませんでした（%1）</translation>
     </message>
 </context>
 <context>
@@ -274,11 +274,11 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; は有効な浮動小数点数ではありません</translation>
+        <translation>「%1」は有効な浮動小数点数ではありません</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>&apos;%1&apos; のデータ型が無効です</translation>
+        <translation>「%1」のデータ型が無効です</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -286,7 +286,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>&apos;%1&apos; のデータを設定できませんでした</translation>
+        <translation>「%1」のデータを設定できませんでした</translation>
     </message>
 </context>
 <context>
@@ -331,7 +331,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <name>PlaceTexts</name>
     <message>
         <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
-        <translation>都市リスト (libgeonames.so.0) は壊れているため読み込めません。再インストール (Debian のパッケージ libgeonames0) するまで都市は見つかりませんが、国とタイムゾーンは見つかります。</translation>
+        <translation>都市リスト（libgeonames.so.0）は壊れているため読み込めません。再インストール（Debian のパッケージ libgeonames0）するまで都市は見つかりませんが、国とタイムゾーンは見つかります。</translation>
     </message>
 </context>
 <context>
@@ -346,7 +346,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <name>SettingsTexts</name>
     <message>
         <source>line %1: %2</source>
-        <translation>%1 行目: %2</translation>
+        <translation>%1 行目：%2</translation>
     </message>
     <message>
         <source>a NUL character</source>
@@ -366,7 +366,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>&quot;%1&quot; is no setting (name=value)</source>
-        <translation>&quot;%1&quot; は設定 (name=value) ではありません</translation>
+        <translation>「%1」は設定（name=value）ではありません</translation>
     </message>
     <message>
         <source>a quoted value without its closing quote</source>
@@ -382,24 +382,24 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2. Klemora starts without the settings kept there and leaves the file as it is; until it is mended or moved aside, what Klemora saves goes to %3</source>
-        <translation>設定ファイル %1 を読み込めません: %2。Klemora はこのファイルの設定なしで起動し、ファイルはそのままにします。ファイルが修復されるか別の場所へ移動されるまで、Klemora が保存する内容は %3 に書き込まれます</translation>
+        <translation>設定ファイル %1 を読み込めません：%2。Klemora はこのファイルの設定なしで起動し、ファイルはそのままにします。ファイルが修復されるか別の場所へ移動されるまで、Klemora が保存する内容は %3 に書き込まれます</translation>
     </message>
     <message>
         <source>%1: %2. %3</source>
         <comment>what failed: why. where the rest is kept</comment>
-        <translation>%1: %2。%3</translation>
+        <translation>%1：%2。%3</translation>
     </message>
     <message>
         <source>%1 (linked to %2)</source>
-        <translation>%1 (%2 へのリンク)</translation>
+        <translation>%1（%2 へのリンク）</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be reached (%2)</source>
-        <translation>設定ファイル %1 にアクセスできません (%2)</translation>
+        <translation>設定ファイル %1 にアクセスできません（%2）</translation>
     </message>
     <message>
         <source>the folder %1 could not be made (%2)</source>
-        <translation>フォルダー %1 を作成できませんでした (%2)</translation>
+        <translation>フォルダー %1 を作成できませんでした（%2）</translation>
     </message>
     <message>
         <source>another program kept the settings file %1 locked</source>
@@ -407,19 +407,19 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation>フォルダー %1 に書き込めません (%2)</translation>
+        <translation>フォルダー %1 に書き込めません（%2）</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be read (%2), so it was left as it is</source>
-        <translation>設定ファイル %1 を読み込めないため (%2)、そのままにしました</translation>
+        <translation>設定ファイル %1 を読み込めないため（%2）、そのままにしました</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be written (%2)</source>
-        <translation>設定ファイル %1 に書き込めません (%2)</translation>
+        <translation>設定ファイル %1 に書き込めません（%2）</translation>
     </message>
     <message>
         <source>the settings file %1 holds text that could not be read (%2), and no whole copy of it could be kept (%3), so it was left as it is. Make room on the disk, or move the file aside</source>
-        <translation>設定ファイル %1 に読み込めないテキストが含まれており (%2)、その完全なコピーも保存できなかったため (%3)、そのままにしました。ディスクの空き容量を確保するか、ファイルを別の場所へ移動してください</translation>
+        <translation>設定ファイル %1 に読み込めないテキストが含まれており（%2）、その完全なコピーも保存できなかったため（%3）、そのままにしました。ディスクの空き容量を確保するか、ファイルを別の場所へ移動してください</translation>
     </message>
     <message>
         <source>The settings file %1 was changed by another program while Klemora ran; that version was kept as %2</source>
@@ -427,11 +427,11 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>the settings file %1 could not be replaced (%2); it holds what it held before</source>
-        <translation>設定ファイル %1 を置き換えられませんでした (%2)。内容は以前のままです</translation>
+        <translation>設定ファイル %1 を置き換えられませんでした（%2）。内容は以前のままです</translation>
     </message>
     <message>
         <source>the settings file %1 was replaced, but may not have reached the disk (%2)</source>
-        <translation>設定ファイル %1 は置き換えられましたが、ディスクに書き込まれていない可能性があります (%2)</translation>
+        <translation>設定ファイル %1 は置き換えられましたが、ディスクに書き込まれていない可能性があります（%2）</translation>
     </message>
     <message>
         <source>Nothing is lost: what was to be saved is kept whole in %1. Once the cause is mended, put that file in place of the settings file</source>
@@ -439,11 +439,11 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>What was to be saved could not be kept anywhere else either (%1)</source>
-        <translation>保存する内容は他の場所にも保存できませんでした (%1)</translation>
+        <translation>保存する内容は他の場所にも保存できませんでした（%1）</translation>
     </message>
     <message>
         <source>the settings file %1 was changed by another program while Klemora ran, and no copy of that version could be kept (%2), so it was left as it is. Make room on the disk, or move the file aside</source>
-        <translation>Klemora の実行中に設定ファイル %1 が別のプログラムによって変更され、その版のコピーも保存できなかったため (%2)、そのままにしました。ディスクの空き容量を確保するか、ファイルを別の場所へ移動してください</translation>
+        <translation>Klemora の実行中に設定ファイル %1 が別のプログラムによって変更され、その版のコピーも保存できなかったため（%2）、そのままにしました。ディスクの空き容量を確保するか、ファイルを別の場所へ移動してください</translation>
     </message>
     <message>
         <source>the copy did not read back the same</source>
@@ -451,11 +451,11 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>The settings file %1 holds text that could not be read (%2); a copy of it was kept as %3</source>
-        <translation>設定ファイル %1 に読み込めないテキストが含まれています (%2)。そのコピーを %3 として保存しました</translation>
+        <translation>設定ファイル %1 に読み込めないテキストが含まれています（%2）。そのコピーを %3 として保存しました</translation>
     </message>
     <message>
         <source>The settings file %1 holds text that could not be read (%2), and no copy of it could be kept (%3); it will not be replaced until one can be</source>
-        <translation>設定ファイル %1 に読み込めないテキストが含まれており (%2)、そのコピーも保存できませんでした (%3)。コピーを保存できるまで、このファイルは置き換えられません</translation>
+        <translation>設定ファイル %1 に読み込めないテキストが含まれており（%2）、そのコピーも保存できませんでした（%3）。コピーを保存できるまで、このファイルは置き換えられません</translation>
     </message>
     <message numerus="yes">
         <source>The settings hold %n clocks; only the first %1 were loaded. The others stay in %2 as they are</source>
@@ -471,7 +471,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <message>
         <source>The time format %1 in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen with Config in the menu</source>
         <comment>time_format=&quot;x&quot; in FILE</comment>
-        <translation>%2 の時刻の形式 %1 は数値ではありません。メニューの「設定」で別の形式を選ぶまで、時計は 14:03:22 (形式 0) で表示されます</translation>
+        <translation>%2 の時刻の形式 %1 は数値ではありません。メニューの「設定」で別の形式を選ぶまで、時計は 14:03:22（形式 0）で表示されます</translation>
     </message>
     <message>
         <source>The time format %1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen with Config in the menu</source>
@@ -481,7 +481,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <message>
         <source>%1: the value &quot;%2&quot; in %3</source>
         <comment>ERROR: the value &quot;count&quot; in FILE</comment>
-        <translation>%1: %3 の値 &quot;%2&quot;</translation>
+        <translation>%1：%3 の値「%2」</translation>
     </message>
     <message>
         <source>The number of clocks in %1, %2, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
@@ -491,22 +491,22 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <message>
         <source>%1: the value &quot;%2&quot; of clock %3 (&quot;%4&quot;) in %5. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
         <comment>ERROR: the value &quot;offset&quot; of clock 2 (&quot;LABEL&quot;) in FILE</comment>
-        <translation>%1: %5 の %3 番目の時計 (&quot;%4&quot;) の値 &quot;%2&quot;。この時計とそれ以降の時計は表示されず、ファイルにそのまま残ります。ファイルの値を修正してから、Klemora を再び起動してください</translation>
+        <translation>%1：%5 の %3 番目の時計（「%4」）の値「%2」。この時計とそれ以降の時計は表示されず、ファイルにそのまま残ります。ファイルの値を修正してから、Klemora を再び起動してください</translation>
     </message>
     <message>
         <source>%1: the value &quot;%2&quot; of clock %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
         <comment>ERROR: the value &quot;caption&quot; of clock 2 in FILE</comment>
-        <translation>%1: %4 の %3 番目の時計の値 &quot;%2&quot;。この時計とそれ以降の時計は表示されず、ファイルにそのまま残ります。ファイルの値を修正してから、Klemora を再び起動してください</translation>
+        <translation>%1：%4 の %3 番目の時計の値「%2」。この時計とそれ以降の時計は表示されず、ファイルにそのまま残ります。ファイルの値を修正してから、Klemora を再び起動してください</translation>
     </message>
     <message>
         <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
-        <translation>%1: %4 の %2 番目の時計 (&quot;%3&quot;)。これ以降の時計はファイルにそのまま残り、次回の起動時に表示されます。この時計を編集するか削除してください</translation>
+        <translation>%1：%4 の %2 番目の時計（「%3」）。これ以降の時計はファイルにそのまま残り、次回の起動時に表示されます。この時計を編集するか削除してください</translation>
     </message>
     <message>
         <source>The working hours %1, %2 and %3 of clock %4 in %5 cannot be read (times as 09:00, days as 1,2,3,4,5 from Monday); the clock works the usual hours of its place until they are set again in the planner. They stay in the file as they are</source>
         <comment>work_start=&quot;x&quot;, work_end=&quot;y&quot; and work_days=&quot;z&quot; of clock 2 in FILE</comment>
-        <translation>%5 の %4 番目の時計の勤務時間 %1、%2、%3 を読み取れません (時刻は 09:00、曜日は月曜日を 1 として 1,2,3,4,5 のような形式で指定します)。「会議を計画」で再び設定されるまで、この時計にはその場所の標準の勤務時間が適用されます。これらの値はファイルにそのまま残ります</translation>
+        <translation>%5 の %4 番目の時計の勤務時間 %1、%2、%3 を読み取れません（時刻は 09:00、曜日は月曜日を 1 として 1,2,3,4,5 のような形式で指定します）。「会議を計画」で再び設定されるまで、この時計にはその場所の標準の勤務時間が適用されます。これらの値はファイルにそのまま残ります</translation>
     </message>
     <message>
         <source>%1 in %2 is not 0 or 1; it is taken as %3 (%4) until the options are closed with Close, which writes 0 or 1</source>
@@ -560,7 +560,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <message>
         <source>%1 (build %2)</source>
         <comment>Version 1.2 (build 1023)</comment>
-        <translation>%1 (ビルド %2)</translation>
+        <translation>%1（ビルド %2）</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -568,7 +568,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>About Klemora</source>
-        <translation type="unfinished"></translation>
+        <translation>Klemora について</translation>
     </message>
 </context>
 <context>
@@ -587,15 +587,15 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>Label:</source>
-        <translation>ラベル:</translation>
+        <translation>ラベル：</translation>
     </message>
     <message>
         <source>GMT Offset:</source>
-        <translation>GMT との時差:</translation>
+        <translation>GMT との時差：</translation>
     </message>
     <message>
         <source>Time zone:</source>
-        <translation>タイムゾーン:</translation>
+        <translation>タイムゾーン：</translation>
     </message>
     <message>
         <source>Cut to %1 characters: no place has a longer name</source>
@@ -603,7 +603,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>None (fixed offset)</source>
-        <translation>なし (固定の時差)</translation>
+        <translation>なし（固定の時差）</translation>
     </message>
     <message numerus="yes">
         <source>The label is %n characters long; a clock can show at most %1. Shorten it.</source>
@@ -617,15 +617,15 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
-        <translation>Klemora は &quot;%1&quot; という場所を見つけられませんでした。その名前の都市、国、タイムゾーンはありません。いずれかの名前を数文字入力して一覧から選ぶか、「%2」を選んでください。</translation>
+        <translation>Klemora は「%1」という場所を見つけられませんでした。その名前の都市、国、タイムゾーンはありません。いずれかの名前を数文字入力して一覧から選ぶか、「%2」を選んでください。</translation>
     </message>
     <message>
         <source>The time zone is called &quot;%1&quot;, without the folder before it.</source>
-        <translation>タイムゾーンの名前は、前のフォルダーを除いた &quot;%1&quot; です。</translation>
+        <translation>タイムゾーンの名前は、前のフォルダーを除いた「%1」です。</translation>
     </message>
     <message>
         <source>The time zone %1 is not known on this computer (is the tzdata package installed?), so the clock could not keep its time. Choose &quot;%2&quot; and give the offset instead.</source>
-        <translation>タイムゾーン %1 はこのコンピューターでは不明なため (tzdata パッケージはインストールされていますか?)、時計の時刻を保てません。「%2」を選び、代わりに時差を指定してください。</translation>
+        <translation>タイムゾーン %1 はこのコンピューターでは不明なため（tzdata パッケージはインストールされていますか？）、時計の時刻を保てません。「%2」を選び、代わりに時差を指定してください。</translation>
     </message>
 </context>
 <context>
@@ -674,12 +674,12 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <message>
         <source>Extra</source>
         <comment>the options dialog&apos;s group of further choices: the day name, the widths of the clocks</comment>
-        <translation type="unfinished">その他</translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>the options dialog&apos;s only button: takes the options and closes the dialog</comment>
-        <translation type="unfinished">閉じる</translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -695,7 +695,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>The clock &quot;%1&quot; follows the time zone &quot;%2&quot;, which this computer&apos;s time-zone database does not hold (is the tzdata package installed?); it shows its stored offset instead. Edit the clock to choose another zone</source>
-        <translation>時計 &quot;%1&quot; はタイムゾーン &quot;%2&quot; に従っていますが、このタイムゾーンはこのコンピューターのタイムゾーンデータベースにありません (tzdata パッケージはインストールされていますか?)。代わりに保存されている時差で表示しています。別のゾーンを選ぶには、時計を編集してください</translation>
+        <translation>時計「%1」はタイムゾーン「%2」に従っていますが、このタイムゾーンはこのコンピューターのタイムゾーンデータベースにありません（tzdata パッケージはインストールされていますか？）。代わりに保存されている時差で表示しています。別のゾーンを選ぶには、時計を編集してください</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
@@ -707,7 +707,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>About...</source>
-        <translation>このアプリケーションについて...</translation>
+        <translation>Klemora について...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -743,7 +743,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>Are you sure you want to delete this clock?</source>
-        <translation>この時計を削除してもよろしいですか?</translation>
+        <translation>この時計を削除してもよろしいですか？</translation>
     </message>
     <message numerus="yes">
         <source>The label of clock %1 in %2 is %n characters long, more than the %3 a clock can show; it is shown cut short. Edit the clock to shorten it</source>
@@ -759,15 +759,15 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source> (&quot;%1&quot;, without the folder before it, is one)</source>
-        <translation> (前のフォルダーを除いた &quot;%1&quot; もその一つです)</translation>
+        <translation>（前のフォルダーを除いた「%1」もその一つです）</translation>
     </message>
     <message>
         <source>%1: the moment to show falls outside the years 1 to 9999. Set this computer&apos;s clock right</source>
-        <translation>%1: 表示する日時が 1 年から 9999 年の範囲外です。このコンピューターの時計を正しく合わせてください</translation>
+        <translation>%1：表示する日時が 1 年から 9999 年の範囲外です。このコンピューターの時計を正しく合わせてください</translation>
     </message>
     <message>
         <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
-        <translation>%1: %2 番目の時計 (&quot;%3&quot;) は UTC との時差が %4 時間あり、時刻として表せる範囲を超えています。時計を編集し、−24 から 24 時間までの時差を指定してください</translation>
+        <translation>%1：%2 番目の時計（「%3」）は UTC との時差が %4 時間あり、時刻として表せる範囲を超えています。時計を編集し、−24 から 24 時間までの時差を指定してください</translation>
     </message>
     <message>
         <source>&amp;Plan a Meeting...</source>
@@ -781,7 +781,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <message>
         <source>Show Time &amp;At...</source>
         <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
-        <translation type="unfinished">指定した時刻を表示(&amp;A)...</translation>
+        <translation>指定した時刻を表示(&amp;A)...</translation>
     </message>
 </context>
 <context>
@@ -789,7 +789,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <message>
         <source>%1 %2</source>
         <comment>weekday and day of the month</comment>
-        <translation>%2日(%1)</translation>
+        <translation>%2日（%1）</translation>
     </message>
     <message>
         <source>Plan a Meeting</source>
@@ -797,7 +797,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>&amp;Day:</source>
-        <translation>日付(&amp;D):</translation>
+        <translation>日付(&amp;D)：</translation>
     </message>
     <message>
         <source>&amp;Previous Day</source>
@@ -810,7 +810,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <message>
         <source>%1: %2</source>
         <comment>a clock&apos;s label, what is wrong</comment>
-        <translation>%1: %2</translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>working hours</source>
@@ -859,11 +859,11 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <message>
         <source>Everyone at work: %1 %2</source>
         <comment>15:00–17:00 London</comment>
-        <translation>全員が勤務中の時間帯: %1 (%2 の時刻)</translation>
+        <translation>全員が勤務中の時間帯：%1（%2 の時刻）</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
-        <translation>Klemora は &quot;%1&quot; を日付として読み取れません。%2 の形式か、日にちだけを入力してください。</translation>
+        <translation>Klemora は「%1」を日付として読み取れません。%2 の形式か、日にちだけを入力してください。</translation>
     </message>
     <message>
         <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
@@ -872,7 +872,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
-        <translation>この日には全員が勤務中になる時間帯はありません。勤務時間外が最も少ない時間帯: %1 (%2 の時刻)</translation>
+        <translation>この日には全員が勤務中になる時間帯はありません。勤務時間外の人が最も少ない時間帯：%1（%2 の時刻）</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
@@ -890,7 +890,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: all day</source>
-        <translation>この日には全員が勤務中になる時間帯はありません。勤務時間外が最も少ない時間帯：終日</translation>
+        <translation>この日には全員が勤務中になる時間帯はありません。勤務時間外の人が最も少ない時間帯：終日</translation>
     </message>
     <message>
         <source>%1. Left out, as they cannot show a time: %2</source>
@@ -904,35 +904,35 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>Working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>勤務時間</translation>
     </message>
     <message>
         <source>Around them</source>
-        <translation type="unfinished"></translation>
+        <translation>勤務時間外</translation>
     </message>
     <message>
         <source>Night</source>
         <comment>in the planner&apos;s legend</comment>
-        <translation type="unfinished">夜間</translation>
+        <translation>夜間</translation>
     </message>
     <message>
         <source>Everyone at work</source>
-        <translation type="unfinished"></translation>
+        <translation>全員が勤務中</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a short date, then a time: Thu 17 9:00</comment>
-        <translation type="unfinished">%2日(%1)</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a clock&apos;s label, then its time: London 15:00</comment>
-        <translation type="unfinished">%2日(%1)</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source> · </source>
         <comment>between the times of clocks</comment>
-        <translation type="unfinished"></translation>
+        <translation>・</translation>
     </message>
 </context>
 <context>
@@ -952,32 +952,32 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <message>
         <source>At %1:</source>
         <comment>At New York:</comment>
-        <translation>%1 の日時:</translation>
+        <translation>%1 の日時：</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation>時刻(&amp;T):</translation>
+        <translation>時刻(&amp;T)：</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation>日付(&amp;D):</translation>
+        <translation>日付(&amp;D)：</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
-        <translation>Klemora は &quot;%1&quot; を時刻として読み取れません。%2 の形式か、9、0930、21:45、9:30 pm のように入力してください。</translation>
+        <translation>Klemora は「%1」を時刻として読み取れません。%2 の形式か、9、0930、21:45、9:30 pm のように入力してください。</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
-        <translation>Klemora は &quot;%1&quot; を日付として読み取れません。%2 の形式か、日にちだけを入力してください。</translation>
+        <translation>Klemora は「%1」を日付として読み取れません。%2 の形式か、日にちだけを入力してください。</translation>
     </message>
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
-        <translation>バーに表示できるのは現在の前後 1 週間以内の時刻です (%1 では %2 から %3 まで)。その範囲の時刻を選んでください。</translation>
+        <translation>バーに表示できるのは現在の前後 1 週間以内の時刻です（%1 では %2 から %3 まで）。その範囲の時刻を選んでください。</translation>
     </message>
     <message>
         <source>Show Time At</source>
         <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
-        <translation type="unfinished">指定した時刻を表示</translation>
+        <translation>指定した時刻を表示</translation>
     </message>
 </context>
 <context>
@@ -989,15 +989,15 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     <message>
         <source>At %1:</source>
         <comment>At New York:</comment>
-        <translation>%1 の勤務時間:</translation>
+        <translation>%1 の勤務時間：</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation>開始(&amp;F):</translation>
+        <translation>開始(&amp;F)：</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation>終了(&amp;T):</translation>
+        <translation>終了(&amp;T)：</translation>
     </message>
     <message>
         <source>&amp;Usual for the Place</source>
@@ -1013,7 +1013,7 @@ SIGTERM, SIGINT と SIGHUP では「終了」と同じく時計を保存して�
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
-        <translation>Klemora は &quot;%1&quot; を時刻として読み取れません。%2 の形式か、9、0930、17:30、5:30 pm のように入力してください。</translation>
+        <translation>Klemora は「%1」を時刻として読み取れません。%2 の形式か、9、0930、17:30、5:30 pm のように入力してください。</translation>
     </message>
 </context>
 </TS>

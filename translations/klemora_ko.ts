@@ -119,21 +119,21 @@
     <message numerus="yes">
         <source>At work until %1</source>
         <comment>17:00; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%1까지 근무</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clocks go forward %1 on %2 at %3</source>
         <comment>1 h, Sunday, March 28, 2027, 1:00 AM; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%2 %3에 시계가 %1 앞당겨집니다</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clocks go back %1 on %2 at %3</source>
         <comment>1 h, Sunday, October 31, 2027, 2:00 AM; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%2 %3에 시계가 %1 늦춰집니다</numerusform>
         </translation>
     </message>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>알 수 없는 옵션 &apos;%1&apos;</translation>
+        <translation>알 수 없는 옵션 &quot;%1&quot;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>예상하지 못한 인수 &apos;%1&apos;</translation>
+        <translation>예상하지 못한 인수 &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Usage: klemora [option]
@@ -230,7 +230,7 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     </message>
     <message>
         <source>the option &apos;%1&apos; takes no value</source>
-        <translation>옵션 &apos;%1&apos;에는 값을 지정할 수 없습니다</translation>
+        <translation>옵션 &quot;%1&quot;에는 값을 지정할 수 없습니다</translation>
     </message>
     <message>
         <source>the command line cannot be read</source>
@@ -274,11 +274,11 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos;은(는) 올바른 부동 소수점 값이 아닙니다</translation>
+        <translation>&quot;%1&quot;은(는) 올바른 부동 소수점 값이 아닙니다</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>&apos;%1&apos;의 데이터 형식이 잘못되었습니다</translation>
+        <translation>&quot;%1&quot;의 데이터 형식이 잘못되었습니다</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -286,7 +286,7 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>&apos;%1&apos;의 데이터를 설정하지 못했습니다</translation>
+        <translation>&quot;%1&quot;의 데이터를 설정하지 못했습니다</translation>
     </message>
 </context>
 <context>
@@ -568,7 +568,7 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     </message>
     <message>
         <source>About Klemora</source>
-        <translation type="unfinished"></translation>
+        <translation>Klemora 정보</translation>
     </message>
 </context>
 <context>
@@ -674,12 +674,12 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>Extra</source>
         <comment>the options dialog&apos;s group of further choices: the day name, the widths of the clocks</comment>
-        <translation type="unfinished">기타</translation>
+        <translation>기타</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>the options dialog&apos;s only button: takes the options and closes the dialog</comment>
-        <translation type="unfinished">닫기</translation>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -781,7 +781,7 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>Show Time &amp;At...</source>
         <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
-        <translation type="unfinished">특정 시각 보기(&amp;A)...</translation>
+        <translation>특정 시각 보기(&amp;A)...</translation>
     </message>
 </context>
 <context>
@@ -872,7 +872,7 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
-        <translation>이날은 모두가 근무 중인 시간이 없습니다. 근무 시간 외가 가장 적은 시간: %2 기준 %1</translation>
+        <translation>이날은 모두가 근무 중인 시간이 없습니다. 근무 시간이 아닌 사람이 가장 적은 시간: %2 기준 %1</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
@@ -890,7 +890,7 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     </message>
     <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: all day</source>
-        <translation>이날은 모두가 근무 중인 시간이 없습니다. 근무 시간 외가 가장 적은 시간: 하루 종일</translation>
+        <translation>이날은 모두가 근무 중인 시간이 없습니다. 근무 시간이 아닌 사람이 가장 적은 시간: 하루 종일</translation>
     </message>
     <message>
         <source>%1. Left out, as they cannot show a time: %2</source>
@@ -904,35 +904,35 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     </message>
     <message>
         <source>Working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>근무 시간</translation>
     </message>
     <message>
         <source>Around them</source>
-        <translation type="unfinished"></translation>
+        <translation>근무 시간 외</translation>
     </message>
     <message>
         <source>Night</source>
         <comment>in the planner&apos;s legend</comment>
-        <translation type="unfinished">밤</translation>
+        <translation>밤</translation>
     </message>
     <message>
         <source>Everyone at work</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 근무 중</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a short date, then a time: Thu 17 9:00</comment>
-        <translation type="unfinished">%2일(%1)</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a clock&apos;s label, then its time: London 15:00</comment>
-        <translation type="unfinished">%2일(%1)</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source> · </source>
         <comment>between the times of clocks</comment>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
 </context>
 <context>
@@ -977,7 +977,7 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>Show Time At</source>
         <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
-        <translation type="unfinished">특정 시각 보기</translation>
+        <translation>특정 시각 보기</translation>
     </message>
 </context>
 <context>

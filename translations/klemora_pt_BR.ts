@@ -121,25 +121,25 @@
     <message numerus="yes">
         <source>At work until %1</source>
         <comment>17:00; by the hour shown</comment>
-        <translation type="unfinished">
-            <numerusform>No trabalho até %1</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No trabalho até a %1</numerusform>
+            <numerusform>No trabalho até as %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clocks go forward %1 on %2 at %3</source>
         <comment>1 h, Sunday, March 28, 2027, 1:00 AM; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Os relógios avançam %1 em %2, à %3</numerusform>
             <numerusform>Os relógios avançam %1 em %2, às %3</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clocks go back %1 on %2 at %3</source>
         <comment>1 h, Sunday, October 31, 2027, 2:00 AM; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Os relógios atrasam %1 em %2, à %3</numerusform>
             <numerusform>Os relógios atrasam %1 em %2, às %3</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -155,11 +155,11 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>opção desconhecida &apos;%1&apos;</translation>
+        <translation>opção desconhecida “%1”</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argumento inesperado &apos;%1&apos;</translation>
+        <translation>argumento inesperado “%1”</translation>
     </message>
     <message>
         <source>Usage: klemora [option]
@@ -186,7 +186,7 @@ Opções:
 Os relógios e as opções de exibição são armazenados em
 $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf se XDG_CONFIG_HOME não for definida).
-SIGTERM, SIGINT e SIGHUP o encerram como Sair, salvando os relógios.
+SIGTERM, SIGINT e SIGHUP o encerram como “Sair”, salvando os relógios.
 Mais informações em klemora(1).</translation>
     </message>
     <message>
@@ -235,7 +235,7 @@ Mais informações em klemora(1).</translation>
     </message>
     <message>
         <source>the option &apos;%1&apos; takes no value</source>
-        <translation>a opção &apos;%1&apos; não aceita valor</translation>
+        <translation>a opção “%1” não aceita valor</translation>
     </message>
     <message>
         <source>the command line cannot be read</source>
@@ -279,11 +279,11 @@ Mais informações em klemora(1).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; não é um valor de ponto flutuante válido</translation>
+        <translation>“%1” não é um valor de ponto flutuante válido</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Tipo de dado inválido para &apos;%1&apos;</translation>
+        <translation>Tipo de dado inválido para “%1”</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -291,7 +291,7 @@ Mais informações em klemora(1).</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>Falha ao definir os dados de &apos;%1&apos;</translation>
+        <translation>Falha ao definir os dados de “%1”</translation>
     </message>
 </context>
 <context>
@@ -329,7 +329,7 @@ Mais informações em klemora(1).</translation>
     <name>Main</name>
     <message>
         <source>Klemora is already running on this display</source>
-        <translation>O Klemora já está em execução nesta tela</translation>
+        <translation>O Klemora já está em execução neste display</translation>
     </message>
 </context>
 <context>
@@ -371,7 +371,7 @@ Mais informações em klemora(1).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no setting (name=value)</source>
-        <translation>&quot;%1&quot; não é uma configuração (name=value)</translation>
+        <translation>“%1” não é uma configuração (name=value)</translation>
     </message>
     <message>
         <source>a quoted value without its closing quote</source>
@@ -477,17 +477,17 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>The time format %1 in %2 is not a number; the clocks show 14:03:22 (format 0) until another is chosen with Config in the menu</source>
         <comment>time_format=&quot;x&quot; in FILE</comment>
-        <translation>O formato de hora %1 em %2 não é um número; os relógios mostram 14:03:22 (formato 0) até que outro seja escolhido com &quot;Configurar&quot; no menu</translation>
+        <translation>O formato de hora %1 em %2 não é um número; os relógios mostram 14:03:22 (formato 0) até que outro seja escolhido com “Opções” no menu</translation>
     </message>
     <message>
         <source>The time format %1 in %2 is none of 0 to 3; the clocks show the date and time in full until a format is chosen with Config in the menu</source>
         <comment>time_format=9 in FILE</comment>
-        <translation>O formato de hora %1 em %2 não é nenhum de 0 a 3; os relógios mostram a data e a hora completas até que um formato seja escolhido com &quot;Configurar&quot; no menu</translation>
+        <translation>O formato de hora %1 em %2 não é nenhum de 0 a 3; os relógios mostram a data e a hora completas até que um formato seja escolhido com “Opções” no menu</translation>
     </message>
     <message>
         <source>%1: the value &quot;%2&quot; in %3</source>
         <comment>ERROR: the value &quot;count&quot; in FILE</comment>
-        <translation>%1: o valor &quot;%2&quot; em %3</translation>
+        <translation>%1: o valor “%2” em %3</translation>
     </message>
     <message>
         <source>The number of clocks in %1, %2, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
@@ -497,22 +497,22 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>%1: the value &quot;%2&quot; of clock %3 (&quot;%4&quot;) in %5. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
         <comment>ERROR: the value &quot;offset&quot; of clock 2 (&quot;LABEL&quot;) in FILE</comment>
-        <translation>%1: o valor &quot;%2&quot; do relógio %3 (&quot;%4&quot;) em %5. Esse relógio e os seguintes não são mostrados e permanecem no arquivo como estão: corrija o valor lá e inicie o Klemora novamente</translation>
+        <translation>%1: o valor “%2” do relógio %3 (“%4”) em %5. Esse relógio e os seguintes não são mostrados e permanecem no arquivo como estão: corrija o valor lá e inicie o Klemora novamente</translation>
     </message>
     <message>
         <source>%1: the value &quot;%2&quot; of clock %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
         <comment>ERROR: the value &quot;caption&quot; of clock 2 in FILE</comment>
-        <translation>%1: o valor &quot;%2&quot; do relógio %3 em %4. Esse relógio e os seguintes não são mostrados e permanecem no arquivo como estão: corrija o valor lá e inicie o Klemora novamente</translation>
+        <translation>%1: o valor “%2” do relógio %3 em %4. Esse relógio e os seguintes não são mostrados e permanecem no arquivo como estão: corrija o valor lá e inicie o Klemora novamente</translation>
     </message>
     <message>
         <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
-        <translation>%1: o relógio %2 (&quot;%3&quot;) em %4. Os relógios depois dele permanecem no arquivo como estão e aparecerão na próxima inicialização; edite ou exclua este relógio</translation>
+        <translation>%1: o relógio %2 (“%3”) em %4. Os relógios depois dele permanecem no arquivo como estão e aparecerão na próxima inicialização; edite ou exclua este relógio</translation>
     </message>
     <message>
         <source>The working hours %1, %2 and %3 of clock %4 in %5 cannot be read (times as 09:00, days as 1,2,3,4,5 from Monday); the clock works the usual hours of its place until they are set again in the planner. They stay in the file as they are</source>
         <comment>work_start=&quot;x&quot;, work_end=&quot;y&quot; and work_days=&quot;z&quot; of clock 2 in FILE</comment>
-        <translation>Os valores de horário de trabalho %1, %2 e %3 do relógio %4 em %5 não podem ser lidos (horários como 09:00, dias como 1,2,3,4,5 a partir de segunda-feira); o relógio segue o horário de trabalho habitual do seu local até que ele seja definido novamente em &quot;Planejar uma reunião&quot;. Os valores permanecem no arquivo como estão</translation>
+        <translation>Os valores de horário de trabalho %1, %2 e %3 do relógio %4 em %5 não podem ser lidos (horários como 09:00, dias como 1,2,3,4,5 a partir de segunda-feira); o relógio segue o horário de trabalho habitual do seu local até que ele seja definido novamente em “Planejar uma reunião”. Os valores permanecem no arquivo como estão</translation>
     </message>
     <message>
         <source>%1 in %2 is not 0 or 1; it is taken as %3 (%4) until the options are closed with Close, which writes 0 or 1</source>
@@ -574,7 +574,7 @@ Mais informações em klemora(1).</translation>
     </message>
     <message>
         <source>About Klemora</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Klemora</translation>
     </message>
 </context>
 <context>
@@ -624,15 +624,15 @@ Mais informações em klemora(1).</translation>
     </message>
     <message>
         <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
-        <translation>O Klemora não encontrou nenhum lugar chamado &quot;%1&quot;: nenhuma cidade, país ou fuso horário com esse nome. Digite algumas letras de um deles e escolha-o na lista, ou escolha &quot;%2&quot;.</translation>
+        <translation>O Klemora não encontrou nenhum lugar chamado “%1”: nenhuma cidade, país ou fuso horário com esse nome. Digite algumas letras de um deles e escolha-o na lista, ou escolha “%2”.</translation>
     </message>
     <message>
         <source>The time zone is called &quot;%1&quot;, without the folder before it.</source>
-        <translation>O fuso horário se chama &quot;%1&quot;, sem a pasta que o precede.</translation>
+        <translation>O fuso horário se chama “%1”, sem a pasta que o precede.</translation>
     </message>
     <message>
         <source>The time zone %1 is not known on this computer (is the tzdata package installed?), so the clock could not keep its time. Choose &quot;%2&quot; and give the offset instead.</source>
-        <translation>O fuso horário %1 não é conhecido neste computador (o pacote tzdata está instalado?), por isso o relógio não conseguiria manter seu horário. Escolha &quot;%2&quot; e informe a diferença em vez disso.</translation>
+        <translation>O fuso horário %1 não é conhecido neste computador (o pacote tzdata está instalado?), por isso o relógio não conseguiria manter seu horário. Escolha “%2” e informe a diferença em vez disso.</translation>
     </message>
 </context>
 <context>
@@ -681,12 +681,12 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>Extra</source>
         <comment>the options dialog&apos;s group of further choices: the day name, the widths of the clocks</comment>
-        <translation type="unfinished">Extras</translation>
+        <translation>Outras opções</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>the options dialog&apos;s only button: takes the options and closes the dialog</comment>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -698,11 +698,11 @@ Mais informações em klemora(1).</translation>
     </message>
     <message>
         <source>Add a clock: click here, then Add...</source>
-        <translation>Adicione um relógio: clique aqui e depois em Adicionar...</translation>
+        <translation>Adicione um relógio: clique aqui e depois em “Adicionar...”</translation>
     </message>
     <message>
         <source>The clock &quot;%1&quot; follows the time zone &quot;%2&quot;, which this computer&apos;s time-zone database does not hold (is the tzdata package installed?); it shows its stored offset instead. Edit the clock to choose another zone</source>
-        <translation>O relógio &quot;%1&quot; segue o fuso horário &quot;%2&quot;, que não consta no banco de dados de fusos horários deste computador (o pacote tzdata está instalado?); em vez disso, mostra a diferença armazenada. Edite o relógio para escolher outro fuso</translation>
+        <translation>O relógio “%1” segue o fuso horário “%2”, que não consta no banco de dados de fusos horários deste computador (o pacote tzdata está instalado?); em vez disso, mostra a diferença armazenada. Edite o relógio para escolher outro fuso</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
@@ -710,7 +710,7 @@ Mais informações em klemora(1).</translation>
     </message>
     <message>
         <source>&amp;Config...</source>
-        <translation>&amp;Configurar...</translation>
+        <translation>&amp;Opções...</translation>
     </message>
     <message>
         <source>About...</source>
@@ -762,13 +762,13 @@ Mais informações em klemora(1).</translation>
     <message numerus="yes">
         <source>%n more like these</source>
         <translation>
-            <numerusform>mais %n do mesmo tipo</numerusform>
-            <numerusform>mais %n do mesmo tipo</numerusform>
+            <numerusform>mais %n aviso semelhante</numerusform>
+            <numerusform>mais %n avisos semelhantes</numerusform>
         </translation>
     </message>
     <message>
         <source> (&quot;%1&quot;, without the folder before it, is one)</source>
-        <translation> (por exemplo, &quot;%1&quot;, sem a pasta que o precede)</translation>
+        <translation> (por exemplo, “%1”, sem a pasta que o precede)</translation>
     </message>
     <message>
         <source>%1: the moment to show falls outside the years 1 to 9999. Set this computer&apos;s clock right</source>
@@ -776,7 +776,7 @@ Mais informações em klemora(1).</translation>
     </message>
     <message>
         <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
-        <translation>%1: o relógio %2 (&quot;%3&quot;) está a %4 horas do UTC, mais do que uma hora do dia consegue representar. Edite o relógio e informe uma diferença entre −24 e 24 horas</translation>
+        <translation>%1: o relógio %2 (“%3”) está a %4 horas do UTC, mais do que uma hora do dia consegue representar. Edite o relógio e informe uma diferença entre −24 e 24 horas</translation>
     </message>
     <message>
         <source>&amp;Plan a Meeting...</source>
@@ -790,7 +790,7 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>Show Time &amp;At...</source>
         <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
-        <translation type="unfinished">Mostrar outro &amp;momento...</translation>
+        <translation>Converter &amp;horário...</translation>
     </message>
 </context>
 <context>
@@ -872,7 +872,7 @@ Mais informações em klemora(1).</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
-        <translation>O Klemora não consegue ler &quot;%1&quot; como uma data. Digite-a como %2, ou apenas o dia do mês.</translation>
+        <translation>O Klemora não consegue ler “%1” como uma data. Digite-a como %2, ou apenas o dia do mês.</translation>
     </message>
     <message>
         <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
@@ -913,35 +913,35 @@ Mais informações em klemora(1).</translation>
     </message>
     <message>
         <source>Working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horário de trabalho</translation>
     </message>
     <message>
         <source>Around them</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora do horário de trabalho</translation>
     </message>
     <message>
         <source>Night</source>
         <comment>in the planner&apos;s legend</comment>
-        <translation type="unfinished">Noite</translation>
+        <translation>Noite</translation>
     </message>
     <message>
         <source>Everyone at work</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos no trabalho</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a short date, then a time: Thu 17 9:00</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a clock&apos;s label, then its time: London 15:00</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source> · </source>
         <comment>between the times of clocks</comment>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
 </context>
 <context>
@@ -973,11 +973,11 @@ Mais informações em klemora(1).</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
-        <translation>O Klemora não consegue ler &quot;%1&quot; como um horário. Digite-o como %2, ou como 9, 0930, 21:45 ou 9:30 pm.</translation>
+        <translation>O Klemora não consegue ler “%1” como um horário. Digite-o como %2, ou como 9, 0930, 21:45 ou 9:30 pm.</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
-        <translation>O Klemora não consegue ler &quot;%1&quot; como uma data. Digite-a como %2, ou apenas o dia do mês.</translation>
+        <translation>O Klemora não consegue ler “%1” como uma data. Digite-a como %2, ou apenas o dia do mês.</translation>
     </message>
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
@@ -986,7 +986,7 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>Show Time At</source>
         <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
-        <translation type="unfinished">Mostrar outro momento</translation>
+        <translation>Converter horário</translation>
     </message>
 </context>
 <context>
@@ -1022,7 +1022,7 @@ Mais informações em klemora(1).</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
-        <translation>O Klemora não consegue ler &quot;%1&quot; como um horário. Digite-o como %2, ou como 9, 0930, 17:30 ou 5:30 pm.</translation>
+        <translation>O Klemora não consegue ler “%1” como um horário. Digite-o como %2, ou como 9, 0930, 17:30 ou 5:30 pm.</translation>
     </message>
 </context>
 </TS>

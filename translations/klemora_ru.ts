@@ -123,28 +123,28 @@
     <message numerus="yes">
         <source>At work until %1</source>
         <comment>17:00; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>На работе до %1</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>На работе до %1</numerusform>
+            <numerusform>На работе до %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clocks go forward %1 on %2 at %3</source>
         <comment>1 h, Sunday, March 28, 2027, 1:00 AM; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Часы переводятся на %1 вперёд: %2, в %3</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>Часы переводятся на %1 вперёд: %2, в %3</numerusform>
+            <numerusform>Часы переводятся на %1 вперёд: %2, в %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clocks go back %1 on %2 at %3</source>
         <comment>1 h, Sunday, October 31, 2027, 2:00 AM; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Часы переводятся на %1 назад: %2, в %3</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>Часы переводятся на %1 назад: %2, в %3</numerusform>
+            <numerusform>Часы переводятся на %1 назад: %2, в %3</numerusform>
         </translation>
     </message>
 </context>
@@ -160,11 +160,11 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>неизвестный параметр &apos;%1&apos;</translation>
+        <translation>неизвестный параметр «%1»</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>неожиданный аргумент &apos;%1&apos;</translation>
+        <translation>неожиданный аргумент «%1»</translation>
     </message>
     <message>
         <source>Usage: klemora [option]
@@ -240,7 +240,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>the option &apos;%1&apos; takes no value</source>
-        <translation>параметр &apos;%1&apos; не принимает значения</translation>
+        <translation>параметр «%1» не принимает значения</translation>
     </message>
     <message>
         <source>the command line cannot be read</source>
@@ -284,11 +284,11 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; не является допустимым числом с плавающей точкой</translation>
+        <translation>«%1» не является допустимым числом с плавающей точкой</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Недопустимый тип данных для &apos;%1&apos;</translation>
+        <translation>Недопустимый тип данных для «%1»</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -296,7 +296,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>Не удалось записать данные для &apos;%1&apos;</translation>
+        <translation>Не удалось записать данные для «%1»</translation>
     </message>
 </context>
 <context>
@@ -376,7 +376,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>&quot;%1&quot; is no setting (name=value)</source>
-        <translation>&quot;%1&quot; не является параметром (name=value)</translation>
+        <translation>«%1» не является настройкой (name=value)</translation>
     </message>
     <message>
         <source>a quoted value without its closing quote</source>
@@ -493,7 +493,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>%1: the value &quot;%2&quot; in %3</source>
         <comment>ERROR: the value &quot;count&quot; in FILE</comment>
-        <translation>%1: значение &quot;%2&quot; в %3</translation>
+        <translation>%1: значение «%2» в %3</translation>
     </message>
     <message>
         <source>The number of clocks in %1, %2, is not a whole number from 0 up. The clocks stored there are not shown this time and stay in the file; Klemora counts them when it saves, so that they show at its next start</source>
@@ -503,17 +503,17 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>%1: the value &quot;%2&quot; of clock %3 (&quot;%4&quot;) in %5. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
         <comment>ERROR: the value &quot;offset&quot; of clock 2 (&quot;LABEL&quot;) in FILE</comment>
-        <translation>%1: значение &quot;%2&quot; часов № %3 (&quot;%4&quot;) в %5. Эти часы и следующие за ними не показываются и остаются в файле как есть: исправьте там значение и снова запустите Klemora</translation>
+        <translation>%1: значение «%2» часов № %3 («%4») в %5. Эти часы и следующие за ними не показываются и остаются в файле как есть: исправьте там значение и снова запустите Klemora</translation>
     </message>
     <message>
         <source>%1: the value &quot;%2&quot; of clock %3 in %4. That clock and the ones after it are not shown and stay in the file as they are: mend the value there, then start Klemora again</source>
         <comment>ERROR: the value &quot;caption&quot; of clock 2 in FILE</comment>
-        <translation>%1: значение &quot;%2&quot; часов № %3 в %4. Эти часы и следующие за ними не показываются и остаются в файле как есть: исправьте там значение и снова запустите Klemora</translation>
+        <translation>%1: значение «%2» часов № %3 в %4. Эти часы и следующие за ними не показываются и остаются в файле как есть: исправьте там значение и снова запустите Klemora</translation>
     </message>
     <message>
         <source>%1: clock %2 (&quot;%3&quot;) in %4. The clocks after it stay in the file as they are and show at the next start; edit or delete this one</source>
         <comment>ERROR: clock 2 (&quot;LABEL&quot;) in FILE</comment>
-        <translation>%1: часы № %2 (&quot;%3&quot;) в %4. Следующие за ними часы остаются в файле как есть и появятся при следующем запуске; измените или удалите эти часы</translation>
+        <translation>%1: часы № %2 («%3») в %4. Следующие за ними часы остаются в файле как есть и появятся при следующем запуске; измените или удалите эти часы</translation>
     </message>
     <message>
         <source>The working hours %1, %2 and %3 of clock %4 in %5 cannot be read (times as 09:00, days as 1,2,3,4,5 from Monday); the clock works the usual hours of its place until they are set again in the planner. They stay in the file as they are</source>
@@ -580,7 +580,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>About Klemora</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Klemora</translation>
     </message>
 </context>
 <context>
@@ -631,15 +631,15 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>Klemora found no place called &quot;%1&quot;: no city, country or time zone of that name. Type a few letters of one and choose it from the list, or choose &quot;%2&quot;.</source>
-        <translation>Klemora не нашла места с названием &quot;%1&quot;: нет ни города, ни страны, ни часового пояса с таким названием. Введите несколько букв названия и выберите его из списка или выберите &quot;%2&quot;.</translation>
+        <translation>Klemora не нашла места с названием «%1»: нет ни города, ни страны, ни часового пояса с таким названием. Введите несколько букв названия и выберите его из списка или выберите «%2».</translation>
     </message>
     <message>
         <source>The time zone is called &quot;%1&quot;, without the folder before it.</source>
-        <translation>Часовой пояс называется &quot;%1&quot;, без папки перед ним.</translation>
+        <translation>Часовой пояс называется «%1», без папки перед ним.</translation>
     </message>
     <message>
         <source>The time zone %1 is not known on this computer (is the tzdata package installed?), so the clock could not keep its time. Choose &quot;%2&quot; and give the offset instead.</source>
-        <translation>Часовой пояс %1 неизвестен на этом компьютере (установлен ли пакет tzdata?), поэтому часы не смогли бы показывать своё время. Выберите &quot;%2&quot; и укажите смещение вручную.</translation>
+        <translation>Часовой пояс %1 неизвестен на этом компьютере (установлен ли пакет tzdata?), поэтому часы не смогли бы показывать своё время. Выберите «%2» и укажите смещение вручную.</translation>
     </message>
 </context>
 <context>
@@ -688,12 +688,12 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>Extra</source>
         <comment>the options dialog&apos;s group of further choices: the day name, the widths of the clocks</comment>
-        <translation type="unfinished">Дополнительно</translation>
+        <translation>Дополнительно</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>the options dialog&apos;s only button: takes the options and closes the dialog</comment>
-        <translation type="unfinished">Закрыть</translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -709,7 +709,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>The clock &quot;%1&quot; follows the time zone &quot;%2&quot;, which this computer&apos;s time-zone database does not hold (is the tzdata package installed?); it shows its stored offset instead. Edit the clock to choose another zone</source>
-        <translation>Часы &quot;%1&quot; следуют часовому поясу &quot;%2&quot;, которого нет в базе часовых поясов этого компьютера (установлен ли пакет tzdata?); вместо него используется сохранённое смещение. Измените часы, чтобы выбрать другой пояс</translation>
+        <translation>Часы «%1» следуют часовому поясу «%2», которого нет в базе часовых поясов этого компьютера (установлен ли пакет tzdata?); вместо него используется сохранённое смещение. Измените часы, чтобы выбрать другой пояс</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
@@ -777,7 +777,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source> (&quot;%1&quot;, without the folder before it, is one)</source>
-        <translation> (например, &quot;%1&quot;, без папки перед ним)</translation>
+        <translation> (например, «%1», без папки перед ним)</translation>
     </message>
     <message>
         <source>%1: the moment to show falls outside the years 1 to 9999. Set this computer&apos;s clock right</source>
@@ -785,7 +785,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
-        <translation>%1: часы № %2 (&quot;%3&quot;) отстоят от UTC на %4 ч — больше, чем может вместить время суток. Измените часы и укажите смещение от −24 до 24 часов</translation>
+        <translation>%1: часы № %2 («%3») отстоят от UTC на %4 ч — больше, чем может вместить время суток. Измените часы и укажите смещение от −24 до 24 часов</translation>
     </message>
     <message>
         <source>&amp;Plan a Meeting...</source>
@@ -799,7 +799,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>Show Time &amp;At...</source>
         <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
-        <translation type="unfinished">&amp;Показать время на момент...</translation>
+        <translation>&amp;Пересчитать время...</translation>
     </message>
 </context>
 <context>
@@ -881,7 +881,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
-        <translation>Klemora не может прочитать &quot;%1&quot; как дату. Введите её в виде %2 или только число месяца.</translation>
+        <translation>Klemora не может прочитать «%1» как дату. Введите её в виде %2 или только число месяца.</translation>
     </message>
     <message>
         <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
@@ -890,7 +890,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
-        <translation>В этот день нет времени, когда все на работе. Меньше всего вне рабочего времени: %1 по часам %2</translation>
+        <translation>В этот день нет времени, когда все на работе. Меньше всего тех, кто вне рабочего времени: %1 по часам %2</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
@@ -908,7 +908,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: all day</source>
-        <translation>В этот день нет времени, когда все на работе. Меньше всего вне рабочего времени: весь день</translation>
+        <translation>В этот день нет времени, когда все на работе. Меньше всего тех, кто вне рабочего времени: весь день</translation>
     </message>
     <message>
         <source>%1. Left out, as they cannot show a time: %2</source>
@@ -922,35 +922,35 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>Working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочее время</translation>
     </message>
     <message>
         <source>Around them</source>
-        <translation type="unfinished"></translation>
+        <translation>Нерабочее время</translation>
     </message>
     <message>
         <source>Night</source>
         <comment>in the planner&apos;s legend</comment>
-        <translation type="unfinished">Ночь</translation>
+        <translation>Ночь</translation>
     </message>
     <message>
         <source>Everyone at work</source>
-        <translation type="unfinished"></translation>
+        <translation>Все на работе</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a short date, then a time: Thu 17 9:00</comment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a clock&apos;s label, then its time: London 15:00</comment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source> · </source>
         <comment>between the times of clocks</comment>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
 </context>
 <context>
@@ -982,11 +982,11 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
-        <translation>Klemora не может прочитать &quot;%1&quot; как время суток. Введите его в виде %2 или как 9, 0930, 21:45 или 9:30 pm.</translation>
+        <translation>Klemora не может прочитать «%1» как время суток. Введите его в виде %2 или как 9, 0930, 21:45 или 9:30 pm.</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
-        <translation>Klemora не может прочитать &quot;%1&quot; как дату. Введите её в виде %2 или только число месяца.</translation>
+        <translation>Klemora не может прочитать «%1» как дату. Введите её в виде %2 или только число месяца.</translation>
     </message>
     <message>
         <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
@@ -995,7 +995,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>Show Time At</source>
         <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
-        <translation type="unfinished">Показать время на момент</translation>
+        <translation>Пересчитать время</translation>
     </message>
 </context>
 <context>
@@ -1031,7 +1031,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
-        <translation>Klemora не может прочитать &quot;%1&quot; как время суток. Введите его в виде %2 или как 9, 0930, 17:30 или 5:30 pm.</translation>
+        <translation>Klemora не может прочитать «%1» как время суток. Введите его в виде %2 или как 9, 0930, 17:30 или 5:30 pm.</translation>
     </message>
 </context>
 </TS>

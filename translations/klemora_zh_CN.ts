@@ -119,21 +119,21 @@
     <message numerus="yes">
         <source>At work until %1</source>
         <comment>17:00; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>工作到 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clocks go forward %1 on %2 at %3</source>
         <comment>1 h, Sunday, March 28, 2027, 1:00 AM; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>时钟将于 %2 %3 拨快%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clocks go back %1 on %2 at %3</source>
         <comment>1 h, Sunday, October 31, 2027, 2:00 AM; by the hour shown</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>时钟将于 %2 %3 拨慢%1</numerusform>
         </translation>
     </message>
@@ -142,7 +142,7 @@
     <name>CommandLine</name>
     <message>
         <source>klemora: cannot connect to the X display (DISPLAY=%1)</source>
-        <translation>klemora: 无法连接到 X 显示服务器 (DISPLAY=%1)</translation>
+        <translation>klemora: 无法连接到 X 显示服务器（DISPLAY=%1）</translation>
     </message>
     <message>
         <source>klemora: %1; klemora --help tells what it takes</source>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>未知选项 &apos;%1&apos;</translation>
+        <translation>未知选项“%1”</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>意外的参数 &apos;%1&apos;</translation>
+        <translation>意外的参数“%1”</translation>
     </message>
     <message>
         <source>Usage: klemora [option]
@@ -170,18 +170,18 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation>用法: klemora [选项]
+        <translation>用法：klemora [选项]
 桌面世界时钟栏：每个按钮显示一个时钟，排列在横贯屏幕顶部的长条中，
 可通过菜单添加和排列时钟。
 
-选项:
+选项：
   -h, --help     显示此帮助并退出
   -v, --version  显示版本信息并退出
 
 时钟和显示选项保存在
 $XDG_CONFIG_HOME/dorvani software/klemora.conf
-(未设置 XDG_CONFIG_HOME 时为 ~/.config/dorvani software/klemora.conf)。
-SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时钟。
+（未设置 XDG_CONFIG_HOME 时为 ~/.config/dorvani software/klemora.conf）。
+SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时钟。
 详见 klemora(1)。</translation>
     </message>
     <message>
@@ -194,19 +194,19 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     </message>
     <message>
         <source>klemora: the Wayland compositor (WAYLAND_DISPLAY=%1) does not answer; gave up after %2 s</source>
-        <translation>klemora: Wayland 合成器 (WAYLAND_DISPLAY=%1) 没有响应；等待 %2 秒后已放弃</translation>
+        <translation>klemora: Wayland 合成器（WAYLAND_DISPLAY=%1）没有响应；等待 %2 秒后已放弃</translation>
     </message>
     <message>
         <source>klemora: cannot connect to the Wayland compositor (WAYLAND_DISPLAY=%1)</source>
-        <translation>klemora: 无法连接到 Wayland 合成器 (WAYLAND_DISPLAY=%1)</translation>
+        <translation>klemora: 无法连接到 Wayland 合成器（WAYLAND_DISPLAY=%1）</translation>
     </message>
     <message>
         <source>klemora: Qt&apos;s Wayland platform is not installed (Debian&apos;s package qt6-wayland)</source>
-        <translation>klemora: 未安装 Qt 的 Wayland 平台 (Debian 软件包 qt6-wayland)</translation>
+        <translation>klemora: 未安装 Qt 的 Wayland 平台（Debian 软件包 qt6-wayland）</translation>
     </message>
     <message>
         <source>the compositor offers no layer shell (zwlr_layer_shell_v1) to dock on</source>
-        <translation>合成器未提供可供停靠的 layer shell (zwlr_layer_shell_v1)</translation>
+        <translation>合成器未提供可供停靠的 layer shell（zwlr_layer_shell_v1）</translation>
     </message>
     <message>
         <source>klemora: %1; the bar is an ordinary window</source>
@@ -226,11 +226,11 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     </message>
     <message>
         <source>no X display is set (DISPLAY=)</source>
-        <translation>未设置 X 显示服务器 (DISPLAY=)</translation>
+        <translation>未设置 X 显示服务器（DISPLAY=）</translation>
     </message>
     <message>
         <source>the option &apos;%1&apos; takes no value</source>
-        <translation>选项 &apos;%1&apos; 不接受值</translation>
+        <translation>选项“%1”不接受值</translation>
     </message>
     <message>
         <source>the command line cannot be read</source>
@@ -238,7 +238,7 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     </message>
     <message>
         <source>klemora: the answer could not be written to standard output (%1)</source>
-        <translation>klemora: 无法将结果写入标准输出 (%1)</translation>
+        <translation>klemora: 无法将结果写入标准输出（%1）</translation>
     </message>
 </context>
 <context>
@@ -324,7 +324,7 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <name>Main</name>
     <message>
         <source>Klemora is already running on this display</source>
-        <translation>Klemora 已在此显示器上运行</translation>
+        <translation>Klemora 已在此显示服务器上运行</translation>
     </message>
 </context>
 <context>
@@ -568,7 +568,7 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     </message>
     <message>
         <source>About Klemora</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Klemora</translation>
     </message>
 </context>
 <context>
@@ -674,12 +674,12 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message>
         <source>Extra</source>
         <comment>the options dialog&apos;s group of further choices: the day name, the widths of the clocks</comment>
-        <translation type="unfinished">其他</translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>the options dialog&apos;s only button: takes the options and closes the dialog</comment>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -781,7 +781,7 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message>
         <source>Show Time &amp;At...</source>
         <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
-        <translation type="unfinished">查看指定时刻(&amp;A)...</translation>
+        <translation>查看指定时刻(&amp;A)...</translation>
     </message>
 </context>
 <context>
@@ -872,7 +872,7 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
-        <translation>这一天没有所有人都在工作的时段。非工作时间最少的时段：%1（%2 时间）</translation>
+        <translation>这一天没有所有人都在工作的时段。在工作时间之外的人最少的时段：%1（%2 时间）</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
@@ -890,7 +890,7 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     </message>
     <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: all day</source>
-        <translation>这一天没有所有人都在工作的时段。非工作时间最少的时段：全天</translation>
+        <translation>这一天没有所有人都在工作的时段。在工作时间之外的人最少的时段：全天</translation>
     </message>
     <message>
         <source>%1. Left out, as they cannot show a time: %2</source>
@@ -904,35 +904,35 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     </message>
     <message>
         <source>Working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>工作时间</translation>
     </message>
     <message>
         <source>Around them</source>
-        <translation type="unfinished"></translation>
+        <translation>非工作时间</translation>
     </message>
     <message>
         <source>Night</source>
         <comment>in the planner&apos;s legend</comment>
-        <translation type="unfinished">夜间</translation>
+        <translation>夜间</translation>
     </message>
     <message>
         <source>Everyone at work</source>
-        <translation type="unfinished"></translation>
+        <translation>所有人都在工作</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a short date, then a time: Thu 17 9:00</comment>
-        <translation type="unfinished">%2日%1</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a clock&apos;s label, then its time: London 15:00</comment>
-        <translation type="unfinished">%2日%1</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source> · </source>
         <comment>between the times of clocks</comment>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
 </context>
 <context>
@@ -977,7 +977,7 @@ SIGTERM, SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message>
         <source>Show Time At</source>
         <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
-        <translation type="unfinished">查看指定时刻</translation>
+        <translation>查看指定时刻</translation>
     </message>
 </context>
 <context>
