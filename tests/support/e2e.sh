@@ -137,9 +137,22 @@ start_screen_reader() {
 }
 # The names a screen reader reads on the bar, one a line.
 read_bar() { /usr/bin/python3 "$SUPPORT/atspi.py" names 2>/dev/null || true; }
+# Whether a screen reader reads a name matching this on the bar (or its menus and dialogs).
+bar_has() { read_bar | grep -qE "$1"; }
+bar_lacks() { ! bar_has "$1"; }
 # What a screen reader reads as the description of the first button whose name starts so.
 read_description() { /usr/bin/python3 "$SUPPORT/atspi.py" describe "$1" 2>/dev/null || true; }
 # The texts of the labels a screen reader finds (a message box's message), one a line.
 read_labels() { /usr/bin/python3 "$SUPPORT/atspi.py" labels 2>/dev/null || true; }
 # Presses a button by its name, as a screen reader does.
 press_for_screen_reader() { /usr/bin/python3 "$SUPPORT/atspi.py" press "$1"; }
+# Moves the focus with a key command (the display server's Down or Tab) until a screen reader is
+# told that the control or menu item of this name has it ("Add...", "GMT Offset:", "Close"),
+# then runs the accept command (Return) if there is one: reached by what it is, never by a count
+# of keys.
+walk_to_named() { # name "next command" ["accept command"]
+    local name=$1 next=$2 accept=${3:-}
+    # shellcheck disable=SC2086
+    /usr/bin/python3 "$SUPPORT/atspi.py" walk "$name" -- $next ${accept:+-- $accept} ||
+        fail "no control or menu item \"$name\" reached"
+}

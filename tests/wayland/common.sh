@@ -130,9 +130,6 @@ button_x() { buttons | sed -n "${1}p" | awk '{ print int(($1 + $2) / 2) }'; }
 click_button() { click_at "$(button_x "$1")" 15; }
 menu_button() { click_button "$(button_count)"; }
 
-# Whether a screen reader reads a name matching this on the bar (or its menus and dialogs).
-bar_has() { read_bar | grep -qE "$1"; }
-bar_lacks() { ! bar_has "$1"; }
 
 # A keyboard plugged in for the whole test, as a seat has one: compositors hand the keyboard
 # focus to a surface only while there is a keyboard (labwc).
@@ -144,6 +141,19 @@ start_keyboard() {
 # Keys, as typed on a keyboard: wtype's arguments ("-k Return", "text"). wtype brings a keyboard
 # of its own, which the client must have taken before the first key.
 keys() { wtype -s 300 -d 10 "$@"; }
+
+# Chooses an item of the menu that opened by its name, and moves the focus in a dialog to a
+# control by its name, as a screen reader hears them.
+choose() { walk_to_named "$1" "wtype -s 300 -k Down" "wtype -s 300 -k Return"; }
+tab_to() { walk_to_named "$1" "wtype -s 300 -k Tab"; }
+
+# Whether something other than the window behind stands under a button of the bar, below it
+# (a menu): a pixel of a screenshot.
+menu_under() { # x y
+    take_shot "$WORK/under.png"
+    [ "$(pixel "$WORK/under.png" "$1" "$2")" != "0,192,0" ]
+}
+no_menu_under() { ! menu_under "$@"; }
 
 # The colour of a pixel of a screenshot, "r,g,b".
 pixel() { # file x y
@@ -192,6 +202,7 @@ for (var i = 0; i < all.length; ++i) {
     print("KLEMORA-TEST WINDOW " + w.resourceClass + " " + g.x + " " + g.y + " " + g.width + " "
           + g.height + " " + kind);
 }
+print("KLEMORA-TEST END");
 JS
     local lines
     lines=$(wc -l <"$WORK/kwin.log")
@@ -200,6 +211,7 @@ JS
         awk '/int32/ { print $2 }')
     dbus-send --session --print-reply --dest=org.kde.KWin "/Scripting/Script$id" \
         org.kde.kwin.Script.run >/dev/null
-    sleep 0.3
-    tail -n +"$((lines + 1))" "$WORK/kwin.log" | sed -n 's/.*KLEMORA-TEST //p'
+    # The facts are in the log once the script's last line is.
+    eventually sh -c "tail -n +$((lines + 1)) '$WORK/kwin.log' | grep -q 'KLEMORA-TEST END'" || true
+    tail -n +"$((lines + 1))" "$WORK/kwin.log" | sed -n 's/.*KLEMORA-TEST //p' | grep -vx END
 }

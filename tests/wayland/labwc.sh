@@ -25,10 +25,10 @@ STEP="docked"
 start_klemora
 "$PLAINWINDOW" -platform wayland >/dev/null 2>&1 &
 HELPERS+=($!)
-sleep 1
 eventually_eq 30 white_rows || fail "$(white_rows) rows of bar"
+window_shown() { take_shot "$WORK/window.png"; [ "$(pixel "$WORK/window.png" 640 400)" = "0,192,0" ]; }
+eventually window_shown || fail "no maximised window"
 shot docked
-[ "$(pixel "$SHOTS/docked.png" 640 400)" = "0,192,0" ] || fail "no maximised window"
 for y in 0 15 29; do
     [ "$(pixel "$SHOTS/docked.png" 640 "$y")" != "0,192,0" ] || fail "the window reaches row $y"
 done
@@ -36,18 +36,16 @@ done
 STEP="the menu opens under its button"
 MENU_X=$(button_x "$(button_count)")
 menu_button
-sleep 0.5
+eventually menu_under "$((MENU_X + 10))" 100 || fail "no menu under the button"
 shot menu
-[ "$(pixel "$SHOTS/menu.png" "$((MENU_X + 10))" 100)" != "0,192,0" ] || fail "no menu under the button"
 keys -k Escape
-sleep 0.3
+eventually no_menu_under "$((MENU_X + 10))" 100 || fail "the menu stayed"
 
 STEP="a screen reader presses the menu button, then an item"
 pointer move 900 500
 press_for_screen_reader menu || fail "not pressed"
-sleep 0.5
+eventually menu_under "$((MENU_X + 10))" 100 || fail "no menu under the button"
 shot pressed
-[ "$(pixel "$SHOTS/pressed.png" "$((MENU_X + 10))" 100)" != "0,192,0" ] || fail "no menu under the button"
 press_for_screen_reader "Config..." || fail "no Config... item: $(read_bar)"
 eventually bar_has '^Close$' || fail "no options dialog: $(read_bar)"
 press_for_screen_reader Close
@@ -55,11 +53,9 @@ eventually bar_lacks '^Close$' || fail "options stayed"
 
 STEP="a click on the bar closes a menu a screen reader opened"
 press_for_screen_reader menu || fail "not pressed"
-sleep 0.5
+eventually menu_under "$((MENU_X + 10))" 100 || fail "no menu under the button"
 click_at 1000 15
-sleep 0.3
-take_shot "$WORK/closed.png"
-[ "$(pixel "$WORK/closed.png" "$((MENU_X + 10))" 100)" = "0,192,0" ] || fail "the menu stayed"
+eventually no_menu_under "$((MENU_X + 10))" 100 || fail "the menu stayed"
 
 STEP="one bar per session"
 second_bar_refused

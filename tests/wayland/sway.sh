@@ -43,34 +43,38 @@ printf 'window#waybar { background: #c00000; }\n' >"$WORK/waybar.css"
 waybar -c "$WORK/waybar.json" -s "$WORK/waybar.css" >"$WORK/waybar.log" 2>&1 &
 HELPERS+=($!)
 eventually_eq "0 50 1024 718" workspace_area || fail "workspace with two bars $(workspace_area)"
-sleep 0.3
+# One strip each, neither over the other: 30 rows of Klemora's, 20 of waybar's, the window below.
+strips() {
+    local red=0 ours=0 y
+    take_shot "$WORK/strips.png"
+    for y in $(seq 0 49); do
+        case "$(pixel "$WORK/strips.png" 1010 "$y")" in
+        192,0,0) red=$((red + 1)) ;;
+        0,192,0) ;;
+        *) ours=$((ours + 1)) ;;
+        esac
+    done
+    echo "waybar $red, klemora $ours, below $(pixel "$WORK/strips.png" 500 50)"
+}
+eventually_eq "waybar 20, klemora 30, below 0,192,0" strips || fail "rows: $(strips)"
 shot two-bars
-# One strip each, neither over the other: 30 rows of Klemora's, 20 of waybar's.
-red=0 ours=0
-for y in $(seq 0 49); do
-    case "$(pixel "$SHOTS/two-bars.png" 1010 "$y")" in
-    192,0,0) red=$((red + 1)) ;;
-    0,192,0) ;;
-    *) ours=$((ours + 1)) ;;
-    esac
-done
-[ "$red" = 20 ] && [ "$ours" = 30 ] || fail "rows: waybar $red, klemora $ours"
-[ "$(pixel "$SHOTS/two-bars.png" 500 50)" = "0,192,0" ] || fail "window not below both bars"
 kill "${HELPERS[-1]}"
 eventually_eq "0 30 1024 738" workspace_area || fail "workspace after waybar $(workspace_area)"
 
 STEP="the menu opens under its button"
 MENU_X=$(button_x "$(button_count)")
 menu_button
-sleep 0.5
+eventually menu_under "$((MENU_X + 10))" 45 || fail "no menu under the button"
 shot menu
-[ "$(pixel "$SHOTS/menu.png" "$((MENU_X + 10))" 45)" != "0,192,0" ] || fail "no menu under the button"
 [ "$(sway_windows | grep -vc '^plainwindow ')" = 0 ] || fail "a menu as a window: $(sway_windows)"
 
 STEP="Add, by the keyboard"
-keys a
+choose "Add..."
 eventually sway_window "Add Clock" || fail "no Add Clock dialog"
-keys Tokyo -k Tab -k Tab -k Tab -k Tab 9
+tab_to "Label:"
+keys Tokyo
+tab_to "GMT Offset:"
+keys 9
 shot add-dialog
 keys -k Return
 eventually no_sway_window "Add Clock" || fail "dialog stayed"
@@ -88,10 +92,9 @@ pointer move 500 500
 take_shot "$WORK/before-tip.png"
 pointer move 36 15
 pointer move 40 15 # a move within the clock, as a hand makes
-sleep 1.5
-shot tooltip
-[ "$(sway_windows | grep -vc '^plainwindow ')" = 0 ] || fail "a tooltip as a window: $(sway_windows)"
-python3 - "$WORK/before-tip.png" "$SHOTS/tooltip.png" <<'PY' || fail "no tooltip under the clock"
+tooltip_shown() {
+    take_shot "$WORK/tip.png"
+    python3 - "$WORK/before-tip.png" "$WORK/tip.png" <<'PY'
 import subprocess, sys
 def crop(f):
     return subprocess.run(["convert", f, "-crop", "300x120+0+32", "-depth", "8", "gray:-"],
@@ -99,12 +102,15 @@ def crop(f):
 a, b = crop(sys.argv[1]), crop(sys.argv[2])
 sys.exit(0 if sum(1 for x, y in zip(a, b) if abs(x - y) > 40) > 200 else 1)
 PY
+}
+eventually tooltip_shown || fail "no tooltip under the clock"
+shot tooltip
+[ "$(sway_windows | grep -vc '^plainwindow ')" = 0 ] || fail "a tooltip as a window: $(sway_windows)"
 
 STEP="Copy Times through the clock's menu"
 pointer move 500 500
 click_at 40 15
-sleep 0.4
-keys c
+choose "Copy Times"
 eventually sh -c "wl-paste -n 2>/dev/null | grep -q '^London: '" || fail "clipboard: $(wl-paste -n 2>&1)"
 wl-paste -n | grep -q '^Tokyo: ' || fail "clipboard: $(wl-paste -n)"
 
@@ -112,13 +118,12 @@ STEP="a screen reader presses the menu button"
 pointer move 500 500
 MENU_X=$(button_x "$(button_count)")
 press_for_screen_reader menu || fail "not pressed"
-sleep 0.5
+eventually menu_under "$((MENU_X + 10))" 45 || fail "no menu"
 shot pressed
-[ "$(pixel "$SHOTS/pressed.png" "$((MENU_X + 10))" 45)" != "0,192,0" ] || fail "no menu"
 [ "$(sway_windows | grep -vc '^plainwindow ')" = 0 ] || fail "a menu as a window: $(sway_windows)"
-keys -k Down -k Down -k Return # Config...
+choose "Config..." # by the keyboard
 eventually sway_window ConfigForm || fail "keys did not reach the menu"
-keys -k Escape
+press_for_screen_reader Close # (the options dialog takes no Escape)
 eventually no_sway_window ConfigForm || fail "options stayed"
 
 STEP="one bar per session"

@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # A screen reader reads the clocks: their whole captions through AT-SPI, on a session bus.
 source "$(dirname "$0")/common.sh"
-in_screen_reader_session "$@"
 start_display openbox
-start_screen_reader
 
 CONF="$XDG_CONFIG_HOME/dorvani software/klemora.conf"
 mkdir -p "$(dirname "$CONF")"
@@ -11,12 +9,8 @@ printf '[General]\ncount=2\ntime_format=1\n[button1]\ncaption=London\noffset=0\n
 start_klemora
 
 STEP="reading the bar"
-names=""
-for i in $(seq 1 40); do
-    names=$(read_bar)
-    grep -q '^menu$' <<<"$names" && break
-    sleep 0.25
-done
+eventually bar_has '^menu$' || fail "menu button not read: $(read_bar)"
+names=$(read_bar)
 echo "$names"
 grep -qx 'menu' <<<"$names" || fail "menu button not read: $names"
 grep -qE '^London : [0-9]{1,2}:[0-9]{2}$' <<<"$names" || fail "London not read: $names"
@@ -25,9 +19,8 @@ order() { read_bar | grep -E '^(London|R&D lab) :|^menu$' | cut -d' ' -f1 | tr '
 [ "$(order)" = "London R&D menu " ] || fail "order before moving: $(order)"
 
 STEP="the reader follows a move"
-sleep 0.3
+eventually_eq 3 button_count || fail "buttons: $(buttons | tr '\n' ';')"
 click_button 2
-menu_ready
-xdotool key u # Move Up
+choose "Move Up"
 eventually_eq "R&D London menu " order || fail "order after Move Up: $(order)"
 echo PASS

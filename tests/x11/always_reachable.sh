@@ -17,11 +17,13 @@ box=$(box_window)
 shot long-label-box
 xdotool windowactivate --sync "$box" key Return
 eventually bar_window >/dev/null || fail "no bar"
-sleep 0.3
+eventually bar_has '^menu$' || fail "no menu button read"
 shot long-label
-menu_button
+xdotool mousemove 994 15 click 1 # the bar's right end: the menu button, over the long clock
 eventually popup_open || fail "the menu did not open"
+walk_to_named "Add..." "xdotool key Down"
 xdotool key Escape
+eventually no_menu || fail "the menu stayed"
 box_window >/dev/null && fail "a second box: $(xdotool getwindowname "$(box_window)")"
 kill -TERM "$KLEMORA_PID"
 ended || fail "SIGTERM did not end it"
@@ -34,11 +36,11 @@ STEP="clocks wider than the screen"
 } >"$CONF"
 start_bar
 eventually bar_window >/dev/null || fail "no bar"
-sleep 0.3
+eventually bar_has '^Somewhere 3 : ' || fail "the clocks not read: $(read_bar)"
 shot wide
 xdotool mousemove 994 15 click 1 # the bar's right end: the menu button, over the clocks
 eventually popup_open || fail "the menu did not open"
-xdotool key x # Exit
+choose "Exit"
 ended || fail "Exit did not end it"
 grep -qx 'count=3' "$CONF" || fail "clocks not saved"
 
@@ -57,9 +59,9 @@ start_bar
 BAR=$(wait_for_window Klemora) || fail "no bar"
 eventually box_window >/dev/null && xdotool windowactivate --sync "$(box_window)" key Return
 eventually bar_window >/dev/null || fail "no bar"
+eventually_eq 2 button_count || fail "buttons: $(buttons | tr '\n' ';')"
 xdotool mousemove "$(button_x 2)" 15 click 1 # the menu button: the bar holds one clock
-sleep 0.2
-xdotool key c
+choose "Config..."
 wait_for_window ConfigForm >/dev/null || fail "no options dialog"
 kill -TERM "$KLEMORA_PID"
 ended || fail "SIGTERM did not end it"
@@ -68,13 +70,13 @@ STEP="Delete and Alt+letter in the offset field"
 printf '[General]\ncount=0\n' >"$CONF"
 start_bar
 eventually bar_window >/dev/null || fail "no bar"
-sleep 0.3
+eventually_eq 1 button_count || fail "buttons: $(buttons | tr '\n' ';')"
 menu_button
-menu_ready
-xdotool key a
+choose "Add..."
 wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
+tab_to "Label:"
 xdotool type "Field"
-xdotool key Tab Tab Tab Tab # the check box, Cancel, OK, then the offset field
+tab_to "GMT Offset:"
 xdotool type "123"
 xdotool key Home Delete End alt+a
 shot offset-field
@@ -89,14 +91,14 @@ STEP="a 5000-character label pasted into the editor"
 windows_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 start_bar
 eventually bar_window >/dev/null || fail "no bar"
-sleep 0.3
+eventually_eq 2 button_count || fail "buttons: $(buttons | tr '\n' ';')"
 # xclip stays behind to hand the text over: kept from the test's output, ended at the end.
 head -c 5000 /dev/zero | tr '\0' P | xclip -selection clipboard >/dev/null 2>&1
 CLEANUP+=("pkill -x -u $(id -u) xclip")
 menu_button
-menu_ready
-xdotool key a
+choose "Add..."
 wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
+tab_to "Label:"
 xdotool key ctrl+v Return
 eventually_eq 2 windows_titled "Add Clock" || fail "no message over the dialog"
 shot label-refused

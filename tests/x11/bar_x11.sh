@@ -15,8 +15,15 @@ xprop -id "$BAR" WM_NAME | grep -q '"Klemora"' || fail "title"
 
 STEP="right click opens nothing"
 xdotool mousemove 30 15 click 3
-sleep 0.3
-[ "$(xdotool search --onlyvisible --class klemora | wc -l)" -eq 1 ] || fail "a window opened"
+# A left click on the menu button after it: once its menu is there, the right click has had
+# its turn, and it opened nothing.
+menu_button
+eventually menu_shown || fail "no menu after the left click"
+[ "$(xdotool search --onlyvisible --class klemora | wc -l)" -eq 2 ] || fail "a window opened"
+[ "$(client_geometry "$(menu_window)" | cut -d' ' -f1-2)" = "$(( $(button_x "$(button_count)") - 29 )) 30" ] ||
+    fail "a menu at $(client_geometry "$(menu_window)")"
+xdotool key Escape
+eventually no_menu || fail "the menu stayed"
 shot bar
 
 STEP="a screen the server does not have"

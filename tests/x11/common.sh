@@ -1,12 +1,16 @@
 # The end-to-end tests on X11: a display with a window manager, windows found by title, buttons
-# found on a screenshot, xdotool's pointer and keys.
+# found on a screenshot, xdotool's pointer and keys, menu items and controls reached by the
+# names a screen reader is told. Every test runs on a session bus of its own with the
+# accessibility bus started for each display.
 source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession"
+in_screen_reader_session "$@"
 
 take_shot() { import -window root "$1"; }
 session_stop() { xsession_stop; }
 
-# Uses the display of the test command (openbox) unless the test asks for its own WM.
+# Uses the display of the test command (openbox) unless the test asks for its own WM; a screen
+# reader's view of it either way.
 start_display() {
     local wm=${1:-openbox}
     if [ "$wm" = openbox ] && [ -n "${KLEMORA_X11_DISPLAY:-}" ]; then
@@ -14,6 +18,12 @@ start_display() {
     else
         xsession_start "$wm"
     fi
+    start_screen_reader
+}
+# A display of its own besides (to end it, or for a second bar), with its screen reader's view.
+start_own_display() {
+    xsession_start "${1:-openbox}"
+    start_screen_reader
 }
 
 start_klemora() {
@@ -22,13 +32,15 @@ start_klemora() {
     BAR=$(wait_for_window Klemora) || fail "no bar window"
 }
 
-# Waits for a mapped top-level window with this exact title; prints its id.
-wait_for_window() {
+# Waits for a mapped top-level window with this exact title; prints its id. Other windows of
+# that title already shown may be given to leave out.
+wait_for_window() { # title [id to leave out…]
     local title=$1 i id
-    for i in $(seq 1 100); do
-        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1 || true)
+    shift
+    for i in $(seq 1 200); do
+        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | grep -vxF -f <(printf '%s\n' "$@" x) | head -n 1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
+        sleep 0.05
     done
     return 1
 }
@@ -71,13 +83,15 @@ wait_no_window() {
 # argument, a screenshot of the filled dialog is kept under that name.
 add_clock() { # label offset with-daylight-saving(yes|no) [shot]
     menu_button
-    menu_ready
-    xdotool key a
+    choose "Add..."
     wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
+    tab_to "Label:"
     xdotool type "$1"
-    xdotool key Tab
-    [ "$3" = yes ] && xdotool key space
-    xdotool key Tab Tab Tab # Cancel, OK, then the offset field
+    if [ "$3" = yes ]; then
+        tab_to "Use daylight savings"
+        xdotool key space
+    fi
+    tab_to "GMT Offset:"
     xdotool type -- "$2"
     [ -n "${4:-}" ] && shot "$4"
     xdotool key Return
@@ -106,8 +120,9 @@ box_text() {
     local box X Y WIDTH HEIGHT SCREEN
     box=$(box_window) || return 1
     eval "$(xdotool getwindowgeometry --shell "$box")"
+    printf '' | xclip -selection primary
     xdotool mousemove $((X + 120)) $((Y + 20)) click --repeat 3 --delay 80 1
-    sleep 0.3
+    eventually sh -c '[ -n "$(xclip -o -selection primary 2>/dev/null)" ]' || return 1
     xclip -o -selection primary 2>/dev/null
 }
 
@@ -117,17 +132,20 @@ start_bar() { # starts klemora; the bar or an error box may come first
 }
 
 popup_open() { xdotool search --onlyvisible --class klemora | grep -qvx "$(bar_window)"; }
-# A menu just opened: shown, and a moment more until it has the keyboard (a key pressed as it
-# maps is lost).
-menu_shown() {
+# The menu shown: the one window of the bar's that the window manager does not manage; its id.
+menu_window() {
     local w
     for w in $(xdotool search --onlyvisible --class klemora 2>/dev/null); do
-        # A menu is the one window of the bar's that the window manager does not manage.
-        xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+        xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && { echo "$w"; return 0; }
     done
     return 1
 }
-menu_ready() {
+menu_shown() { menu_window >/dev/null; }
+no_menu() { ! menu_shown; }
+# Chooses an item of the menu that opened by its name, as a screen reader hears it.
+choose() {
     eventually menu_shown || fail "no menu opened"
-    sleep 0.3
+    walk_to_named "$1" "xdotool key Down" "xdotool key Return"
 }
+# Moves the focus in a dialog to the control of this name (a field by its label).
+tab_to() { walk_to_named "$1" "xdotool key Tab"; }

@@ -12,30 +12,29 @@ export LD_LIBRARY_PATH="$WORK/lib"
 start_display openbox
 start_klemora
 eventually_eq "0 0 1024 30" client_geometry "$BAR" || fail "bar at $(client_geometry "$BAR")"
-sleep 0.3
 
 STEP="a place searched for"
 menu_button
-menu_ready
-xdotool key a
+choose "Add..."
 wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
+tab_to "Label:"
 xdotool type "Paris"
-xdotool key Tab Tab Tab Tab Tab # the check box, Cancel, OK, the offset field, the zone field
+tab_to "Time zone:"
 xdotool type "france"
 # A box over the dialog, titled as it is.
 titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 eventually_eq 2 titled "Add Clock" || fail "nothing said"
 shot told
 xdotool key Return # the box
-sleep 0.3
+eventually_eq 1 titled "Add Clock" || fail "the box stayed"
 kill -0 "$KLEMORA_PID" || fail "the bar ended"
 
 STEP="a country picked, the clock added"
 xdotool key ctrl+a
 xdotool type "france"
-sleep 0.5
-xdotool key Down Return
-sleep 0.3
+eventually menu_shown || fail "no list of places" # the list found pops up under the field
+xdotool key Down Return # the first place found
+eventually no_menu || fail "the list stayed"
 xdotool key Return # OK
 wait_no_window "Add Clock" || fail "dialog stayed"
 eventually_eq 2 button_count || fail "buttons: $(buttons | tr '\n' ';')"

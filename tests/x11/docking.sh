@@ -4,7 +4,7 @@ source "$(dirname "$0")/common.sh"
 WM=${1:-openbox}
 TESTWINDOW=${TESTWINDOW:?path of the testwindow helper}
 SHOTS="$SHOTS-$WM"
-xsession_start "$WM"
+start_own_display "$WM"
 
 strut_top() { xprop -id "$1" _NET_WM_STRUT_PARTIAL | awk -F'[=,]' '{gsub(/ /,""); print $4}'; }
 workarea_top() { xprop -root _NET_WORKAREA | awk -F'[=,]' '{gsub(/ /,""); print $3}'; }
@@ -35,9 +35,7 @@ eventually_ge 30 visible_top "$EARLY" || fail "early window at $(visible_top "$E
 
 STEP="window maximised after the bar"
 "$TESTWINDOW" normal & HELPERS+=($!)
-sleep 0.2
-LATE=$(xdotool search --onlyvisible --name '^testwindow$' | grep -v "^$EARLY\$" | head -n 1)
-[ -n "$LATE" ] || fail "no second test window"
+LATE=$(wait_for_window testwindow "$EARLY") || fail "no second test window"
 maximise "$LATE"
 eventually_ge 30 visible_top "$LATE" || fail "late window at $(visible_top "$LATE")"
 shot docked

@@ -12,8 +12,7 @@ shot scaled
 
 STEP="about box at scale 2"
 xdotool mousemove 60 30 click 1 # the menu button, 120 device pixels wide
-sleep 0.3
-xdotool key Up Up Return
+choose "About..."
 ABOUT=$(wait_for_window AboutForm) || fail "no about box"
 eventually_eq "988 568" size_of "$ABOUT" || fail "about box $(client_geometry "$ABOUT")"
 shot scaled-about

@@ -40,10 +40,13 @@ for kind in fifo device folder huge unreadable; do
     shot "$kind-box"
     xdotool key Return
     eventually bar_window >/dev/null || fail "no bar"
-    sleep 0.3
+    eventually_eq 1 button_count || fail "buttons: $(buttons | tr '\n' ';')"
     menu_button
     eventually popup_open || fail "the menu did not open"
+    # (A bar run as another user is not on the test's session bus: no screen reader sees it.)
+    [ ${#run_as[@]} = 0 ] && walk_to_named "Add..." "xdotool key Down"
     xdotool key Escape
+    eventually no_menu || fail "the menu stayed"
     kill -TERM "$KLEMORA_PID"
     ended || fail "SIGTERM did not end it"
     told=$(grep -F "klemora: Failed to set data for 'count': the settings file $CONF" "$WORK/klemora.log" || true)
@@ -62,7 +65,6 @@ ln -s mid.conf "$CONF"
 ln -s ../../dots/klemora.conf "$FOLDER/mid.conf"
 start_klemora
 eventually_eq 2 button_count || fail "buttons: $(buttons | tr '\n' ';')"
-sleep 0.3
 add_clock Added 3 no
 eventually_eq 3 button_count || fail "buttons: $(buttons | tr '\n' ';')"
 kill -TERM "$KLEMORA_PID"

@@ -32,12 +32,12 @@ kill -0 "$FIRST_PID" || fail "the first bar ended"
 shot one-bar
 
 STEP="a bar on another display"
-xsession_start openbox
+start_own_display openbox
 "$KLEMORA" >"$WORK/other.log" 2>&1 &
 OTHER_PID=$!
 HELPERS+=("$OTHER_PID")
 wait_for_window Klemora >/dev/null || fail "no bar on the second display"
-sleep 0.3
+eventually_eq 3 button_count || fail "buttons on the second display: $(buttons | tr '\n' ';')"
 add_clock Lima -5 no
 eventually_eq 4 button_count || fail "buttons on the second display: $(buttons | tr '\n' ';')"
 kill -TERM "$OTHER_PID"

@@ -26,7 +26,7 @@ for signal in TERM INT HUP; do
 done
 
 STEP="X server lost"
-xsession_start openbox # a display of its own, to kill
+start_own_display openbox # a display of its own, to kill
 write_clocks
 start_klemora
 sed -i 's/^count=2$/count=0/' "$CONF"

@@ -4,9 +4,7 @@
 # menu button tells how far from now), Copy puts every clock's time then on the clipboard, and
 # a screen reader reads each cell's place, time and whether it is working time.
 source "$(dirname "$0")/common.sh"
-in_screen_reader_session "$@"
 start_display openbox
-start_screen_reader
 CONF="$XDG_CONFIG_HOME/dorvani software/klemora.conf"
 mkdir -p "$(dirname "$CONF")"
 printf '[General]\ncount=3\ntime_format=1\n[button1]\ncaption=San Francisco\noffset=-8\nzone=America/Los_Angeles\n[button2]\ncaption=New York\noffset=-5\nzone=America/New_York\n[button3]\ncaption=London\noffset=0\nzone=Europe/London\n' >"$CONF"
@@ -19,8 +17,7 @@ eventually_eq menu menu_name || fail "menu button read as: $(read_bar | tr '\n' 
 
 STEP="the planner from the menu"
 menu_button
-menu_ready
-xdotool key p
+choose "Plan a Meeting..."
 PLANNER=$(wait_for_window "Plan a Meeting") || fail "no planner window"
 cells() { /usr/bin/python3 "$SUPPORT/atspi.py" cells 2>/dev/null || true; }
 cell_count() { cells | wc -l; }
@@ -47,8 +44,10 @@ cells | grep -q '^\* ' || fail "no column selected for the screen reader"
 shot column-chosen
 
 STEP="Copy"
+printf '' | xclip -selection clipboard # taken over by the copy
+CLEANUP+=("pkill -x -u $(id -u) xclip")
 xdotool key alt+c
-sleep 0.3
+eventually sh -c '[ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]' || fail "nothing copied"
 copied=$(xclip -o -selection clipboard 2>/dev/null)
 [ "$(printf '%s\n' "$copied" | wc -l)" = 3 ] || fail "copied: $copied"
 for clock in "San Francisco" "New York" London; do

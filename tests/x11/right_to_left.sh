@@ -3,9 +3,7 @@
 # its own order inside the sentence, and the menu button's shift reads as a time does, with the
 # days kept beside their unit; read back through the accessibility tree and kept as screenshots.
 source "$(dirname "$0")/common.sh"
-in_screen_reader_session "$@"
 start_display openbox
-start_screen_reader
 
 CONF="$XDG_CONFIG_HOME/dorvani software/klemora.conf"
 mkdir -p "$(dirname "$CONF")"

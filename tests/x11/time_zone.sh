@@ -10,34 +10,33 @@ value() { # section name
 start_display openbox
 start_klemora
 eventually_eq "0 0 1024 30" client_geometry "$BAR" || fail "bar at $(client_geometry "$BAR")"
-sleep 0.3
+eventually_eq 1 button_count || fail "buttons: $(buttons | tr '\n' ';')"
 
 STEP="a zone from a few letters"
 menu_button
-menu_ready
-xdotool key a
+choose "Add..."
 DIALOG=$(wait_for_window "Add Clock") || fail "no Add Clock dialog"
+tab_to "Label:"
 xdotool type "Lord Howe"
-xdotool key Tab Tab Tab Tab Tab # the check box, Cancel, OK, the offset field, the zone field
+tab_to "Time zone:"
 xdotool type "lord h"
 # The list shows once the places are read: the bar, the dialog and the list.
 shown_windows() { xdotool search --onlyvisible --class klemora 2>/dev/null | wc -l; }
 eventually_eq 3 shown_windows || fail "no list of places"
-sleep 0.3
 shot zone-typed
 xdotool key Down Return # the first zone the list shows
-sleep 0.3
+eventually no_menu || fail "the list stayed"
 shot zone-chosen
 xdotool key Return # OK
 wait_no_window "Add Clock" || fail "dialog stayed"
 eventually_eq 2 button_count || fail "buttons: $(buttons | tr '\n' ';')"
 
 STEP="the tooltip"
-xdotool mousemove "$(button_x 1)" 15
-sleep 0.2
-xdotool mousemove "$(( $(button_x 1) + 2 ))" 16
+x=$(button_x 1)
 tip=""
-for i in $(seq 1 60); do
+for i in $(seq 0 99); do
+    # A hand resting on the clock moves a pixel now and then, and holds still for the tip.
+    [ $((i % 30)) = 0 ] && xdotool mousemove "$x" 15 mousemove "$((x + 1))" 15
     tip=$(xdotool search --onlyvisible --class klemora 2>/dev/null | grep -vx "$BAR" | head -n 1 || true)
     [ -n "$tip" ] && break
     sleep 0.1
@@ -46,17 +45,17 @@ done
 shot tooltip
 
 STEP="a city, found by its name"
+xdotool mousemove 500 500
+eventually_eq 1 shown_windows || fail "the tooltip stayed"
 menu_button
-menu_ready
-xdotool key a
+choose "Add..."
 DIALOG=$(wait_for_window "Add Clock") || fail "no Add Clock dialog"
-xdotool key Tab Tab Tab Tab Tab # to the zone field; the label stays empty
+tab_to "Time zone:" # the label stays empty
 xdotool type "seattle"
 eventually_eq 3 shown_windows || fail "no list of places"
-sleep 0.3
 shot city-search
 xdotool key Down Return
-sleep 0.3
+eventually no_menu || fail "the list stayed"
 shot city-chosen
 xdotool key Return # OK
 wait_no_window "Add Clock" || fail "dialog stayed"
