@@ -5,6 +5,7 @@
 #include <LayerShellQt/window.h>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -101,19 +102,33 @@ public:
         bar->repaint(); // the surface's new state takes effect with its next commit
         FKeysTo = menu;
         qApp->installEventFilter(&FKeys);
+        // Such a menu takes no grab, so the compositor does not close it on a click elsewhere:
+        // a clear surface over the output below it takes that click, as a grab would.
+        FCatcher.Cover(Output(), menu);
     }
 
     void MenuClosed(HWND window, QWidget* menu) override
     {
-        if (!FKeysTo || FKeysTo != menu)
-            return;
-        qApp->removeEventFilter(&FKeys);
-        FKeysTo = nullptr;
-        menu->setWindowFlags(FMenuFlags);
-        if (QWidget* bar = Window(window); bar && bar->windowHandle()) {
-            LayerShellQt::Window::get(bar->windowHandle())
-                ->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityOnDemand);
+        QWidget* bar = Window(window);
+        if (FKeysTo && FKeysTo == menu) {
+            qApp->removeEventFilter(&FKeys);
+            FKeysTo = nullptr;
+            FCatcher.hide();
+            menu->setWindowFlags(FMenuFlags);
+        }
+        // The keyboard goes back to the window that had it, after a menu opened by a click on
+        // the bar (which gave the bar the keyboard) as after one opened by a screen reader.
+        if (bar && bar->windowHandle()) {
+            auto* layer = LayerShellQt::Window::get(bar->windowHandle());
+            layer->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityNone);
             bar->repaint();
+            QTimer::singleShot(0, bar, [bar] {
+                if (bar->windowHandle())
+                    LayerShellQt::Window::get(bar->windowHandle())
+                        ->setKeyboardInteractivity(
+                            LayerShellQt::Window::KeyboardInteractivityOnDemand);
+                bar->repaint();
+            });
         }
     }
 
@@ -226,8 +241,54 @@ private:
         WaylandDesktopBar& FOwner;
     };
 
+    // A clear surface over a whole output, under a menu that takes no grab: a click on it, that
+    // is anywhere but on the menu, closes the menu.
+    class ClickCatcher final : public QWidget
+    {
+    public:
+        ClickCatcher() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+        {
+            setAttribute(Qt::WA_TranslucentBackground);
+            setAttribute(Qt::WA_ShowWithoutActivating);
+        }
+        void Cover(QScreen* screen, QWidget* menu)
+        {
+            FMenu = menu;
+            winId();
+            QWindow* window = windowHandle();
+            if (!window)
+                return;
+            if (screen)
+                window->setScreen(screen);
+            using W = LayerShellQt::Window;
+            W* layer = W::get(window);
+            layer->setScope(QStringLiteral("klemora-menu"));
+            layer->setLayer(W::LayerOverlay);
+            layer->setAnchors(W::Anchors(W::AnchorTop) | W::AnchorBottom | W::AnchorLeft |
+                              W::AnchorRight);
+            layer->setExclusiveZone(-1);
+            layer->setKeyboardInteractivity(W::KeyboardInteractivityNone);
+            if (screen)
+                resize(screen->size());
+            show();
+        }
+
+    protected:
+        void paintEvent(QPaintEvent*) override {}
+        void mousePressEvent(QMouseEvent* event) override
+        {
+            event->accept();
+            if (FMenu)
+                FMenu->hide();
+        }
+
+    private:
+        QPointer<QWidget> FMenu;
+    };
+
     QPointer<QWidget> FBar;
     BarNotifier FNotifier;
+    ClickCatcher FCatcher;
     QPointer<QWidget> FKeysTo;
     Qt::WindowFlags FMenuFlags;
     KeyForwarder FKeys{*this};

@@ -22,8 +22,9 @@ facts_of 'WINDOW klemora 0 0 1024 30' | grep -q . || fail "bar: $(facts_of klemo
 STEP="a screen reader presses the menu button"
 press_for_screen_reader menu || fail "not pressed"
 eventually klemora_popup || fail "no popup: $(facts_of klemora)"
-# (KWin counts the bar's layer surface among its normal windows.)
-[ "$(facts_of 'WINDOW klemora' | grep -v ' 0 0 1024 30 ' | grep -c ' normal$')" = 0 ] ||
+# (KWin counts the bar's layer surfaces among its normal windows: the strip, and the clear one
+# over the output that takes a click outside the menu.)
+[ "$(facts_of 'WINDOW klemora' | grep -v ' 0 0 1024 30 \| 0 0 1024 768 ' | grep -c ' normal$')" = 0 ] ||
     fail "a menu as a window: $(facts_of klemora)"
 press_for_screen_reader "Config..." || fail "no Config... item: $(read_bar)"
 eventually bar_has '^Close$' || fail "no options dialog: $(read_bar)"

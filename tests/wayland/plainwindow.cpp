@@ -1,8 +1,11 @@
 // An ordinary application window for the Wayland end-to-end tests: all green, maximised, named
-// "plainwindow". Runs until killed.
+// "plainwindow"; writes what is typed into it to standard output, a line a key. Runs until
+// killed.
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRasterWindow>
+#include <cstdio>
 
 namespace {
 
@@ -12,6 +15,12 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter(this).fillRect(QRect(QPoint(), size()), QColor(0, 192, 0));
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!event->text().isEmpty())
+            std::printf("typed %s\n", qPrintable(event->text()));
+        std::fflush(stdout);
     }
 };
 

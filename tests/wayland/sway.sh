@@ -14,7 +14,7 @@ mkdir -p "$(dirname "$CONF")"
 printf '[General]\ncount=2\ntime_format=1\n[button1]\ncaption=London\noffset=0\nzone=Europe/London\n[button2]\ncaption=R&D lab\noffset=5.5\n' >"$CONF"
 
 STEP="a window open before the bar"
-"$PLAINWINDOW" -platform wayland >/dev/null 2>&1 &
+"$PLAINWINDOW" -platform wayland >"$WORK/typed" 2>/dev/null &
 HELPERS+=($!)
 eventually_eq "plainwindow 0 0 1024 768" sway_windows || fail "window: $(sway_windows)"
 
@@ -125,6 +125,25 @@ choose "Config..." # by the keyboard
 eventually sway_window ConfigForm || fail "keys did not reach the menu"
 press_for_screen_reader Close # (the options dialog takes no Escape)
 eventually no_sway_window ConfigForm || fail "options stayed"
+
+STEP="a menu a screen reader opened closes on a click elsewhere, and lets go of the keyboard"
+press_for_screen_reader menu || fail "not pressed"
+eventually menu_under "$((MENU_X + 10))" 45 || fail "no menu"
+click_at 500 400
+eventually no_menu_under "$((MENU_X + 10))" 45 || fail "the menu stayed"
+typed() { grep -c "^typed $1\$" "$WORK/typed" || true; }
+keys six # "x" is the access key of Exit
+eventually_eq 1 typed x || fail "the window did not get the keys: $(cat "$WORK/typed")"
+kill -0 "$KLEMORA_PID" || fail "the keys ran a command of the menu"
+
+STEP="keys go back to the window after a menu opened by a click"
+click_at 500 400
+menu_button
+eventually menu_under "$((MENU_X + 10))" 45 || fail "no menu"
+keys -k Escape
+eventually no_menu_under "$((MENU_X + 10))" 45 || fail "the menu stayed"
+keys y
+eventually_eq 1 typed y || fail "the window did not get the key: $(cat "$WORK/typed")"
 
 STEP="one bar per session"
 second_bar_refused
