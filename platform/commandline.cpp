@@ -98,10 +98,11 @@ QString WriteAnswer(const CommandLineAnswer& answer, const Translations& texts)
     };
     write(STDERR_FILENO, answer.Error.toLocal8Bit());
     if (const int error = write(STDOUT_FILENO, answer.Out.toLocal8Bit()); error != 0)
-        return texts.Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine",
-                                                                "klemora: the answer could not "
-                                                                "be written to standard output "
-                                                                "(%1)"))
+        return texts
+            .Translate("CommandLine",
+                       QT_TRANSLATE_NOOP("CommandLine", "klemora: the answer could not "
+                                                        "be written to standard output "
+                                                        "(%1)"))
             .arg(QString::fromLocal8Bit(std::strerror(error)));
     return {};
 }

@@ -53,8 +53,8 @@ void ShownMomentTest::showAnInstant_data()
     QTest::newRow("an hour later, to the minute") << at(16, 15, 3) << true << qint64(3600000);
     QTest::newRow("the last minute of the week") << at(23, 14, 3) << true << qint64(7) * 86400000;
     QTest::newRow("a minute more: refused") << at(23, 14, 4) << false << qint64(0);
-    QTest::newRow("the first minute of the week before") << at(9, 14, 3) << true
-                                                        << qint64(-7) * 86400000;
+    QTest::newRow("the first minute of the week before")
+        << at(9, 14, 3) << true << qint64(-7) * 86400000;
     QTest::newRow("a minute before it: refused") << at(9, 14, 2) << false << qint64(0);
 }
 
