@@ -22,6 +22,12 @@ fail() {
     mkdir -p "$SHOTS"
     take_shot "$SHOTS/failure.png" 2>/dev/null && echo "screenshot: $SHOTS/failure.png" >&2
     [ -s "$WORK/klemora.log" ] && { echo "--- klemora said:" >&2; tail -n 20 "$WORK/klemora.log" >&2; }
+    local pid
+    for pid in "${HELPERS[@]}"; do kill -0 "$pid" 2>/dev/null || echo "--- helper $pid had ended" >&2; done
+    if declare -F describe_display >/dev/null; then
+        echo "--- the display's windows:" >&2
+        describe_display >&2 || true
+    fi
     exit 1
 }
 
@@ -54,46 +60,35 @@ stop_klemora() {
     KLEMORA_PID=""
 }
 
-# Waits (five seconds at most) until a process has ended.
-wait_gone() {
-    local i
-    for i in $(seq 1 100); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.05
-    done
-    return 1
-}
+# Every wait retries its condition until it holds or PATIENCE seconds have passed by the clock:
+# a loaded machine slows the retries, not the deadline, and a wait that holds costs no more.
+PATIENCE=${KLEMORA_PATIENCE:-30}
 
-# Retries until a command's output is the expected text, or at least a number (five seconds).
-eventually_eq() {
-    local want=$1 i
+# Retries a command (its output passed on) until it succeeds; fails after $1 seconds.
+within() {
+    local deadline=$((SECONDS + $1))
     shift
-    for i in $(seq 1 100); do
-        [ "$("$@")" = "$want" ] && return 0
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || return 1
         sleep 0.05
     done
-    return 1
 }
-eventually_ge() {
-    local least=$1 i got
-    shift
-    for i in $(seq 1 100); do
-        got=$("$@")
-        [ -n "$got" ] && [ "$got" -ge "$least" ] && return 0
-        sleep 0.05
-    done
-    return 1
-}
+# Retries a condition (a command) for PATIENCE seconds.
+eventually() { within "$PATIENCE" "$@"; }
 
-# Retries a condition (a command) for up to five seconds.
-eventually() {
-    local i
-    for i in $(seq 1 100); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
+output_is() { [ "$("${@:2}")" = "$1" ]; }
+output_at_least() {
+    local got
+    got=$("${@:2}")
+    [ -n "$got" ] && [ "$got" -ge "$1" ]
 }
+# Retries until a command's output is the expected text, or at least a number.
+eventually_eq() { eventually output_is "$@"; }
+eventually_ge() { eventually output_at_least "$@"; }
+
+ended_already() { ! kill -0 "$1" 2>/dev/null; }
+# Waits until a process has ended.
+wait_gone() { eventually ended_already "$1"; }
 
 # A second bar on the same display or session ends at once, and says why.
 second_bar_refused() {

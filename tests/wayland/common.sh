@@ -16,6 +16,29 @@ session_stop() {
     COMPOSITOR_PID=""
 }
 
+# The compositor's socket once it listens (nothing, and success, once it has ended).
+compositor_socket() {
+    local socket
+    socket=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* 2>/dev/null | grep -v '\.lock$' | head -n 1)
+    if [ -n "$socket" ] && [ -S "$XDG_RUNTIME_DIR/$socket" ]; then
+        echo "$socket"
+    else
+        ! kill -0 "$COMPOSITOR_PID" 2>/dev/null
+    fi
+}
+new_xwayland() { # the display number of the X server mutter started, once it takes clients
+    local x
+    x=$(ls /tmp/.X11-unix | grep -vxF -f "$WORK/x-sockets-before" | sed -n 's/^X//p' | head -n 1)
+    [ -n "$x" ] && ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* >/dev/null 2>&1 && echo "$x"
+}
+x_work_area() { xprop -root _NET_WORKAREA 2>/dev/null | grep -q =; }
+sway_socket() {
+    local socket
+    socket=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.* 2>/dev/null | head -n 1)
+    [ -n "$socket" ] && SWAYSOCK=$socket swaymsg -t get_version >/dev/null 2>&1 && echo "$socket"
+}
+pointer_oks() { grep -c '^ok$' "$WORK/pointer.out" || true; }
+
 # Starts sway, labwc, kwin or mutter (GNOME's, without a layer shell, with XWayland) on a socket
 # of the test's own; sway takes more lines of configuration ("output HEADLESS-1 scale 2"). The
 # screen is 1024x768 (labwc: 1280x720).
@@ -49,37 +72,22 @@ start_compositor() { # sway|labwc|kwin|mutter [sway configuration line...]
         ;;
     esac
     COMPOSITOR_PID=$!
-    local i socket=""
-    for i in $(seq 1 200); do
-        socket=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* 2>/dev/null | grep -v '\.lock$' | head -n 1 || true)
-        [ -n "$socket" ] && [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-        kill -0 "$COMPOSITOR_PID" 2>/dev/null || { tail -n 20 "$log" >&2; fail "$COMPOSITOR ended"; }
-        sleep 0.05
-    done
+    local socket
+    socket=$(eventually compositor_socket) || true
+    kill -0 "$COMPOSITOR_PID" 2>/dev/null || { tail -n 20 "$log" >&2; fail "$COMPOSITOR ended"; }
     [ -n "$socket" ] || { tail -n 20 "$log" >&2; fail "$COMPOSITOR did not come up"; }
     export WAYLAND_DISPLAY=$socket
     if [ "$COMPOSITOR" = mutter ]; then
-        local x=""
-        for i in $(seq 1 200); do
-            x=$(ls /tmp/.X11-unix | grep -vxF -f "$WORK/x-sockets-before" | sed -n 's/^X//p' | head -n 1)
-            [ -n "$x" ] && ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* >/dev/null 2>&1 && break
-            sleep 0.05
-        done
-        [ -n "$x" ] || { tail -n 20 "$log" >&2; fail "mutter started no XWayland"; }
+        local x
+        x=$(eventually new_xwayland) || { tail -n 20 "$log" >&2; fail "mutter started no XWayland"; }
         export DISPLAY=":$x"
         XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)
         export XAUTHORITY
-        for i in $(seq 1 200); do
-            xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break
-            sleep 0.05
-        done
+        eventually x_work_area || true
     fi
     if [ "$COMPOSITOR" = sway ]; then
-        for i in $(seq 1 100); do
-            export SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.* 2>/dev/null | head -n 1 || true)
-            [ -n "$SWAYSOCK" ] && swaymsg -t get_version >/dev/null 2>&1 && break
-            sleep 0.05
-        done
+        SWAYSOCK=$(eventually sway_socket) || true
+        export SWAYSOCK
     fi
 }
 
@@ -90,15 +98,8 @@ start_klemora() { # [the menu button's caption, in another language]
 }
 
 # The bar is up once a screen reader finds its menu button.
-wait_for_bar() { # caption
-    local i
-    for i in $(seq 1 80); do
-        read_bar | grep -qxF "$1" && return 0
-        kill -0 "$KLEMORA_PID" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
-}
+wait_for_bar() { eventually bar_read_or_ended "$1" && kill -0 "$KLEMORA_PID" 2>/dev/null; }
+bar_read_or_ended() { read_bar | grep -qxF "$1" || ! kill -0 "$KLEMORA_PID" 2>/dev/null; }
 
 # The pointer: "move X Y" (logical pixels of the output layout), "click", "wheel N"; each
 # returns once the compositor has taken it.
@@ -112,10 +113,7 @@ pointer() {
     local before i
     before=$(grep -c '^ok$' "$WORK/pointer.out" || true)
     echo "$*" >&7
-    for i in $(seq 1 100); do
-        [ "$(grep -c '^ok$' "$WORK/pointer.out" || true)" -gt "$before" ] && return 0
-        sleep 0.05
-    done
+    eventually_ge $((before + 1)) pointer_oks && return 0
     fail "the pointer did not take \"$*\": $(cat "$WORK/pointer.out")"
 }
 click_at() { pointer move "$1" "$2"; pointer click; }

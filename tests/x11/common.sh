@@ -8,6 +8,7 @@ in_screen_reader_session "$@"
 
 take_shot() { import -window root "$1"; }
 session_stop() { xsession_stop; }
+describe_display() { xwininfo -root -tree | grep -E '^ +0x' | grep -v '(has no name)' | head -n 30; }
 
 # Uses the display of the test command (openbox) unless the test asks for its own WM; a screen
 # reader's view of it either way.
@@ -34,15 +35,12 @@ start_klemora() {
 
 # Waits for a mapped top-level window with this exact title; prints its id. Other windows of
 # that title already shown may be given to leave out.
-wait_for_window() { # title [id to leave out…]
-    local title=$1 i id
+wait_for_window() { within "$PATIENCE" shown_window "$@"; }
+shown_window() { # title [id to leave out…]
+    local title=$1 id
     shift
-    for i in $(seq 1 200); do
-        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | grep -vxF -f <(printf '%s\n' "$@" x) | head -n 1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    return 1
+    id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | grep -vxF -f <(printf '%s\n' "$@" x) | head -n 1 || true)
+    [ -n "$id" ] && echo "$id"
 }
 
 # x y width height of a window's client area, in root coordinates.
@@ -70,14 +68,8 @@ click_button() { xdotool mousemove "$(button_x "$1")" 15 click 1; }
 menu_button() { click_button "$(button_count)"; }
 
 # Waits until no shown window has this exact title.
-wait_no_window() {
-    local i
-    for i in $(seq 1 60); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.05
-    done
-    return 1
-}
+wait_no_window() { eventually no_window "$1"; }
+no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
 # Adds a clock through the menu and the dialog, typing as a person would; with a fourth
 # argument, a screenshot of the filled dialog is kept under that name.

@@ -8,16 +8,13 @@ start_display openbox
 CONF="$XDG_CONFIG_HOME/dorvani software/klemora.conf"
 mkdir -p "$(dirname "$CONF")"
 LRI=$'\u2066' FSI=$'\u2068' PDI=$'\u2069'
+read_labels_with() { read_labels | grep -F "$1"; }
+shift_named() { read_bar | grep -E '^\+' | head -n 1 | grep .; }
 for language in ar he; do
     STEP="$language: the message"
     printf '[General]\ncount=1\ntime_format=two\n[button1]\ncaption=A\noffset=0\n' >"$CONF"
     LANGUAGE=$language start_bar
-    message=""
-    for i in $(seq 1 60); do
-        message=$(read_labels | grep -F "time_format" || true)
-        [ -n "$message" ] && break
-        sleep 0.25
-    done
+    message=$(eventually read_labels_with time_format) || true
     [ -n "$message" ] || fail "no message read: $(read_labels)"
     echo "$message"
     grep -qF "$LRI$CONF$PDI" <<<"$message" || fail "the path is not kept whole: $message"
@@ -33,12 +30,7 @@ for language in ar he; do
     STEP="$language: the shift"
     # 100 notches up: 25 hours ahead.
     xdotool mousemove 300 15 click --repeat 100 --delay 5 4
-    named=""
-    for i in $(seq 1 40); do
-        named=$(read_bar | grep -E '^\+' | head -n 1 || true)
-        [ -n "$named" ] && break
-        sleep 0.25
-    done
+    named=$(eventually shift_named) || true
     echo "$named"
     grep -qE '^\+.*[^ ] 1:00$' <<<"$named" || fail "the shift reads \"$named\""
     shot "shift-$language"

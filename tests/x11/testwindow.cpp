@@ -2,6 +2,7 @@
 // that reserves its strip; "normal" is an ordinary application window. Runs until killed.
 #include <xcb/xcb.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -21,8 +22,10 @@ int main(int argc, char** argv)
     const std::string mode = argc > 1 ? argv[1] : "normal";
     const uint32_t height = argc > 2 ? static_cast<uint32_t>(std::atoi(argv[2])) : 200;
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c))
+    if (xcb_connection_has_error(c)) {
+        std::fputs("testwindow: cannot open the display\n", stderr);
         return 1;
+    }
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const xcb_window_t w = xcb_generate_id(c);
     const uint32_t values[] = {screen->white_pixel};

@@ -33,15 +33,10 @@ eventually_eq 2 button_count || fail "buttons: $(buttons | tr '\n' ';')"
 
 STEP="the tooltip"
 x=$(button_x 1)
-tip=""
-for i in $(seq 0 99); do
-    # A hand resting on the clock moves a pixel now and then, and holds still for the tip.
-    [ $((i % 30)) = 0 ] && xdotool mousemove "$x" 15 mousemove "$((x + 1))" 15
-    tip=$(xdotool search --onlyvisible --class klemora 2>/dev/null | grep -vx "$BAR" | head -n 1 || true)
-    [ -n "$tip" ] && break
-    sleep 0.1
-done
-[ -n "$tip" ] || fail "no tooltip"
+tip_shown() { xdotool search --onlyvisible --class klemora 2>/dev/null | grep -vx "$BAR" | head -n 1 | grep .; }
+# A hand resting on the clock moves a pixel now and then, and holds still for the tip.
+hover() { xdotool mousemove "$x" 15 mousemove "$((x + 1))" 15 && within 3 tip_shown; }
+tip=$(eventually hover) || fail "no tooltip"
 shot tooltip
 
 STEP="a city, found by its name"

@@ -9,15 +9,7 @@ start_display openbox
 value() { # section name
     awk -v s="[$1]" -v n="$2" '$0 == s { on = 1; next } /^\[/ { on = 0 } on && index($0, n "=") == 1 { print substr($0, length(n) + 2) }' "$CONF"
 }
-confirm_box() { # the delete confirmation: a window titled Klemora other than the bar
-    local i id
-    for i in $(seq 1 60); do
-        id=$(xdotool search --onlyvisible --name '^Klemora$' | grep -vx "$BAR" | head -n 1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
+confirm_box() { wait_for_window Klemora "$BAR"; } # the delete confirmation
 
 STEP="first start"
 start_klemora
@@ -137,8 +129,7 @@ STEP="exit saves the clocks"
 menu_button
 choose "Exit"
 # The last save syncs the file to disk: on a busy disk that may take a while.
-for i in $(seq 1 400); do kill -0 "$KLEMORA_PID" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$KLEMORA_PID" 2>/dev/null && fail "still running"
+within 60 ended_already "$KLEMORA_PID" || fail "still running"
 KLEMORA_PID=""
 [ "$(value General count)" = 1 ] || fail "count $(value General count)"
 [ "$(value button1 caption)" = Delhi ] || fail "button1 $(value button1 caption)"
