@@ -1,6 +1,6 @@
-#include "appbar.h"
+#include "bar/appbar.h"
 
-#include "barrect.h"
+#include "desktop/barrect.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktopbar.h"
+#include "desktop/desktopbar.h"
 
 // Docking of the bar: one record for the whole program, kept between calls and rewritten in
 // place by the desktop-bar service.

@@ -1,12 +1,13 @@
-#include "clockstore.h"
+#include "bar/clockstore.h"
 
-#include "application.h"
-#include "errors.h"
-#include "numbertext.h"
-#include "reglink.h"
-#include "services.h"
-#include "timebutton.h"
-#include "timetext.h"
+#include "desktop/application.h"
+#include "model/timebutton.h"
+#include "model/timetext.h"
+#include "platform/biditext.h"
+#include "platform/errors.h"
+#include "platform/services.h"
+#include "settings/numbertext.h"
+#include "settings/reglink.h"
 
 ClockStore::ClockStore() : FSettings(std::make_unique<TRegLink>(nullptr))
 {
@@ -83,7 +84,7 @@ void ClockStore::ReportLoadNotes(LoadNotes notes, const std::vector<const TTimeB
                         "Edit the clock to choose another zone")
                          .arg(QuotedInMessage(clock.Caption), QuotedInMessage(clock.Zone));
             if (const QString zone = PrefixedZone(clock.Zone);
-                !zone.isEmpty() && Services().Zones->IsKnown(zone))
+                !zone.isEmpty() && ZonesInUse().IsKnown(zone))
                 notes.last() +=
                     tr(" (\"%1\", without the folder before it, is one)").arg(LeftToRight(zone));
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storedsettings.h"
+#include "settings/storedsettings.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,10 +1,11 @@
-#include "failurereport.h"
+#include "bar/failurereport.h"
 
-#include "application.h"
-#include "datetime.h"
-#include "errors.h"
-#include "numbertext.h"
-#include "timebutton.h"
+#include "desktop/application.h"
+#include "model/datetime.h"
+#include "model/timebutton.h"
+#include "platform/biditext.h"
+#include "platform/errors.h"
+#include "settings/numbertext.h"
 
 #include <QScopeGuard>
 

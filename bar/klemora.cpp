@@ -1,10 +1,10 @@
-#include "application.h"
-#include "commandline.h"
-#include "desktopsession.h"
-#include "main.h"
-#include "orderlyend.h"
-#include "services.h"
-#include "translations.h"
+#include "bar/main.h"
+#include "desktop/application.h"
+#include "desktop/desktopsession.h"
+#include "platform/commandline.h"
+#include "platform/orderlyend.h"
+#include "platform/services.h"
+#include "platform/translations.h"
 
 #include <QIcon>
 #include <QTextStream>
@@ -50,7 +50,7 @@ int main(int argc, char** argv)
                             << "\n";
         return 1;
     }
-    InstallDesktopBar();
+    InstallDesktopServices();
     // A signal, the session's end or a lost display server end the program in whatever state
     // it is (a dialog or an error box open, even during start-up) and save the clocks as Exit
     // does. Nobody may be there to answer a box, so errors then go to standard error.

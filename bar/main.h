@@ -1,9 +1,9 @@
 #pragma once
 
-#include "failurereport.h"
-#include "layout.h"
-#include "shownmoment.h"
-#include "storedsettings.h"
+#include "bar/failurereport.h"
+#include "model/layout.h"
+#include "model/shownmoment.h"
+#include "settings/storedsettings.h"
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "speedbutton.h"
+#include "bar/speedbutton.h"
 
-#include "errors.h"
+#include "platform/biditext.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

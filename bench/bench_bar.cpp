@@ -1,16 +1,16 @@
 // The cost of the work the bar repeats: one tick's caption refresh for 1, 10 and 100 clocks,
 // one time text, start-up (creation to the shown bar) with stored clocks, the save at the end,
 // the clock editor's place search and the planner's day. Offscreen, on real files.
-#include "application.h"
-#include "datetime.h"
-#include "fakes.h"
-#include "main.h"
-#include "meetingplan.h"
-#include "places.h"
-#include "reglink.h"
-#include "storedsettings.h"
-#include "timebutton.h"
-#include "timetext.h"
+#include "bar/main.h"
+#include "desktop/application.h"
+#include "model/datetime.h"
+#include "model/meetingplan.h"
+#include "model/timebutton.h"
+#include "model/timetext.h"
+#include "settings/reglink.h"
+#include "settings/storedsettings.h"
+#include "tests/support/fakedesktopbar.h"
+#include "zones/places.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +49,7 @@ void StoreClocks(int count, const QByteArray& label = "City ", bool zones = fals
 
 void BM_UpdateCaptions(benchmark::State& state)
 {
-    FakePlatform platform;
+    FakeDesktop platform;
     platform.Clock.Set(2026, 12, 16, 14, 3, 22);
     StoreClocks(static_cast<int>(state.range(0)));
     TMainForm form;
@@ -82,7 +82,7 @@ void RunTicks(benchmark::State& state, FakeClock& clock)
 // Labels in Latin (0) or Hebrew (1) script.
 void BM_Tick(benchmark::State& state)
 {
-    FakePlatform platform;
+    FakeDesktop platform;
     platform.Clock.Set(2026, 12, 16, 14, 3, 22);
     StoreClocks(static_cast<int>(state.range(1)), state.range(0) ? "תל אביב " : "City ");
     RunTicks(state, platform.Clock);
@@ -93,7 +93,7 @@ BENCHMARK(BM_Tick)->ArgsProduct({{0, 1}, {1, 10, 100}})->ArgNames({"hebrew", "cl
 // Ten clocks that follow time zones (1), against ten with fixed offsets (0).
 void BM_TickZones(benchmark::State& state)
 {
-    FakePlatform platform;
+    FakeDesktop platform;
     platform.Clock.Set(2026, 12, 16, 14, 3, 22);
     StoreClocks(10, "City ", state.range(0) != 0);
     RunTicks(state, platform.Clock);
@@ -104,7 +104,7 @@ BENCHMARK(BM_TickZones)->Arg(0)->Arg(1)->ArgName("zones");
 // fewest are outside their working hours (what opening the planner, or another day, computes).
 void BM_PlanDay(benchmark::State& state)
 {
-    FakePlatform platform;
+    FakeDesktop platform;
     platform.Clock.Set(2026, 12, 16, 14, 3, 22);
     static const char* const zones[] = {
         "America/New_York", "Europe/London",    "Europe/Berlin",       "Asia/Kolkata",
@@ -143,7 +143,7 @@ BENCHMARK(BM_FormatTime);
 // Beyond 1000 stored clocks the bar loads the first 1000, says so, and keeps the rest.
 void BM_StartUp(benchmark::State& state)
 {
-    FakePlatform platform;
+    FakeDesktop platform;
     platform.Clock.Set(2026, 12, 16, 14, 3, 22);
     const int count = static_cast<int>(state.range(0));
     StoreClocks(count);

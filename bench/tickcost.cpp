@@ -2,9 +2,9 @@
 // repaint), offscreen, for callgrind to count: the instructions a tick costs are those of
 // RunTicks divided by the ticks.
 //   valgrind --tool=callgrind --toggle-collect=RunTicks build-rel/bench/tickcost 600
-#include "application.h"
-#include "fakes.h"
-#include "main.h"
+#include "bar/main.h"
+#include "desktop/application.h"
+#include "tests/support/fakedesktopbar.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     file.write(text);
     file.close();
     TApplication app(argc, argv);
-    FakePlatform platform;
+    FakeDesktop platform;
     platform.Clock.Set(2026, 12, 16, 14, 3, 22);
     TMainForm form;
     form.Timer1->stop(); // the ticks here are the loop's own

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "dialogs/form.h"
 
 class QLabel;
 

@@ -1,12 +1,12 @@
-#include "clock.h"
+#include "dialogs/clock.h"
 
-#include "application.h"
-#include "errors.h"
-#include "floatedit.h"
-#include "places.h"
-#include "services.h"
-#include "timetext.h"
-#include "timezones.h"
+#include "desktop/application.h"
+#include "dialogs/floatedit.h"
+#include "model/timetext.h"
+#include "platform/biditext.h"
+#include "platform/services.h"
+#include "zones/places.h"
+#include "zones/timezones.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -110,7 +110,7 @@ TClockForm::TClockForm(QWidget* owner) : TForm(owner, ToolWindow, 209, 137)
     ZoneCombo->setEditable(true);
     ZoneCombo->setInsertPolicy(QComboBox::NoInsert);
     ZoneCombo->addItem(NoZoneText());
-    ZoneCombo->addItems(Services().Zones->Ids());
+    ZoneCombo->addItems(ZonesInUse().Ids());
     ZoneCombo->view()->setMinimumWidth(240); // names are longer than the field
     ZoneCombo->setValidator(new PlaceTextValidator(this, [this] {
         // Seen where the text was cut, even when the text was pasted.
@@ -123,7 +123,7 @@ TClockForm::TClockForm(QWidget* owner) : TForm(owner, ToolWindow, 209, 137)
     // on a thread of its own, once a run.
     connect(&PlaceIndexKeeper::Instance(), &PlaceIndexKeeper::Ready, this,
             &TClockForm::PlacesReady);
-    PlaceIndexKeeper::Instance().Prepare(*Services().Zones, Services().Clock->UtcMsecsSinceEpoch(),
+    PlaceIndexKeeper::Instance().Prepare(ZonesInUse(), Services().Clock->UtcMsecsSinceEpoch(),
                                          QLocale::system());
     ShowPlaces(QString());
     auto* completer = new QCompleter(FPlaceList, this);
@@ -184,7 +184,7 @@ void TClockForm::ShowPlaces(const QString& typed)
     FTyped = typed;
     if (typed.trimmed().isEmpty()) {
         QList<PlaceEntry> all{PlaceEntry{PlaceKind::Zone, NoZoneText(), NoZoneText(), {}, {}}};
-        for (const QString& id : Services().Zones->Ids())
+        for (const QString& id : ZonesInUse().Ids())
             all << PlaceEntry{PlaceKind::Zone, id, id, id, {}};
         FPlaceList->Show(all);
         return;
@@ -256,7 +256,7 @@ std::optional<QString> TClockForm::Zone() const
         return QString();
     if (FPicked && text == FPicked->Text)
         return FPicked->Zone;
-    const TimeZones& zones = *Services().Zones;
+    const TimeZones& zones = ZonesInUse();
     const QStringList ids = zones.Ids();
     if (ids.contains(text))
         return text;
@@ -280,8 +280,8 @@ void TClockForm::ZoneChanged()
             FManual = Manual{FOffsetEdit->text(), DSTCheckbox->isChecked()};
         // The zone's offset now, in hours; its own rules decide its daylight saving time.
         const std::int64_t now = Services().Clock->UtcMsecsSinceEpoch();
-        if (Services().Zones->IsKnown(*zone))
-            FOffsetEdit->SetValue(Services().Zones->OffsetAt(*zone, now).Seconds / 3600.0L);
+        if (ZonesInUse().IsKnown(*zone))
+            FOffsetEdit->SetValue(ZonesInUse().OffsetAt(*zone, now).Seconds / 3600.0L);
         DSTCheckbox->setChecked(false);
     } else if (FZoneShown && FManual) {
         FOffsetEdit->setText(FManual->Offset);
@@ -319,10 +319,10 @@ void TClockForm::Button1Click()
                      "choose \"%2\".")
                       .arg(QuotedInMessage(ZoneCombo->currentText()), NoZoneText());
         if (const QString named = PrefixedZone(ZoneCombo->currentText().trimmed());
-            !named.isEmpty() && Services().Zones->IsKnown(named))
+            !named.isEmpty() && ZonesInUse().IsKnown(named))
             refused += u' ' + tr("The time zone is called \"%1\", without the folder before it.")
                                   .arg(LeftToRight(named));
-    } else if (!zone->isEmpty() && !Services().Zones->IsKnown(*zone))
+    } else if (!zone->isEmpty() && !ZonesInUse().IsKnown(*zone))
         // A city of the city list, its zone missing from this computer's database.
         refused = tr("The time zone %1 is not known on this computer (is the tzdata package "
                      "installed?), so the clock could not keep its time. Choose \"%2\" and "

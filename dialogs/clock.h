@@ -1,8 +1,8 @@
 #pragma once
 
-#include "form.h"
+#include "dialogs/form.h"
 
-#include "places.h"
+#include "zones/places.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "config.h"
+#include "dialogs/config.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
-#include "fields.h"
+#include "dialogs/fields.h"
 
-#include "datetime.h"
-#include "services.h"
-#include "timetext.h"
+#include "model/datetime.h"
+#include "model/timetext.h"
+#include "platform/services.h"
 
 #include <QLineEdit>
 

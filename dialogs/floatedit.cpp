@@ -1,6 +1,6 @@
-#include "floatedit.h"
+#include "dialogs/floatedit.h"
 
-#include "numbertext.h"
+#include "settings/numbertext.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "form.h"
+#include "dialogs/form.h"
 
-#include "application.h"
-#include "desktopbar.h"
+#include "desktop/application.h"
+#include "desktop/desktopbar.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "form.h"
-#include "meetingplan.h"
-#include "workinghours.h"
+#include "dialogs/form.h"
+#include "model/meetingplan.h"
+#include "model/workinghours.h"
 
 #include <QDate>
 #include <cstdint>

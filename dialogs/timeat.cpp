@@ -1,14 +1,15 @@
-#include "timeat.h"
+#include "dialogs/timeat.h"
 
-#include "application.h"
-#include "datetime.h"
-#include "errors.h"
-#include "fields.h"
-#include "services.h"
-#include "shownmoment.h"
-#include "timebutton.h"
-#include "timetext.h"
-#include "typedtime.h"
+#include "desktop/application.h"
+#include "dialogs/fields.h"
+#include "model/datetime.h"
+#include "model/shownmoment.h"
+#include "model/timebutton.h"
+#include "model/timetext.h"
+#include "model/typedtime.h"
+#include "platform/biditext.h"
+#include "platform/errors.h"
+#include "platform/services.h"
 
 #include <QKeyEvent>
 #include <QLabel>

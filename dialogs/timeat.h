@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "dialogs/form.h"
 
 #include <QDate>
 #include <cstdint>

@@ -1,12 +1,13 @@
-#include "clockinfo.h"
+#include "model/clockinfo.h"
 
-#include "datetime.h"
-#include "errors.h"
-#include "services.h"
-#include "sun.h"
-#include "timebutton.h"
-#include "timetext.h"
-#include "timezones.h"
+#include "model/datetime.h"
+#include "model/sun.h"
+#include "model/timebutton.h"
+#include "model/timetext.h"
+#include "platform/biditext.h"
+#include "platform/errors.h"
+#include "platform/services.h"
+#include "zones/timezones.h"
 
 #include <QCoreApplication>
 
@@ -158,7 +159,7 @@ QString TimeLine(const TTimeButton& entry, const LocaleSettings& locale, std::in
         QString line = label + FormatDateTime(QStringLiteral("ddd d mmm "), local, locale) +
                        FormatDateTime(time.isEmpty() ? locale.LongTimeFormat : time, local, locale);
         if (FollowsZone(entry)) {
-            const QString abbreviation = Services().Zones->OffsetAt(entry.Zone, utcMs).Abbreviation;
+            const QString abbreviation = ZonesInUse().OffsetAt(entry.Zone, utcMs).Abbreviation;
             if (!abbreviation.isEmpty() && abbreviation.front().isLetter())
                 line += u' ' + abbreviation;
         }
@@ -233,8 +234,8 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
         if (const std::optional<int> zone = ZoneOffsetAt(entry, now)) {
             lines << DateText(now + std::int64_t(*zone) * 1000, locale)
                   << WorkText(WorkStateOf(entry, now), locale, timeFormat) << entry.Zone
-                  << DifferenceText(*zone, Services().Zones->LocalOffsetAt(now));
-            if (const auto change = Services().Zones->NextChange(entry.Zone, now)) {
+                  << DifferenceText(*zone, ZonesInUse().LocalOffsetAt(now));
+            if (const auto change = ZonesInUse().NextChange(entry.Zone, now)) {
                 // Told as the zone's clocks read just before it.
                 const double at = DateTimeFromUnixMsecs(change->AtMs + change->Before * 1000LL);
                 const int hour = ShownHour(DecodeDateTime(at).Hour, timeFormat, locale);
@@ -256,12 +257,10 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
             // for one whose stored place cannot be read (another city's sunrise would be told).
             if (const auto place = entry.Place           ? entry.Place
                                    : entry.PlaceAsStored ? std::nullopt
-                                                         : Services().Zones->MainPlace(entry.Zone))
+                                                         : ZonesInUse().MainPlace(entry.Zone))
                 lines << SunLine(
                     *place, now,
-                    [&](std::int64_t at) {
-                        return Services().Zones->OffsetAt(entry.Zone, at).Seconds;
-                    },
+                    [&](std::int64_t at) { return ZonesInUse().OffsetAt(entry.Zone, at).Seconds; },
                     locale, timeFormat);
             return lines.join(u'\n');
         }
@@ -280,7 +279,7 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
                                           "hour more while it is in force, as now")
                           : ClockInfo::tr("Follows this computer's daylight saving time: one "
                                           "hour more while it is in force"));
-        lines << DifferenceText(seconds, Services().Zones->LocalOffsetAt(now));
+        lines << DifferenceText(seconds, ZonesInUse().LocalOffsetAt(now));
         if (entry.Place)
             lines << SunLine(
                 *entry.Place, now, [seconds](std::int64_t) { return seconds; }, locale, timeFormat);

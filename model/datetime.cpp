@@ -1,6 +1,6 @@
-#include "datetime.h"
+#include "model/datetime.h"
 
-#include "errors.h"
+#include "platform/errors.h"
 
 #include <cmath>
 

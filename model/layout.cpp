@@ -1,7 +1,7 @@
-#include "layout.h"
+#include "model/layout.h"
 
-#include "timebutton.h"
-#include "timetext.h"
+#include "model/timebutton.h"
+#include "model/timetext.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "meetingplan.h"
+#include "model/meetingplan.h"
 
-#include "timebutton.h"
+#include "model/timebutton.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -1,6 +1,6 @@
-#include "shownmoment.h"
+#include "model/shownmoment.h"
 
-#include "services.h"
+#include "platform/services.h"
 
 #include <algorithm>
 #include <utility>

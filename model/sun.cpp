@@ -1,4 +1,4 @@
-#include "sun.h"
+#include "model/sun.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timezones.h"
+#include "zones/timezones.h"
 
 #include <cstdint>
 #include <optional>

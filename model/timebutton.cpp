@@ -1,9 +1,9 @@
-#include "timebutton.h"
+#include "model/timebutton.h"
 
-#include "datetime.h"
-#include "errors.h"
-#include "services.h"
-#include "timezones.h"
+#include "model/datetime.h"
+#include "platform/errors.h"
+#include "platform/services.h"
+#include "zones/timezones.h"
 
 #include <cmath>
 
@@ -14,12 +14,12 @@ bool LocalDstActive(std::int64_t utcMs)
 
 bool FollowsZone(const TTimeButton& entry)
 {
-    return !entry.Zone.isEmpty() && Services().Zones->IsKnown(entry.Zone);
+    return !entry.Zone.isEmpty() && ZonesInUse().IsKnown(entry.Zone);
 }
 
 std::optional<int> ZoneOffsetAt(const TTimeButton& entry, std::int64_t utcMs)
 {
-    return entry.Cached.OffsetAt(*Services().Zones, entry.Zone, utcMs);
+    return entry.Cached.OffsetAt(ZonesInUse(), entry.Zone, utcMs);
 }
 
 double TimeAt(const TTimeButton& entry, std::int64_t utcMs)
@@ -83,7 +83,7 @@ WorkingHours UsualHoursOf(const TTimeButton& entry)
 {
     // Asked on every tick: whether the zone is known is looked up only when the zone or the
     // database changed.
-    const TimeZones& zones = *Services().Zones;
+    const TimeZones& zones = ZonesInUse();
     if (!entry.CachedWork || entry.CachedWork->Zone != entry.Zone ||
         entry.CachedWork->Generation != zones.Generation())
         entry.CachedWork = TTimeButton::DefaultWork{

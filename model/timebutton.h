@@ -1,8 +1,8 @@
 #pragma once
 
-#include "timezones.h"
-#include "workinghours.h"
-#include "zoneclock.h"
+#include "model/workinghours.h"
+#include "zones/timezones.h"
+#include "zones/zoneclock.h"
 
 #include <QString>
 #include <cstdint>

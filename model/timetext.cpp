@@ -1,8 +1,9 @@
-#include "timetext.h"
+#include "model/timetext.h"
 
-#include "datetime.h"
-#include "errors.h"
-#include "services.h"
+#include "model/datetime.h"
+#include "platform/biditext.h"
+#include "platform/errors.h"
+#include "platform/services.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "typedtime.h"
+#include "model/typedtime.h"
 
 #include <QHash>
 #include <QList>

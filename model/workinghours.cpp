@@ -1,4 +1,4 @@
-#include "workinghours.h"
+#include "model/workinghours.h"
 
 #include <QLocale>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "commandline.h"
+#include "platform/commandline.h"
 
-#include "errors.h"
-#include "translations.h"
+#include "platform/biditext.h"
+#include "platform/translations.h"
 
 #include <QCommandLineParser>
 

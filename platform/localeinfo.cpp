@@ -1,4 +1,4 @@
-#include "localeinfo.h"
+#include "platform/localeinfo.h"
 
 #include <QLocale>
 #include <unicode/dtptngen.h>

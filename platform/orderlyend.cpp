@@ -1,6 +1,6 @@
-#include "orderlyend.h"
+#include "platform/orderlyend.h"
 
-#include "services.h"
+#include "platform/services.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

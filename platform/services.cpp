@@ -1,14 +1,9 @@
-#include "services.h"
-#include "timezones.h"
+#include "platform/services.h"
 
 PlatformServices& Services()
 {
-    static PlatformServices services{&RealSystemClock(),
-                                     &RealDaylightState(),
-                                     &SystemLocaleInfo(),
-                                     &MessageBoxErrorReport(),
-                                     nullptr,
-                                     &SystemTimeZones()};
+    static PlatformServices services{&RealSystemClock(), &RealDaylightState(), &SystemLocaleInfo(),
+                                     &StandardErrorReport()};
     return services;
 }
 
@@ -25,8 +20,6 @@ ScopedServices::ScopedServices(const PlatformServices& replacement) : FSaved(Ser
         s.Errors = replacement.Errors;
     if (replacement.DesktopBar)
         s.DesktopBar = replacement.DesktopBar;
-    if (replacement.Zones)
-        s.Zones = replacement.Zones;
 }
 
 ScopedServices::~ScopedServices()

@@ -7,7 +7,6 @@
 #include <ctime>
 
 class DesktopBarService;
-class TimeZones;
 
 // The system clock as UTC, in milliseconds since 1970-01-01; and a clock for spans of time,
 // in milliseconds from an unknown start, that setting the system's time does not move.
@@ -77,11 +76,11 @@ struct PlatformServices
     DaylightState* Daylight = nullptr;
     LocaleInfo* Locale = nullptr;
     ErrorReport* Errors = nullptr;
-    DesktopBarService* DesktopBar = nullptr; // null: chosen by the bar from the display
-    TimeZones* Zones = nullptr;
+    DesktopBarService* DesktopBar = nullptr; // null: one that only places the window
 };
 
-// The services in force. Starts with the real ones (the desktop bar excepted).
+// The services in force. Starts with the real clock, daylight state and locale, and errors on
+// standard error; a desktop program installs its message box and its desktop bar (desktop/).
 PlatformServices& Services();
 
 // Replaces some services for the lifetime of the object; null members keep the current ones.
@@ -101,8 +100,8 @@ private:
 SystemClock& RealSystemClock();
 DaylightState& RealDaylightState();
 LocaleInfo& SystemLocaleInfo();
-ErrorReport& MessageBoxErrorReport();
-// For when nobody may be there to answer a box: "klemora: <message>." on standard error.
+// "klemora: <message>." on standard error: where no desktop is, or nobody may be there to
+// answer a box.
 ErrorReport& StandardErrorReport();
 
 // Whether the local zone is ahead of its standard time at a moment (summer time, told by its

@@ -1,6 +1,6 @@
-#include "conffile.h"
+#include "settings/conffile.h"
 
-#include "errors.h"
+#include "platform/biditext.h"
 
 #include <QSet>
 #include <QStringDecoder>

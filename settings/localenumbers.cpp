@@ -1,5 +1,5 @@
-#include "numbertext.h"
-#include "services.h"
+#include "platform/services.h"
+#include "settings/numbertext.h"
 
 // The conversions as the program uses them: with the separator of this moment's locale.
 QChar DecimalSeparator()

@@ -1,6 +1,6 @@
-#include "numbertext.h"
+#include "settings/numbertext.h"
 
-#include "errors.h"
+#include "platform/errors.h"
 
 #include <cerrno>
 #include <cmath>

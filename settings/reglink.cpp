@@ -1,8 +1,9 @@
-#include "reglink.h"
+#include "settings/reglink.h"
 
-#include "errors.h"
-#include "services.h"
-#include "wholefile.h"
+#include "platform/biditext.h"
+#include "platform/errors.h"
+#include "platform/posix/wholefile.h"
+#include "platform/services.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

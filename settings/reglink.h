@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conffile.h"
+#include "settings/conffile.h"
 
 #include <QObject>
 #include <QSet>

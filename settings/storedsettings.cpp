@@ -1,8 +1,9 @@
-#include "storedsettings.h"
+#include "settings/storedsettings.h"
 
-#include "errors.h"
-#include "numbertext.h"
-#include "reglink.h"
+#include "platform/biditext.h"
+#include "platform/errors.h"
+#include "settings/numbertext.h"
+#include "settings/reglink.h"
 
 #include <QSet>
 #include <algorithm>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "workinghours.h"
+#include "model/workinghours.h"
 
-#include "conffile.h"
-#include "timezones.h"
+#include "settings/conffile.h"
+#include "zones/timezones.h"
 
 #include <QString>
 #include <array>

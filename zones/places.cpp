@@ -2,10 +2,10 @@
 #include <geonames/geonames.h>
 #include <libintl.h>
 
-#include "places.h"
+#include "zones/places.h"
 
-#include "childlook.h"
-#include "wholefile.h"
+#include "platform/posix/childlook.h"
+#include "platform/posix/wholefile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "searchkey.h"
-#include "timezones.h"
+#include "zones/searchkey.h"
+#include "zones/timezones.h"
 
 #include <QList>
 #include <QLocale>

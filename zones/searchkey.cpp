@@ -1,4 +1,4 @@
-#include "searchkey.h"
+#include "zones/searchkey.h"
 
 #include <unicode/translit.h>
 #include <unicode/unistr.h>

@@ -1,8 +1,8 @@
-#include "timezones.h"
+#include "zones/timezones.h"
 
-#include "searchkey.h"
-#include "tzfile.h"
-#include "wholefile.h"
+#include "platform/posix/wholefile.h"
+#include "zones/searchkey.h"
+#include "zones/tzfile.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -15,6 +15,7 @@
 
 #include <ctime>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -412,4 +413,22 @@ TimeZones& SystemTimeZones()
 {
     static SystemZones zones;
     return zones;
+}
+
+namespace {
+
+TimeZones* Installed = nullptr;
+
+} // namespace
+
+TimeZones& ZonesInUse()
+{
+    return Installed ? *Installed : SystemTimeZones();
+}
+
+ScopedTimeZones::ScopedTimeZones(TimeZones& zones) : FSaved(std::exchange(Installed, &zones)) {}
+
+ScopedTimeZones::~ScopedTimeZones()
+{
+    Installed = FSaved;
 }

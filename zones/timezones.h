@@ -97,6 +97,21 @@ public:
 
 TimeZones& SystemTimeZones();
 
+// The database the clocks and the dialogs read: the system's, or another a test installs for the
+// lifetime of a ScopedTimeZones.
+TimeZones& ZonesInUse();
+class ScopedTimeZones
+{
+public:
+    explicit ScopedTimeZones(TimeZones& zones);
+    ~ScopedTimeZones();
+    ScopedTimeZones(const ScopedTimeZones&) = delete;
+    ScopedTimeZones& operator=(const ScopedTimeZones&) = delete;
+
+private:
+    TimeZones* FSaved;
+};
+
 // The zone of a name in the database's "right/" or "posix/" folders ("right/Europe/London":
 // "Europe/London"), which are no zones of their own: the right/ ones count leap seconds, which
 // every change then misses by, and their data end where the list of leap seconds does. Empty

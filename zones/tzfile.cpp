@@ -1,4 +1,4 @@
-#include "tzfile.h"
+#include "zones/tzfile.h"
 
 #include <algorithm>
 #include <array>

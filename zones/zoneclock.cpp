@@ -1,4 +1,4 @@
-#include "zoneclock.h"
+#include "zones/zoneclock.h"
 
 std::optional<int> ZoneOffsetCache::OffsetAt(const TimeZones& zones, const QString& zone,
                                              std::int64_t utcMs)

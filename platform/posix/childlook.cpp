@@ -1,4 +1,4 @@
-#include "childlook.h"
+#include "platform/posix/childlook.h"
 
 #include <cerrno>
 #include <chrono>

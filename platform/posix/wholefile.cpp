@@ -1,4 +1,4 @@
-#include "wholefile.h"
+#include "platform/posix/wholefile.h"
 
 #include <QCoreApplication>
 #include <QFile>

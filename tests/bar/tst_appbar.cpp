@@ -1,6 +1,6 @@
-#include "appbar.h"
-#include "fakedesktopbar.h"
-#include "services.h"
+#include "bar/appbar.h"
+#include "platform/services.h"
+#include "tests/support/fakedesktopbar.h"
 
 #include <QTest>
 

@@ -1,16 +1,16 @@
-#include "about.h"
-#include "appbar.h"
-#include "application.h"
-#include "clock.h"
-#include "config.h"
-#include "errors.h"
-#include "fakes.h"
-#include "main.h"
-#include "shownmoment.h"
-#include "speedbutton.h"
-#include "timeat.h"
-#include "timebutton.h"
-#include "translations.h"
+#include "bar/appbar.h"
+#include "bar/main.h"
+#include "bar/speedbutton.h"
+#include "desktop/application.h"
+#include "dialogs/about.h"
+#include "dialogs/clock.h"
+#include "dialogs/config.h"
+#include "dialogs/timeat.h"
+#include "model/shownmoment.h"
+#include "model/timebutton.h"
+#include "platform/biditext.h"
+#include "platform/translations.h"
+#include "tests/support/fakedesktopbar.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -64,7 +64,7 @@ private:
     void Speak(const QString& language);
 
     QTemporaryDir* Config = nullptr;
-    FakePlatform* Platform = nullptr;
+    FakeDesktop* Platform = nullptr;
     std::unique_ptr<Translations> Spoken;
 };
 
@@ -136,7 +136,7 @@ void LanguagesTest::init()
 {
     Config = new QTemporaryDir;
     qputenv("XDG_CONFIG_HOME", Config->path().toUtf8());
-    Platform = new FakePlatform;
+    Platform = new FakeDesktop;
     Platform->Clock.Set(2026, 12, 16, 14, 3, 22);
     AppBarInitialize();
 }

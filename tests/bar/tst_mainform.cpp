@@ -1,18 +1,19 @@
-#include "appbar.h"
-#include "application.h"
-#include "clock.h"
-#include "config.h"
-#include "errors.h"
-#include "fakes.h"
-#include "floatedit.h"
-#include "layout.h"
-#include "localeinfo.h"
-#include "main.h"
-#include "planner.h"
-#include "reglink.h"
-#include "speedbutton.h"
-#include "timeat.h"
-#include "timebutton.h"
+#include "bar/appbar.h"
+#include "bar/main.h"
+#include "bar/speedbutton.h"
+#include "desktop/application.h"
+#include "dialogs/clock.h"
+#include "dialogs/config.h"
+#include "dialogs/floatedit.h"
+#include "dialogs/planner.h"
+#include "dialogs/timeat.h"
+#include "model/layout.h"
+#include "model/timebutton.h"
+#include "platform/biditext.h"
+#include "platform/errors.h"
+#include "platform/localeinfo.h"
+#include "settings/reglink.h"
+#include "tests/support/fakedesktopbar.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -134,7 +135,7 @@ private:
     }
 
     QTemporaryDir* Config = nullptr;
-    FakePlatform* Platform = nullptr;
+    FakeDesktop* Platform = nullptr;
     TMainForm* Form = nullptr;
 };
 
@@ -142,7 +143,7 @@ void MainFormTest::init()
 {
     Config = new QTemporaryDir;
     qputenv("XDG_CONFIG_HOME", Config->path().toUtf8());
-    Platform = new FakePlatform;
+    Platform = new FakeDesktop;
     Platform->Clock.Set(2026, 12, 16, 14, 3, 22); // a Wednesday
     AppBarInitialize();
     Form = new TMainForm;

@@ -1,8 +1,8 @@
-#include "application.h"
-#include "clockinfo.h"
-#include "errors.h"
-#include "speedbutton.h"
-#include "timetext.h"
+#include "bar/speedbutton.h"
+#include "desktop/application.h"
+#include "model/clockinfo.h"
+#include "model/timetext.h"
+#include "platform/biditext.h"
 
 #include <QApplication>
 #include <QPaintEvent>

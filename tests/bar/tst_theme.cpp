@@ -1,12 +1,12 @@
-#include "appbar.h"
-#include "application.h"
-#include "clock.h"
-#include "config.h"
-#include "fakes.h"
-#include "main.h"
-#include "speedbutton.h"
+#include "bar/appbar.h"
+#include "bar/main.h"
+#include "bar/speedbutton.h"
+#include "desktop/application.h"
+#include "dialogs/clock.h"
+#include "dialogs/config.h"
+#include "tests/support/fakedesktopbar.h"
 
-#include "floatedit.h"
+#include "dialogs/floatedit.h"
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,14 +47,14 @@ private:
     // A bar at 14:03:22 UTC with one clock, on fake services; both go after each test.
     TMainForm& Bar(const QString& label)
     {
-        FPlatform = std::make_unique<FakePlatform>();
+        FPlatform = std::make_unique<FakeDesktop>();
         FPlatform->Clock.Set(2026, 12, 16, 14, 3, 22);
         AppBarInitialize();
         FBar = std::make_unique<TMainForm>();
         FBar->AddClock(label, false, 0);
         return *FBar;
     }
-    std::unique_ptr<FakePlatform> FPlatform;
+    std::unique_ptr<FakeDesktop> FPlatform;
     std::unique_ptr<TMainForm> FBar;
     QTemporaryDir Config;
 };

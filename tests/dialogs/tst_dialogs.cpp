@@ -1,16 +1,16 @@
-#include "about.h"
-#include "clock.h"
-#include "clockinfo.h"
-#include "config.h"
-#include "errors.h"
-#include "fakes.h"
-#include "floatedit.h"
-#include "planner.h"
-#include "shownmoment.h"
-#include "timeat.h"
-#include "timebutton.h"
-#include "timetext.h"
-#include "typedtime.h"
+#include "dialogs/about.h"
+#include "dialogs/clock.h"
+#include "dialogs/config.h"
+#include "dialogs/floatedit.h"
+#include "dialogs/planner.h"
+#include "dialogs/timeat.h"
+#include "model/clockinfo.h"
+#include "model/shownmoment.h"
+#include "model/timebutton.h"
+#include "model/timetext.h"
+#include "model/typedtime.h"
+#include "platform/biditext.h"
+#include "tests/support/fakedesktopbar.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -93,7 +93,7 @@ class DialogsTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { Platform = new FakePlatform; }
+    void init() { Platform = new FakeDesktop; }
     void cleanup() { delete Platform; }
     void keysAnsweredWhileIndexBuilt(); // first: the index is not there yet
     void clockFormLayout();
@@ -139,7 +139,7 @@ private slots:
     void plannerHourLabels();
 
 private:
-    FakePlatform* Platform = nullptr;
+    FakeDesktop* Platform = nullptr;
 };
 
 void DialogsTest::keysAnsweredWhileIndexBuilt()
@@ -409,8 +409,7 @@ void DialogsTest::zoneUnknownHereRefused()
         }
         int LocalOffsetAt(std::int64_t) const override { return 0; }
     } none;
-    const ScopedServices noDatabase(
-        PlatformServices{nullptr, nullptr, nullptr, nullptr, nullptr, &none});
+    const ScopedTimeZones noDatabase(none);
     TClockForm form(nullptr);
     const QString said = RefusedThenMended(
         form, [&] { form.ZoneCombo->setCurrentIndex(0); },

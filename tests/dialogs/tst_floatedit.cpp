@@ -1,5 +1,5 @@
-#include "fakes.h"
-#include "floatedit.h"
+#include "dialogs/floatedit.h"
+#include "tests/support/fakedesktopbar.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -67,7 +67,7 @@ private slots:
     void minimumHeight();
 
 private:
-    FakePlatform* Platform = nullptr;
+    FakeDesktop* Platform = nullptr;
     QWidget* Window = nullptr;
     CountingFloatEdit* Edit = nullptr;
     QLineEdit* Other = nullptr;
@@ -75,7 +75,7 @@ private:
 
 void FloatEditTest::init()
 {
-    Platform = new FakePlatform;
+    Platform = new FakeDesktop;
     Window = new QWidget;
     auto* layout = new QVBoxLayout(Window);
     Edit = new CountingFloatEdit(Window);

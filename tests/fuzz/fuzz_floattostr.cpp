@@ -1,6 +1,6 @@
 // Any 80-bit value: FloatToStr never crashes, its text reads back, and the value read back is
 // the original rounded to 15 significant digits (so a float or double narrows back unchanged).
-#include "numbertext.h"
+#include "settings/numbertext.h"
 
 #include <cmath>
 #include <cstdlib>

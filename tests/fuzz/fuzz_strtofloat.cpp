@@ -1,6 +1,6 @@
 // Any text: StrToFloat never crashes, and what it accepts has the value strtold gives for the
 // same number written in C syntax.
-#include "numbertext.h"
+#include "settings/numbertext.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Any bytes as a zone file: the reader never crashes, overflows or reads out of bounds, and a
 // file it accepts answers every instant with an offset a zone can have, in periods that follow
 // one another.
-#include "tzfile.h"
+#include "zones/tzfile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,10 +1,10 @@
-#include "clockinfo.h"
-#include "datetime.h"
-#include "errors.h"
-#include "fakes.h"
-#include "localeinfo.h"
-#include "timebutton.h"
-#include "timetext.h"
+#include "model/clockinfo.h"
+#include "model/datetime.h"
+#include "model/timebutton.h"
+#include "model/timetext.h"
+#include "platform/biditext.h"
+#include "platform/localeinfo.h"
+#include "tests/support/fakes.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "layout.h"
-#include "timebutton.h"
+#include "model/layout.h"
+#include "model/timebutton.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "fakes.h"
-#include "meetingplan.h"
-#include "timebutton.h"
+#include "model/meetingplan.h"
+#include "model/timebutton.h"
+#include "tests/support/fakes.h"
 
 #include <QDateTime>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "fakes.h"
-#include "shownmoment.h"
+#include "model/shownmoment.h"
+#include "tests/support/fakes.h"
 
 #include <QTest>
 

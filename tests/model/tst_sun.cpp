@@ -1,8 +1,8 @@
-#include "clockinfo.h"
-#include "fakes.h"
-#include "localeinfo.h"
-#include "sun.h"
-#include "timebutton.h"
+#include "model/clockinfo.h"
+#include "model/sun.h"
+#include "model/timebutton.h"
+#include "platform/localeinfo.h"
+#include "tests/support/fakes.h"
 
 #include <QDateTime>
 #include <QTest>

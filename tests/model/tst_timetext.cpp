@@ -1,8 +1,9 @@
-#include "datetime.h"
-#include "errors.h"
-#include "localeinfo.h"
-#include "services.h"
-#include "timetext.h"
+#include "model/datetime.h"
+#include "model/timetext.h"
+#include "platform/biditext.h"
+#include "platform/errors.h"
+#include "platform/localeinfo.h"
+#include "platform/services.h"
 
 #include <QTest>
 

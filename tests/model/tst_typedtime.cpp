@@ -1,8 +1,8 @@
-#include "typedtime.h"
+#include "model/typedtime.h"
 
-#include "datetime.h"
-#include "localeinfo.h"
-#include "timetext.h"
+#include "model/datetime.h"
+#include "model/timetext.h"
+#include "platform/localeinfo.h"
 
 #include <QTest>
 

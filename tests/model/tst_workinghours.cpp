@@ -1,7 +1,7 @@
-#include "clockinfo.h"
-#include "fakes.h"
-#include "timebutton.h"
-#include "workinghours.h"
+#include "model/clockinfo.h"
+#include "model/timebutton.h"
+#include "model/workinghours.h"
+#include "tests/support/fakes.h"
 
 #include <QDateTime>
 #include <QScopeGuard>

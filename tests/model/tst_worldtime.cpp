@@ -1,8 +1,8 @@
-#include "datetime.h"
-#include "errors.h"
-#include "fakes.h"
-#include "timebutton.h"
-#include "timezones.h"
+#include "model/datetime.h"
+#include "model/timebutton.h"
+#include "platform/errors.h"
+#include "tests/support/fakes.h"
+#include "zones/timezones.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -330,7 +330,7 @@ void WorldTimeTest::zoneOffsetKeptUntilTheTransition()
 {
     FakePlatform platform;
     CountingZones zones;
-    ScopedServices installed(PlatformServices{nullptr, nullptr, nullptr, nullptr, nullptr, &zones});
+    ScopedTimeZones installed(zones);
     TTimeButton clock;
     clock.Zone = QStringLiteral("Europe/London");
     const auto at = [&](int y, int m, int d, int h, int n, int s) {

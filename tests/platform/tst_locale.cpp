@@ -1,5 +1,5 @@
-#include "localeinfo.h"
-#include "services.h"
+#include "platform/localeinfo.h"
+#include "platform/services.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "orderlyend.h"
+#include "platform/orderlyend.h"
 
 #include <QTest>
 #include <cerrno>

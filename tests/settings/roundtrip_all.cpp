@@ -1,6 +1,6 @@
 // Opt-in check, not part of the test run: every finite 32-bit float, widened, written and read
 // back, then narrowed, is unchanged. Takes minutes; splits the work across all cores.
-#include "numbertext.h"
+#include "settings/numbertext.h"
 
 #include <QCoreApplication>
 #include <atomic>

@@ -1,6 +1,6 @@
-#include "errors.h"
-#include "fakes.h"
-#include "numbertext.h"
+#include "platform/errors.h"
+#include "settings/numbertext.h"
+#include "tests/support/fakes.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,9 +1,10 @@
-#include "conffile.h"
-#include "errors.h"
-#include "fakes.h"
-#include "reglink.h"
-#include "storedsettings.h"
-#include "wholefile.h"
+#include "platform/biditext.h"
+#include "platform/errors.h"
+#include "platform/posix/wholefile.h"
+#include "settings/conffile.h"
+#include "settings/reglink.h"
+#include "settings/storedsettings.h"
+#include "tests/support/fakes.h"
 
 #include <QCoreApplication>
 #include <QDir>

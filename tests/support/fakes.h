@@ -1,9 +1,8 @@
 #pragma once
 
-#include "errors.h"
-#include "fakedesktopbar.h"
-#include "localeinfo.h"
-#include "services.h"
+#include "platform/biditext.h"
+#include "platform/localeinfo.h"
+#include "platform/services.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -58,13 +57,13 @@ public:
     }
 };
 
-// All services faked, installed for the lifetime of the object.
+// The system's services faked (clock, daylight saving, locale, errors), installed for the
+// lifetime of the object; tests/support/fakedesktopbar.h adds the desktop's.
 struct FakePlatform
 {
     FakeClock Clock;
     FakeDaylight Daylight;
     FixedLocaleInfo Locale;
     RecordingErrorReport Errors;
-    FakeDesktopBar Bar;
-    ScopedServices Installed{PlatformServices{&Clock, &Daylight, &Locale, &Errors, &Bar}};
+    ScopedServices Installed{PlatformServices{&Clock, &Daylight, &Locale, &Errors}};
 };

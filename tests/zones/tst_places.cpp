@@ -1,4 +1,4 @@
-#include "places.h"
+#include "zones/places.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

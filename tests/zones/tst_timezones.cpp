@@ -1,5 +1,5 @@
-#include "timezones.h"
-#include "tzfile.h"
+#include "zones/timezones.h"
+#include "zones/tzfile.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -2,7 +2,7 @@
 // comparison with Python's zoneinfo (compare_zoneinfo.py):
 //   "T zone from to": the instants (seconds since 1970 UTC) from..to where its offset changes
 //   "Q zone instant": its offset in seconds and its abbreviation at the instant
-#include "timezones.h"
+#include "zones/timezones.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "x11desktopbar.h"
+#include "desktop/x11/x11desktopbar.h"
 
-#include "barrect.h"
-#include "x11connection.h"
+#include "desktop/barrect.h"
+#include "desktop/x11/x11connection.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

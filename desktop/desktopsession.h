@@ -1,7 +1,7 @@
 #pragma once
 
-#include "displayserver.h"
-#include "sessionclaim.h"
+#include "desktop/displayserver.h"
+#include "desktop/sessionclaim.h"
 
 class Translations;
 
@@ -12,8 +12,9 @@ class Translations;
 // What the environment, Qt's own options and a look at the display servers say.
 DisplayChoice ChooseDisplayServer(const QtOptions& options, const Translations& texts);
 
-// Installs the desktop-bar service for the display server Qt runs on.
-void InstallDesktopBar();
+// Installs in Services() what a desktop program has once Qt runs: errors told in a message box,
+// and the desktop-bar service of the display server Qt runs on.
+void InstallDesktopServices();
 
 // One bar per X11 display, or per Wayland session.
 DisplayClaim ClaimSession();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "desktopbar.h"
-#include "displayserver.h"
+#include "desktop/desktopbar.h"
+#include "desktop/displayserver.h"
 
 #include <memory>
 

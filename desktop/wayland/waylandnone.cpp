@@ -1,6 +1,6 @@
 // Built where LayerShellQt is not available (Debian 12): Wayland sessions are served through
 // XWayland.
-#include "waylanddesktopbar.h"
+#include "desktop/wayland/waylanddesktopbar.h"
 
 bool WaylandDockingBuilt()
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "desktopbar.h"
-#include "displayserver.h"
-#include "sessionclaim.h"
+#include "desktop/desktopbar.h"
+#include "desktop/displayserver.h"
+#include "desktop/sessionclaim.h"
 
 #include <QString>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "waylanddesktopbar.h"
+#include "desktop/wayland/waylanddesktopbar.h"
 
-#include "barrect.h"
+#include "desktop/barrect.h"
 
 #include <LayerShellQt/window.h>
 #include <QGuiApplication>

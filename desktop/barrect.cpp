@@ -1,4 +1,4 @@
-#include "barrect.h"
+#include "desktop/barrect.h"
 
 #include <algorithm>
 #include <cmath>

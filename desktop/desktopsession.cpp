@@ -1,9 +1,10 @@
-#include "desktopsession.h"
+#include "desktop/desktopsession.h"
 
-#include "services.h"
-#include "translations.h"
-#include "waylanddesktopbar.h"
-#include "x11desktopbar.h"
+#include "desktop/application.h"
+#include "desktop/wayland/waylanddesktopbar.h"
+#include "desktop/x11/x11desktopbar.h"
+#include "platform/services.h"
+#include "platform/translations.h"
 
 #include <QGuiApplication>
 #include <memory>
@@ -25,8 +26,9 @@ DisplayChoice ChooseDisplayServer(const QtOptions& options, const Translations& 
         facts, [&texts](const char* text) { return texts.Translate("CommandLine", text); });
 }
 
-void InstallDesktopBar()
+void InstallDesktopServices()
 {
+    Services().Errors = &MessageBoxErrorReport();
     static std::unique_ptr<DesktopBarService> service;
     service = CreateWaylandDesktopBar();
     if (!service)

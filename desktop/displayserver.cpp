@@ -1,4 +1,4 @@
-#include "displayserver.h"
+#include "desktop/displayserver.h"
 
 #include <QDir>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
-#include "childlook.h"
-#include "displayserver.h"
-#include "sessionclaim.h"
+#include "desktop/displayserver.h"
+#include "desktop/sessionclaim.h"
+#include "platform/posix/childlook.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

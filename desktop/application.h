@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QMessageBox>
-#include <QStringList>
+#include "platform/errors.h"
+#include "platform/services.h"
 
 #include <QApplication>
-#include <exception>
-#include <utility>
+#include <QMessageBox>
 
 // The application object: holds the title shown on message boxes and error reports, and
 // reports any error that escapes an event handler instead of ending the program.
@@ -23,16 +22,6 @@ public:
 // The application title, "Klemora" once the program has started; empty without a TApplication.
 QString ApplicationTitle();
 
-// What an error says to the user.
-QString ErrorMessage(const std::exception& error);
-
-// Shows an error through the standard error report.
-void ShowException(const std::exception& error);
-
-// Notes told in one message: each ends with its full stop, the language's, and a blank line
-// stands between them.
-QString JoinedNotes(const QStringList& notes);
-
 // Makes a message box one in the program's words: plain text the user can select and copy
 // (copied without the marks that keep names and paths in order inside a sentence), as wide as
 // its title needs.
@@ -44,16 +33,10 @@ ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const
             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
-// Runs an event handler; an error it raises ends the handler and is reported, and the
-// program goes on with the next event.
-template <class Handler> void Dispatch(Handler&& handler)
-{
-    try {
-        std::forward<Handler>(handler)();
-    } catch (const std::exception& error) {
-        ShowException(error);
-    }
-}
+// The standard error report of a desktop program: a message box, the message followed by a full
+// stop, the application title its caption. Installed in Services() once the application
+// object exists.
+ErrorReport& MessageBoxErrorReport();
 
 class QFont;
 

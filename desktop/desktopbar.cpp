@@ -1,6 +1,6 @@
-#include "desktopbar.h"
+#include "desktop/desktopbar.h"
 
-#include "services.h"
+#include "platform/services.h"
 
 #include <QGuiApplication>
 #include <QList>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "desktopbar.h"
+#include "desktop/desktopbar.h"
+#include "tests/support/fakes.h"
 
 #include <functional>
 #include <vector>
@@ -51,4 +52,11 @@ public:
             ids.push_back(m.Id);
         return ids;
     }
+};
+
+// Every service faked, the desktop bar's too, installed for the lifetime of the object.
+struct FakeDesktop : FakePlatform
+{
+    FakeDesktopBar Bar;
+    ScopedServices BarInstalled{PlatformServices{nullptr, nullptr, nullptr, nullptr, &Bar}};
 };

@@ -1,5 +1,5 @@
-#include "childlook.h"
-#include "waylanddesktopbar.h"
+#include "desktop/wayland/waylanddesktopbar.h"
+#include "platform/posix/childlook.h"
 
 #include <cstring>
 #include <wayland-client.h>

@@ -1,5 +1,5 @@
-#include "childlook.h"
-#include "x11desktopbar.h"
+#include "desktop/x11/x11desktopbar.h"
+#include "platform/posix/childlook.h"
 
 #include <xcb/xcb.h>
 

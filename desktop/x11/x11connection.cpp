@@ -1,4 +1,4 @@
-#include "x11connection.h"
+#include "desktop/x11/x11connection.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
-#include "x11connection.h"
-#include "x11desktopbar.h"
+#include "desktop/x11/x11connection.h"
+#include "desktop/x11/x11desktopbar.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "sessionclaim.h"
+#include "desktop/sessionclaim.h"
 
-#include "wholefile.h"
+#include "platform/posix/wholefile.h"
 
 #include <memory>
 

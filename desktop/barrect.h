@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktopbar.h"
+#include "desktop/desktopbar.h"
 
 #include <array>
 #include <optional>
