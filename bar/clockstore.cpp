@@ -27,7 +27,7 @@ void ClockStore::KeepAllClocks()
     KeepUnreadClocks(*FSettings, 1, FClockLoad);
 }
 
-void ClockStore::LoadClocks(const std::function<void(const StoredClock&)>& add)
+void ClockStore::LoadClocks(const std::function<void(const ClockRecord&)>& add)
 {
     ReadClocks(*FSettings, add, FClockLoad);
 }
@@ -39,12 +39,10 @@ void ClockStore::SaveOptions(const StoredOptions& options)
 
 void ClockStore::SaveClocks(const std::vector<const TTimeButton*>& entries, std::int64_t now)
 {
-    std::vector<StoredClock> clocks;
+    std::vector<ClockRecord> clocks;
     clocks.reserve(entries.size());
     for (const TTimeButton* entry : entries) {
-        StoredClock clock{entry->Caption,        entry->Offset, entry->UseDst,
-                          entry->UseDstAsStored, entry->Zone,   entry->Place,
-                          entry->PlaceAsStored,  entry->Work,   entry->WorkAsStored};
+        ClockRecord clock = entry->Record();
         if (const std::optional<int> zone = ZoneOffsetAt(*entry, now)) {
             clock.Offset = NarrowToFloat(*zone / 3600.0L);
             clock.UseDst = false;

@@ -25,7 +25,7 @@ public:
     StoredOptions LoadOptions(LoadNotes& notes);
     // Each stored clock in turn; throws at one that cannot be read, keeping it and those after
     // it for the next save.
-    void LoadClocks(const std::function<void(const StoredClock&)>& add);
+    void LoadClocks(const std::function<void(const ClockRecord&)>& add);
     // After a failed LoadOptions: no clock was read, so all of them are kept.
     void KeepAllClocks();
     // What the loads noted, with what the clocks loaded need told (a label too long to show,

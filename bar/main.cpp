@@ -206,14 +206,7 @@ void TMainForm::LoadClocks()
 {
     FLoading = true;
     const auto loaded = qScopeGuard([this] { FLoading = false; });
-    FStore->LoadClocks([this](const StoredClock& clock) {
-        TTimeButton* entry =
-            AddClock(clock.Caption, clock.UseDst, clock.Offset, clock.Zone, clock.Place);
-        entry->UseDstAsStored = clock.UseDstAsStored;
-        entry->PlaceAsStored = clock.PlaceAsStored;
-        entry->Work = clock.Work;
-        entry->WorkAsStored = clock.WorkAsStored;
-    });
+    FStore->LoadClocks([this](const ClockRecord& clock) { AddClock(clock); });
     UpdateCaptions();
 }
 
@@ -241,12 +234,18 @@ void TMainForm::ClocksChangedSave()
 TTimeButton* TMainForm::AddClock(const QString& Caption, bool UseDst, float Offset,
                                  const QString& Zone, const std::optional<GeoPoint>& Place)
 {
-    auto entry = std::make_unique<TTimeButton>();
-    entry->Caption = Caption;
-    entry->Offset = Offset;
-    entry->UseDst = UseDst;
-    entry->Zone = Zone;
-    entry->Place = Place;
+    ClockRecord clock;
+    clock.Caption = Caption;
+    clock.Offset = Offset;
+    clock.UseDst = UseDst;
+    clock.Zone = Zone;
+    clock.Place = Place;
+    return AddClock(clock);
+}
+
+TTimeButton* TMainForm::AddClock(const ClockRecord& clock)
+{
+    auto entry = std::make_unique<TTimeButton>(clock);
     auto* button = new TSpeedButton(this);
     // Hovering tells the clock's date, zone and next change; screen readers read the same.
     button->Describe = [this, button] {
@@ -604,9 +603,7 @@ void TMainForm::Add1Click()
     if (form.ShowModal() != TForm::mrOk)
         return;
     const auto saved = qScopeGuard([this] { ClocksChangedSave(); });
-    AddClock(form.LabelEdit->text(), form.DSTCheckbox->isChecked(),
-             NarrowToFloat(form.FOffsetEdit->Value()), form.Zone().value_or(QString()),
-             form.Point());
+    AddClock(form.Record());
 }
 
 void TMainForm::Edit1Click()
@@ -616,26 +613,14 @@ void TMainForm::Edit1Click()
         return;
     TClockForm form(this);
     form.setWindowTitle(tr("Edit Clock"));
-    form.LabelEdit->setText(entry->Caption);
-    form.FOffsetEdit->SetValue(static_cast<long double>(entry->Offset));
-    form.DSTCheckbox->setChecked(entry->UseDst);
-    form.SetZone(entry->Zone, entry->Place);
+    form.SetRecord(entry->Record());
     if (form.ShowModal() != TForm::mrOk)
         return;
     // The clock may have gone while the dialog was open (a signal, another command).
     if (IndexOf(entry) < 0)
         return;
     const auto saved = qScopeGuard([this] { ClocksChangedSave(); });
-    entry->Caption = form.LabelEdit->text();
-    entry->Offset = NarrowToFloat(form.FOffsetEdit->Value());
-    entry->UseDst = form.DSTCheckbox->isChecked();
-    const QString zone = form.Zone().value_or(QString());
-    // A stored place that could not be read stays while the clock keeps its zone and gets no
-    // other place.
-    if (zone != entry->Zone || form.Point())
-        entry->PlaceAsStored.reset();
-    entry->Zone = zone;
-    entry->Place = form.Point();
+    entry->SetRecord(form.Record());
     Changed();
     UpdateCaptions(); // no layout: the button keeps its width until the next one
 }

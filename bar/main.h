@@ -29,6 +29,7 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
+    TTimeButton* AddClock(const ClockRecord& clock);
     // Zone: a time zone of the system's database the clock follows; empty for none. Place:
     // where the clock is, when it was chosen as a city.
     TTimeButton* AddClock(const QString& Caption, bool UseDst, float Offset,

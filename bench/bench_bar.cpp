@@ -176,10 +176,10 @@ void BM_SaveClocks(benchmark::State& state)
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<StoredClock> clocks;
+        std::vector<ClockRecord> clocks;
         ++round;
         for (int i = 1; i <= count; ++i) {
-            StoredClock& clock = clocks.emplace_back();
+            ClockRecord& clock = clocks.emplace_back();
             clock.Caption = QStringLiteral("City %1/%2").arg(i).arg(round);
             clock.Offset = static_cast<float>(i % 24 - 11) + 0.5f;
             clock.UseDst = i % 2 == 0;

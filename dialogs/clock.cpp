@@ -5,6 +5,7 @@
 #include "model/timetext.h"
 #include "platform/biditext.h"
 #include "platform/services.h"
+#include "settings/numbertext.h"
 #include "zones/places.h"
 #include "zones/timezones.h"
 
@@ -167,6 +168,28 @@ void TClockForm::FormDestroy()
 {
     delete FOffsetEdit;
     FOffsetEdit = nullptr;
+}
+
+void TClockForm::SetRecord(const ClockRecord& clock)
+{
+    FRecord = clock;
+    LabelEdit->setText(clock.Caption);
+    FOffsetEdit->SetValue(static_cast<long double>(clock.Offset));
+    DSTCheckbox->setChecked(clock.UseDst);
+    SetZone(clock.Zone, clock.Place);
+}
+
+ClockRecord TClockForm::Record() const
+{
+    ClockRecord clock = FRecord;
+    clock.Caption = LabelEdit->text();
+    clock.Offset = NarrowToFloat(FOffsetEdit->Value());
+    clock.UseDst = DSTCheckbox->isChecked();
+    clock.Zone = Zone().value_or(QString());
+    clock.Place = Point();
+    if (clock.Zone != FRecord.Zone || clock.Place)
+        clock.PlaceAsStored.reset();
+    return clock;
 }
 
 void TClockForm::SetZone(const QString& zone, const std::optional<GeoPoint>& place)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/form.h"
+#include "model/clockrecord.h"
 
 #include "zones/places.h"
 
@@ -36,6 +37,13 @@ public:
 
     static QString NoZoneText() { return tr("None (fixed offset)"); }
 
+    // The clock shown for editing, whole.
+    void SetRecord(const ClockRecord& clock);
+    // The clock as edited: the one shown, with the label, offset, flag, zone and place of the
+    // fields (read once OK has taken them). A stored place that could not be read stays while
+    // the zone does and no other place is picked.
+    ClockRecord Record() const;
+
     // The zone shown, by its name in the system's database (empty for none), and where the
     // clock is, for a clock once chosen as a city.
     void SetZone(const QString& zone, const std::optional<GeoPoint>& place = std::nullopt);
@@ -61,6 +69,7 @@ private:
     QString FTyped;                    // in the place field, last
     std::optional<PlaceEntry> FPicked; // from the list, while the field shows it
     QString FPickedLabel;              // the label a pick put there
+    ClockRecord FRecord;               // as shown
     QString FStoredZone;
     std::optional<GeoPoint> FStoredPlace;
     // The offset and flag typed before a zone was chosen, given back when it is unchosen.

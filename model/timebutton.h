@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/clockrecord.h"
 #include "model/workinghours.h"
-#include "zones/timezones.h"
 #include "zones/zoneclock.h"
 
 #include <QString>
@@ -10,30 +10,17 @@
 
 class TSpeedButton;
 
-// One world clock on the bar.
-class TTimeButton
+// One world clock on the bar: what is stored of it, its button, and what it keeps between ticks.
+class TTimeButton : public ClockRecord
 {
 public:
-    QString Caption;                // the label, shown before the time
-    float Offset = 0;               // hours ahead of UTC
-    bool UseDst = false;            // add an hour while the local machine observes daylight saving
-    QString UseDstAsStored;         // as stored where neither 0 nor 1: kept while it means UseDst
-    TSpeedButton* Button = nullptr; // owned by the bar window
-    // A time zone of the system's database ("Australia/Sydney"); empty for none. While it is
-    // one the system knows, the clock shows that zone's time and Offset and UseDst are not used.
-    QString Zone;
-    // Where the clock is, when it was chosen as a city: its sunrise and sunset are told.
-    std::optional<GeoPoint> Place;
-    // A place stored that could not be read, as it stands ("latitude", "longitude"): kept for
-    // the next save while the clock keeps its zone; meanwhile no sunrise and sunset are told.
-    std::optional<std::pair<QString, QString>> PlaceAsStored;
+    TTimeButton() = default;
+    explicit TTimeButton(const ClockRecord& record) : ClockRecord(record) {}
 
-    // Its working hours where the user set them; the default of its zone's country otherwise.
-    std::optional<WorkingHours> Work;
-    // The working hours as stored ("work_start", "work_end", "work_days"), readable or not: kept
-    // for the next save while they read as Work (or cannot be read, and the default ones are
-    // used).
-    std::optional<std::array<QString, 3>> WorkAsStored;
+    const ClockRecord& Record() const { return *this; }
+    void SetRecord(const ClockRecord& record) { static_cast<ClockRecord&>(*this) = record; }
+
+    TSpeedButton* Button = nullptr; // owned by the bar window
 
     mutable ZoneOffsetCache Cached; // of Zone
     // The default working hours found last, for the zone (and database) they were found for.

@@ -20,7 +20,7 @@ QString ClockSection(int n)
 }
 
 // A clock's values, with the text a read gives when one is missing.
-const std::pair<QString, QString> ClockValues[StoredClockValueCount] = {
+const std::pair<QString, QString> ClockValues[] = {
     {QStringLiteral("caption"), QStringLiteral("ERROR")},
     {QStringLiteral("offset"), QStringLiteral("0")},
     {QStringLiteral("usedst"), QStringLiteral("0")},
@@ -30,6 +30,7 @@ const std::pair<QString, QString> ClockValues[StoredClockValueCount] = {
     {QStringLiteral("work_start"), QString()},
     {QStringLiteral("work_end"), QString()},
     {QStringLiteral("work_days"), QString()}};
+constexpr std::size_t ClockValueCount = std::size(ClockValues);
 // From here on, values written only where a clock has them.
 constexpr std::size_t FirstOptionalValue = 3;
 constexpr std::size_t FirstWorkValue = 6;
@@ -125,15 +126,38 @@ int ClockNumber(const QString& section)
     return ok && n > 0 && ClockSection(n) == section ? n : 0;
 }
 
-// A flag, as the integer rule reads it: any number but 0 is on, a text that is no number is the
-// default (absent). A text other than "0" or "1" is put in odd, to be told with what it is
-// taken as; the file keeps it.
-bool ReadFlag(TRegLink& store, const QString& section, const QString& name, QString& odd,
-              bool absent = false)
+// A number or a flag as stored, read once: its text (empty where there is none) and what the
+// integer rule makes of it.
+struct StoredNumber
 {
-    const bool flag = store.ReadBool(section, name, absent);
-    const QString text = store.ReadString(section, name, {});
-    odd = !text.isEmpty() && text != u"0" && text != u"1" ? StoredValueText(name, text) : QString();
+    QString Text;
+    std::optional<qint32> Value;
+};
+
+StoredNumber ReadNumber(TRegLink& store, const QString& section, const QString& name)
+{
+    StoredNumber number{store.ReadString(section, name, {}), std::nullopt};
+    number.Value = ParseStoredInteger(number.Text);
+    return number;
+}
+
+// A flag, as the integer rule reads it: any number but 0 is on, a text that is no number is the
+// default (absent). A text other than "0" or "1" is told (Odd) with what it is taken as; the file
+// keeps it.
+struct StoredFlag
+{
+    bool On = false;
+    QString Text; // as stored
+    QString Odd;  // key="text", where it is neither 0 nor 1
+};
+
+StoredFlag ReadFlag(TRegLink& store, const QString& section, const QString& name,
+                    bool absent = false)
+{
+    const StoredNumber number = ReadNumber(store, section, name);
+    StoredFlag flag{number.Value ? *number.Value != 0 : absent, number.Text, {}};
+    if (!flag.Text.isEmpty() && flag.Text != u"0" && flag.Text != u"1")
+        flag.Odd = StoredValueText(name, flag.Text);
     return flag;
 }
 
@@ -172,14 +196,14 @@ StoredOptions ReadOptions(TRegLink& store, LoadNotes* notes)
     LoadNotes& told = notes ? *notes : ignored;
     StoredOptions options;
     const QString file = PathInMessage(store.FileName());
-    options.TimeFormat = store.ReadInteger(ProgramKey, QStringLiteral("time_format"), 0);
-    const QString format = store.ReadString(ProgramKey, QStringLiteral("time_format"), {});
-    if (!format.isEmpty() && !ParseStoredInteger(format))
+    const StoredNumber format = ReadNumber(store, ProgramKey, QStringLiteral("time_format"));
+    options.TimeFormat = format.Value.value_or(0);
+    if (!format.Text.isEmpty() && !format.Value)
         told << SettingsTexts::tr("The time format %1 in %2 is not a number; the clocks show "
                                   "14:03:22 (format 0) until another is chosen with Config in "
                                   "the menu",
                                   "time_format=\"x\" in FILE")
-                    .arg(StoredValueText(QStringLiteral("time_format"), format), file);
+                    .arg(StoredValueText(QStringLiteral("time_format"), format.Text), file);
     else if (options.TimeFormat < 0 || options.TimeFormat > 3)
         told << SettingsTexts::tr("The time format %1 in %2 is none of 0 to 3; the clocks show the "
                                   "date and time in full until a format is chosen with Config in "
@@ -187,27 +211,22 @@ StoredOptions ReadOptions(TRegLink& store, LoadNotes* notes)
                                   "time_format=9 in FILE")
                     .arg(LeftToRight(QStringLiteral("time_format=%1").arg(options.TimeFormat)),
                          file);
-    QString odd;
-    options.ShowDayName = ReadFlag(store, ProgramKey, QStringLiteral("read_bool"), odd);
-    if (!odd.isEmpty())
-        told << OddOptionNote(odd, file, options.ShowDayName,
-                              options.ShowDayName ? SettingsTexts::tr("the day name is shown")
-                                                  : SettingsTexts::tr("the day name is not shown"));
-    options.VariableSize = ReadFlag(store, ProgramKey, QStringLiteral("variable_size"), odd);
-    if (!odd.isEmpty())
-        told << OddOptionNote(odd, file, options.VariableSize,
-                              options.VariableSize
-                                  ? SettingsTexts::tr("each clock is as wide as its own label")
-                                  : SettingsTexts::tr("every clock is as wide as the widest"));
+    // A flag: what it is taken as, and what that means, told where it is neither 0 nor 1.
+    const auto flag = [&](const char* name, bool absent, const QString& on, const QString& off) {
+        const StoredFlag read = ReadFlag(store, ProgramKey, QLatin1String(name), absent);
+        if (!read.Odd.isEmpty())
+            told << OddOptionNote(read.Odd, file, read.On, read.On ? on : off);
+        return read.On;
+    };
+    options.ShowDayName = flag("read_bool", false, SettingsTexts::tr("the day name is shown"),
+                               SettingsTexts::tr("the day name is not shown"));
+    options.VariableSize =
+        flag("variable_size", false, SettingsTexts::tr("each clock is as wide as its own label"),
+             SettingsTexts::tr("every clock is as wide as the widest"));
     // Newer than the others: a file without it shades.
     options.ShadeOffHours =
-        ReadFlag(store, ProgramKey, QStringLiteral("shade_off_hours"), odd, true);
-    if (!odd.isEmpty())
-        told << OddOptionNote(
-            odd, file, options.ShadeOffHours,
-            options.ShadeOffHours
-                ? SettingsTexts::tr("clocks outside working hours are shaded")
-                : SettingsTexts::tr("clocks outside working hours are not shaded"));
+        flag("shade_off_hours", true, SettingsTexts::tr("clocks outside working hours are shaded"),
+             SettingsTexts::tr("clocks outside working hours are not shaded"));
     return options;
 }
 
@@ -250,13 +269,84 @@ void KeepUnreadClocks(TRegLink& store, int from, ClockLoad& load)
     }
     for (int n = from; n <= last; ++n) {
         StoredClockValues& values = load.Unread.emplace_back();
-        for (std::size_t v = 0; v < values.size(); ++v)
-            values[v] = store.ReadStoredValue(ClockSection(n), ClockValues[v].first)
-                            .value_or(StoredValue{ClockValues[v].second});
+        for (const auto& [name, missing] : ClockValues)
+            values.push_back(
+                store.ReadStoredValue(ClockSection(n), name).value_or(StoredValue{missing}));
     }
 }
 
-void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& addClock,
+namespace {
+
+// Where an error reading a value of a clock stops the load, for its message: the value, and the
+// clock by its label once that is read.
+std::function<QString(const QString&)> ValuePlace(const QString& file, const char* name,
+                                                  const std::optional<QString>& label, int clock)
+{
+    return [file, name, label, clock](const QString& error) {
+        const QString value = LeftToRight(QLatin1String(name));
+        return label ? SettingsTexts::tr(
+                           "%1: the value \"%2\" of clock %3 (\"%4\") in %5. That clock and "
+                           "the ones after it are not shown and stay in the file as they are: "
+                           "mend the value there, then start Klemora again",
+                           "ERROR: the value \"offset\" of clock 2 (\"LABEL\") in FILE")
+                           .arg(error, value, QString::number(clock), QuotedInMessage(*label), file)
+                     : SettingsTexts::tr(
+                           "%1: the value \"%2\" of clock %3 in %4. That clock and the ones "
+                           "after it are not shown and stay in the file as they are: mend the "
+                           "value there, then start Klemora again",
+                           "ERROR: the value \"caption\" of clock 2 in FILE")
+                           .arg(error, value, QString::number(clock), file);
+    };
+}
+
+// The daylight-saving flag, and what a flag other than 0 or 1 is taken as, told.
+void ReadUseDst(TRegLink& store, const QString& section, int number, const QString& file,
+                LoadNotes& notes, ClockRecord& clock)
+{
+    const StoredFlag flag = ReadFlag(store, section, QStringLiteral("usedst"));
+    clock.UseDst = flag.On;
+    if (flag.Odd.isEmpty())
+        return;
+    clock.UseDstAsStored = flag.Text;
+    notes << SettingsTexts::tr("%1 of clock %2 in %3 is not 0 or 1; it is taken as %4 (%5)",
+                               "usedst=\"x\" of clock 2 in FILE; 1; the clock follows…")
+                 .arg(flag.Odd, QString::number(number), file,
+                      clock.UseDst ? QStringLiteral("1") : QStringLiteral("0"),
+                      clock.UseDst ? SettingsTexts::tr("the clock follows this computer's "
+                                                       "daylight saving time")
+                                   : SettingsTexts::tr("the clock does not follow this "
+                                                       "computer's daylight saving time"));
+}
+
+// One stored clock, each of its values read once; while each is read, place says where an error
+// stops the load.
+ClockRecord ReadClock(TRegLink& store, int number, const QString& file, LoadNotes& notes,
+                      std::function<QString(const QString&)>& place)
+{
+    const QString section = ClockSection(number);
+    ClockRecord clock;
+    std::optional<QString> label;
+    const auto reading = [&](const char* name) { place = ValuePlace(file, name, label, number); };
+    reading("caption");
+    clock.Caption = store.ReadString(section, QStringLiteral("caption"), QStringLiteral("ERROR"));
+    label = clock.Caption;
+    reading("offset");
+    clock.Offset = NarrowToFloat(
+        StrToFloat(store.ReadString(section, QStringLiteral("offset"), QStringLiteral("0"))));
+    reading("usedst");
+    ReadUseDst(store, section, number, file, notes, clock);
+    reading("zone");
+    clock.Zone = store.ReadString(section, QStringLiteral("zone"), QString());
+    reading("latitude");
+    clock.Place = ReadPlace(store, section, number, notes, clock.PlaceAsStored);
+    reading("work_start");
+    clock.Work = ReadWork(store, section, number, notes, clock.WorkAsStored);
+    return clock;
+}
+
+} // namespace
+
+void ReadClocks(TRegLink& store, const std::function<void(const ClockRecord&)>& addClock,
                 ClockLoad& load)
 {
     load = ClockLoad{};
@@ -272,74 +362,19 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
                                      "ERROR: the value \"count\" in FILE")
                 .arg(error, LeftToRight(QStringLiteral("count")), file);
         };
-        const int count = store.ReadInteger(ProgramKey, QStringLiteral("count"), 0);
-        const QString countText = store.ReadString(ProgramKey, QStringLiteral("count"), {});
+        const StoredNumber count = ReadNumber(store, ProgramKey, QStringLiteral("count"));
         place = nullptr;
-        if (!countText.isEmpty() && (!ParseStoredInteger(countText) || count < 0))
+        if (!count.Text.isEmpty() && (!count.Value || *count.Value < 0))
             throw ERegistryException(
                 SettingsTexts::tr(
                     "The number of clocks in %1, %2, is not a whole number from 0 up. The "
                     "clocks stored there are not shown this time and stay in the file; Klemora "
                     "counts them when it saves, so that they show at its next start",
                     "FILE, count=\"x\"")
-                    .arg(file, StoredValueText(QStringLiteral("count"), countText)));
-        const int bounded = std::min(count, MaxStoredClocks);
-        for (; next <= bounded;) {
-            const QString section = ClockSection(next);
-            StoredClock clock;
-            // The value being read, and the clock: by its label, once that is read. Copied: the
-            // message is made once the loop has been left.
-            std::optional<QString> label;
-            const auto reading = [&](const char* name) {
-                place = [&file, name, label, next](const QString& error) {
-                    const QString value = LeftToRight(QLatin1String(name));
-                    return label ? SettingsTexts::tr(
-                                       "%1: the value \"%2\" of clock %3 (\"%4\") in %5. That "
-                                       "clock and "
-                                       "the ones after it are not shown and stay in the file as "
-                                       "they are: mend the value there, then start Klemora again",
-                                       "ERROR: the value \"offset\" of clock 2 (\"LABEL\") in FILE")
-                                       .arg(error, value, QString::number(next),
-                                            QuotedInMessage(*label), file)
-                                 : SettingsTexts::tr(
-                                       "%1: the value \"%2\" of clock %3 in %4. That clock and the "
-                                       "ones after it are not shown and stay in the file as they "
-                                       "are: mend the value there, then start Klemora again",
-                                       "ERROR: the value \"caption\" of clock 2 in FILE")
-                                       .arg(error, value, QString::number(next), file);
-                };
-            };
-            reading("caption");
-            clock.Caption =
-                store.ReadString(section, QStringLiteral("caption"), QStringLiteral("ERROR"));
-            label = clock.Caption;
-            reading("offset");
-            const QString offset =
-                store.ReadString(section, QStringLiteral("offset"), QStringLiteral("0"));
-            clock.Offset = NarrowToFloat(StrToFloat(offset));
-            reading("usedst");
-            QString odd;
-            clock.UseDst = ReadFlag(store, section, QStringLiteral("usedst"), odd);
-            if (!odd.isEmpty()) {
-                clock.UseDstAsStored = store.ReadString(section, QStringLiteral("usedst"), {});
-                load.Notes << SettingsTexts::tr("%1 of clock %2 in %3 is not 0 or 1; it is taken "
-                                                "as %4 (%5)",
-                                                "usedst=\"x\" of clock 2 in FILE; 1; the clock "
-                                                "follows…")
-                                  .arg(odd, QString::number(next), file,
-                                       clock.UseDst ? QStringLiteral("1") : QStringLiteral("0"),
-                                       clock.UseDst
-                                           ? SettingsTexts::tr("the clock follows this computer's "
-                                                               "daylight saving time")
-                                           : SettingsTexts::tr("the clock does not follow this "
-                                                               "computer's daylight saving time"));
-            }
-            reading("zone");
-            clock.Zone = store.ReadString(section, QStringLiteral("zone"), QString());
-            reading("latitude");
-            clock.Place = ReadPlace(store, section, next, load.Notes, clock.PlaceAsStored);
-            reading("work_start");
-            clock.Work = ReadWork(store, section, next, load.Notes, clock.WorkAsStored);
+                    .arg(file, StoredValueText(QStringLiteral("count"), count.Text)));
+        const int stored = count.Value.value_or(0);
+        for (const int bounded = std::min(stored, MaxStoredClocks); next <= bounded;) {
+            const ClockRecord clock = ReadClock(store, next, file, load.Notes, place);
             place = [&file, caption = clock.Caption, next](const QString& error) {
                 return SettingsTexts::tr(
                            "%1: clock %2 (\"%3\") in %4. The clocks after it stay in the file as "
@@ -352,11 +387,11 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
             addClock(clock);
             place = nullptr;
         }
-        if (count > MaxStoredClocks)
+        if (stored > MaxStoredClocks)
             throw ERegistryException(
                 SettingsTexts::tr("The settings hold %n clocks; only the first %1 "
                                   "were loaded. The others stay in %2 as they are",
-                                  nullptr, count)
+                                  nullptr, stored)
                     .arg(MaxStoredClocks)
                     .arg(file));
     } catch (const Exception&) {
@@ -367,7 +402,7 @@ void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& 
     }
 }
 
-void WriteClocks(TRegLink& store, const std::vector<StoredClock>& clocks, const ClockLoad& load)
+void WriteClocks(TRegLink& store, const std::vector<ClockRecord>& clocks, const ClockLoad& load)
 {
     const int listed = static_cast<int>(clocks.size());
     TRegLink::Update save(store);
@@ -403,13 +438,13 @@ void WriteClocks(TRegLink& store, const std::vector<StoredClock>& clocks, const 
             workText(0, work ? StoredMinutes(work->StartMinutes) : QString()),
             workText(1, work ? StoredMinutes(work->EndMinutes) : QString()),
             workText(2, work ? StoredDays(work->Days) : QString())};
-        for (std::size_t v = FirstOptionalValue; v < StoredClockValueCount; ++v)
+        for (std::size_t v = FirstOptionalValue; v < ClockValueCount; ++v)
             WriteOptional(store, section, ClockValues[v].first,
                           StoredValue{optional[v - FirstOptionalValue]});
     }
     for (int k = 0; k < load.UnreadCount(); ++k) {
         const QString section = ClockSection(listed + 1 + k);
-        for (std::size_t v = 0; v < StoredClockValueCount; ++v) {
+        for (std::size_t v = 0; v < ClockValueCount; ++v) {
             if (v < FirstOptionalValue)
                 store.WriteStoredValue(section, ClockValues[v].first, load.Unread[k][v]);
             else

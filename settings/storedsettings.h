@@ -1,20 +1,17 @@
 #pragma once
 
-#include "model/workinghours.h"
-
+#include "model/clockrecord.h"
 #include "settings/conffile.h"
-#include "zones/timezones.h"
 
 #include <QString>
-#include <array>
+#include <QStringList>
 #include <functional>
-#include <optional>
 #include <vector>
 
 class TRegLink;
 
-// What the program keeps between runs: three display options in the program's own key, and one
-// section "button<N>" per clock, N counting from 1.
+// What the program keeps between runs: four display options in the program's own key, and one
+// section "button<N>" per clock, N counting from 1, with its record's values.
 
 struct StoredOptions
 {
@@ -22,28 +19,6 @@ struct StoredOptions
     bool ShowDayName = false;
     bool VariableSize = false;
     bool ShadeOffHours = true; // clocks outside their working hours shown dimmer
-};
-
-struct StoredClock
-{
-    QString Caption;
-    float Offset = 0;
-    bool UseDst = false;
-    // The flag as stored where that is neither 0 nor 1 ("2", "yes"): written back as it stands
-    // while it means the same.
-    QString UseDstAsStored;
-    QString Zone; // empty: none; stored only where there is one
-    // Where the clock is ("latitude" and "longitude", in degrees with a point, read with a point
-    // or a comma); stored only where known.
-    std::optional<GeoPoint> Place;
-    // A place stored that could not be read (a hand edit, NaN, a latitude alone): its values as
-    // they stand, written back unchanged for the user to mend.
-    std::optional<std::pair<QString, QString>> PlaceAsStored;
-    // Working hours the user set ("work_start", "work_end", "work_days"); stored only where set.
-    std::optional<WorkingHours> Work;
-    // The working hours as stored, readable or not: written back as they stand while they read
-    // as Work (or cannot be read, and there is no Work).
-    std::optional<std::array<QString, 3>> WorkAsStored;
 };
 
 // Loading reads at most this many clocks; a larger "count" is reported as an error.
@@ -54,14 +29,13 @@ constexpr int MaxStoredClocks = 1000;
 using LoadNotes = QStringList;
 
 StoredOptions ReadOptions(TRegLink& store, LoadNotes* notes = nullptr);
-// The three options, as one save.
+// The four options, as one save.
 void WriteOptions(TRegLink& store, const StoredOptions& options);
 
 // The values of a stored clock the program did not read, as they are stored (caption, offset,
-// usedst, zone, latitude, longitude; a missing one as the text a read would give for it), so
-// that a save can keep them.
-constexpr std::size_t StoredClockValueCount = 9;
-using StoredClockValues = std::array<StoredValue, StoredClockValueCount>;
+// usedst, zone, latitude, longitude, work_start, work_end, work_days; a missing one as the text a
+// read would give for it), so that a save can keep them.
+using StoredClockValues = std::vector<StoredValue>;
 
 // What a load of the clocks left unread: the stored clocks from the one where a load error
 // stopped it to the last one stored, in order.
@@ -77,7 +51,7 @@ struct ClockLoad
 // them), when addClock throws, or when "count" exceeds MaxStoredClocks (after loading that
 // many); load then holds the clocks left unread, and the message says which clock and value of
 // which file stopped the load, and what becomes of the rest.
-void ReadClocks(TRegLink& store, const std::function<void(const StoredClock&)>& addClock,
+void ReadClocks(TRegLink& store, const std::function<void(const ClockRecord&)>& addClock,
                 ClockLoad& load);
 
 // Takes the stored clocks from number `from` on, as stored, into load: for a load error that
@@ -88,7 +62,7 @@ void KeepUnreadClocks(TRegLink& store, int from, ClockLoad& load);
 
 // Writes "count" and each clock in order, as one save. The clocks a load left unread follow
 // the list, copied unchanged, so that mending the stored value by hand brings every clock back.
-void WriteClocks(TRegLink& store, const std::vector<StoredClock>& clocks, const ClockLoad& load);
+void WriteClocks(TRegLink& store, const std::vector<ClockRecord>& clocks, const ClockLoad& load);
 
 // The offset as stored text, with the decimal separator in force now.
 QString OffsetText(float offset);

@@ -27,7 +27,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-std::vector<StoredClock> SaverClocks(int round);
+std::vector<ClockRecord> SaverClocks(int round);
 
 // Real files in a temporary XDG_CONFIG_HOME.
 class SettingsStoreTest : public QObject
@@ -139,9 +139,9 @@ private:
         store->CompanyName = QStringLiteral("dorvani software");
         return store;
     }
-    StoredClock Clock(const QString& caption, float offset, bool dst) const
+    ClockRecord Clock(const QString& caption, float offset, bool dst) const
     {
-        StoredClock clock;
+        ClockRecord clock;
         clock.Caption = caption;
         clock.Offset = offset;
         clock.UseDst = dst;
@@ -367,9 +367,9 @@ void SettingsStoreTest::workedExample()
     QCOMPARE(options.TimeFormat, 2);
     QVERIFY(options.ShowDayName);
     QVERIFY(!options.VariableSize);
-    QList<StoredClock> loaded;
+    QList<ClockRecord> loaded;
     ClockLoad load;
-    ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
+    ReadClocks(*Store, [&](const ClockRecord& c) { loaded << c; }, load);
     QCOMPARE(loaded.size(), 1);
     QCOMPARE(loaded[0].Caption, QStringLiteral("Delhi"));
     QCOMPARE(loaded[0].Offset, 5.5f);
@@ -379,9 +379,9 @@ void SettingsStoreTest::workedExample()
 void SettingsStoreTest::clockDefaultsAndEmptyValues()
 {
     WriteRaw("[General]\ncount=3\n[button1]\ncaption=\noffset=1\n[button2]\ncaption=B\nusedst=2\n");
-    QList<StoredClock> loaded;
+    QList<ClockRecord> loaded;
     ClockLoad load;
-    ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
+    ReadClocks(*Store, [&](const ClockRecord& c) { loaded << c; }, load);
     QCOMPARE(loaded.size(), 3);
     QCOMPARE(loaded[0].Caption, QString());               // empty, not "ERROR"
     QCOMPARE(loaded[1].Offset, 0.0f);                     // missing offset: 0
@@ -392,7 +392,7 @@ void SettingsStoreTest::clockDefaultsAndEmptyValues()
     WriteRaw("[General]\ncount=2\n[button1]\ncaption=A\n[button2]\ncaption=B\noffset=\n");
     loaded.clear();
     try {
-        ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
+        ReadClocks(*Store, [&](const ClockRecord& c) { loaded << c; }, load);
         QFAIL("no error");
     } catch (const EConvertError& e) {
         QVERIFY2(WithoutIsolates(e.Message())
@@ -406,7 +406,7 @@ void SettingsStoreTest::clockDefaultsAndEmptyValues()
         WriteRaw("[General]\ncount=" + count + "\n[button1]\ncaption=A\n");
         loaded.clear();
         try {
-            ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
+            ReadClocks(*Store, [&](const ClockRecord& c) { loaded << c; }, load);
             QCOMPARE(count, QByteArray("0"));
             QCOMPARE(load.UnreadCount(), 0);
         } catch (const ERegistryException& e) {
@@ -426,14 +426,14 @@ void SettingsStoreTest::offsetsFollowTheSeparator()
                 {});
     QCOMPARE(Store->ReadString(QStringLiteral("button2"), QStringLiteral("offset"), {}),
              QStringLiteral("5.09999990463257"));
-    QList<StoredClock> loaded;
+    QList<ClockRecord> loaded;
     ClockLoad load;
-    ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
+    ReadClocks(*Store, [&](const ClockRecord& c) { loaded << c; }, load);
     QCOMPARE(loaded[1].Offset, 5.1f); // the same 32-bit value back
     Platform->Locale.Mutable().DecimalSeparator = u',';
     loaded.clear();
     try {
-        ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
+        ReadClocks(*Store, [&](const ClockRecord& c) { loaded << c; }, load);
         QFAIL("no error");
     } catch (const EConvertError& e) {
         QVERIFY2(WithoutIsolates(e.Message())
@@ -443,7 +443,7 @@ void SettingsStoreTest::offsetsFollowTheSeparator()
     // Whole hours read under either separator.
     WriteClocks(*Store, {Clock(QStringLiteral("A"), -5, false)}, {});
     loaded.clear();
-    ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, load);
+    ReadClocks(*Store, [&](const ClockRecord& c) { loaded << c; }, load);
     QCOMPARE(loaded.size(), 1);
     QCOMPARE(loaded[0].Offset, -5.0f);
 }
@@ -452,10 +452,10 @@ void SettingsStoreTest::partialLoadKeepsTheRest()
 {
     WriteRaw("[General]\ncount=4\n[button1]\ncaption=A\noffset=1\n[button2]\ncaption=B\noffset=x\n"
              "[button3]\ncaption=C\noffset=3\nusedst=1\n[button4]\ncaption=D\noffset=4\n");
-    std::vector<StoredClock> list;
+    std::vector<ClockRecord> list;
     ClockLoad load;
     QVERIFY_THROWS_EXCEPTION(
-        EConvertError, ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load));
+        EConvertError, ReadClocks(*Store, [&](const ClockRecord& c) { list.push_back(c); }, load));
     QCOMPARE(list.size(), std::size_t(1));
     QCOMPARE(load.UnreadCount(), 3);
     WriteClocks(*Store, list, load); // exit
@@ -463,7 +463,7 @@ void SettingsStoreTest::partialLoadKeepsTheRest()
     // Mended by hand: every clock comes back.
     Store->WriteString(QStringLiteral("button2"), QStringLiteral("offset"), QStringLiteral("2"));
     list.clear();
-    ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    ReadClocks(*Store, [&](const ClockRecord& c) { list.push_back(c); }, load);
     QCOMPARE(list.size(), std::size_t(4));
     QCOMPARE(list[2].Caption, QStringLiteral("C"));
     QVERIFY(list[2].UseDst);
@@ -476,9 +476,9 @@ void SettingsStoreTest::partialLoadThenListChanged()
     for (const int listed : {0, 3}) { // the loaded clock deleted; or two clocks added
         ClockLoad load;
         QVERIFY_THROWS_EXCEPTION(ERegistryException,
-                                 ReadClocks(*Store, [](const StoredClock&) {}, load));
+                                 ReadClocks(*Store, [](const ClockRecord&) {}, load));
         QCOMPARE(load.UnreadCount(), 2);
-        std::vector<StoredClock> list(listed, Clock(QStringLiteral("N"), 0, false));
+        std::vector<ClockRecord> list(listed, Clock(QStringLiteral("N"), 0, false));
         WriteClocks(*Store, list, load);
         QCOMPARE(Store->ReadInteger(QString(), QStringLiteral("count"), 0), listed + 2);
         QCOMPARE(Store->ReadString(QStringLiteral("button%1").arg(listed + 2),
@@ -499,7 +499,7 @@ void SettingsStoreTest::hugeCountIsBounded()
     int added = 0;
     ClockLoad load;
     try {
-        ReadClocks(*Store, [&](const StoredClock&) { ++added; }, load);
+        ReadClocks(*Store, [&](const ClockRecord&) { ++added; }, load);
         QFAIL("no error");
     } catch (const ERegistryException& e) {
         QVERIFY2(WithoutIsolates(e.Message())
@@ -513,7 +513,7 @@ void SettingsStoreTest::hugeCountIsBounded()
 
 void SettingsStoreTest::zones()
 {
-    StoredClock sydney = Clock(QStringLiteral("Sydney"), 11, false);
+    ClockRecord sydney = Clock(QStringLiteral("Sydney"), 11, false);
     sydney.Zone = QStringLiteral("Australia/Sydney");
     WriteClocks(*Store, {sydney, Clock(QStringLiteral("Fixed"), 2, true)}, {});
     // Only a clock with a zone has the value; the other reads as it always did.
@@ -521,9 +521,9 @@ void SettingsStoreTest::zones()
                                    "[button1]\ncaption=Sydney\noffset=11\nusedst=0\n"
                                    "zone=Australia/Sydney\n\n"
                                    "[button2]\ncaption=Fixed\noffset=2\nusedst=1\n"));
-    std::vector<StoredClock> list;
+    std::vector<ClockRecord> list;
     ClockLoad load;
-    ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    ReadClocks(*Store, [&](const ClockRecord& c) { list.push_back(c); }, load);
     QCOMPARE(list[0].Zone, QStringLiteral("Australia/Sydney"));
     QCOMPARE(list[1].Zone, QString());
     // Moved down: the zone goes with its clock, and button1 keeps none of it.
@@ -537,7 +537,7 @@ void SettingsStoreTest::zones()
              "[button2]\ncaption=B\nzone=Asia/Tokyo\n[button3]\ncaption=C\nzone=Mars/Olympus\n");
     list.clear();
     QVERIFY_THROWS_EXCEPTION(
-        EConvertError, ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load));
+        EConvertError, ReadClocks(*Store, [&](const ClockRecord& c) { list.push_back(c); }, load));
     QCOMPARE(load.UnreadCount(), 3);
     WriteClocks(*Store, {}, ClockLoad{{load.Unread[1], load.Unread[2]}, {}});
     QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("zone"), {}),
@@ -559,7 +559,7 @@ void SettingsStoreTest::places()
 {
     QFETCH(QString, separator);
     Platform->Locale.Mutable().DecimalSeparator = separator[0];
-    StoredClock seattle = Clock(QStringLiteral("Seattle"), -8, false);
+    ClockRecord seattle = Clock(QStringLiteral("Seattle"), -8, false);
     seattle.Zone = QStringLiteral("America/Los_Angeles");
     seattle.Place = GeoPoint{47.60621, -122.33207};
     WriteClocks(*Store, {seattle, Clock(QStringLiteral("Fixed"), 2, false)}, {});
@@ -568,9 +568,9 @@ void SettingsStoreTest::places()
                  "[button1]\ncaption=Seattle\nlatitude=47.60621\nlongitude=-122.33207\n")),
              qPrintable(Raw()));
     QVERIFY(Raw().endsWith(QStringLiteral("[button2]\ncaption=Fixed\noffset=2\nusedst=0\n")));
-    std::vector<StoredClock> list;
+    std::vector<ClockRecord> list;
     ClockLoad load;
-    ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    ReadClocks(*Store, [&](const ClockRecord& c) { list.push_back(c); }, load);
     QCOMPARE(list[0].Place, seattle.Place); // the same degrees back
     QVERIFY(!list[1].Place);
     QVERIFY(load.Notes.isEmpty());
@@ -619,9 +619,9 @@ void SettingsStoreTest::storedPlaces()
     Platform->Locale.Mutable().DecimalSeparator = separator[0];
     WriteRaw("[General]\ncount=1\n[button1]\ncaption=Seattle\n" + values.toUtf8() +
              "offset=-8\nzone=America/Los_Angeles\n");
-    std::vector<StoredClock> list;
+    std::vector<ClockRecord> list;
     ClockLoad load;
-    ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    ReadClocks(*Store, [&](const ClockRecord& c) { list.push_back(c); }, load);
     QCOMPARE(list.size(), std::size_t(1));
     QCOMPARE(list[0].Place.has_value(), read);
     QCOMPARE(load.Notes.size(), read ? 0 : 1);
@@ -675,9 +675,9 @@ void SettingsStoreTest::storedWorkingHours()
     QFETCH(QString, written);
     WriteRaw("[General]\ncount=1\n[button1]\ncaption=Riyadh\noffset=3\nusedst=0\n" +
              values.toUtf8() + "zone=Asia/Riyadh\n");
-    std::vector<StoredClock> list;
+    std::vector<ClockRecord> list;
     ClockLoad load;
-    ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    ReadClocks(*Store, [&](const ClockRecord& c) { list.push_back(c); }, load);
     QCOMPARE(list.size(), std::size_t(1));
     QCOMPARE(list[0].Work.has_value(), read);
     const bool told = !values.isEmpty() && !read;
@@ -698,11 +698,11 @@ void SettingsStoreTest::optionalValuesGoWithTheirClock()
 {
     // A clock's zone, place and working hours move with it: the group it leaves keeps none of
     // them, not even empty ones.
-    StoredClock riyadh = Clock(QStringLiteral("Riyadh"), 3, false);
+    ClockRecord riyadh = Clock(QStringLiteral("Riyadh"), 3, false);
     riyadh.Zone = QStringLiteral("Asia/Riyadh");
     riyadh.Place = GeoPoint{24.7, 46.7};
     riyadh.Work = WorkingHours{8 * 60, 16 * 60, {true, true, true, true, false, false, true}};
-    const StoredClock fixed = Clock(QStringLiteral("Fixed"), 2, false);
+    const ClockRecord fixed = Clock(QStringLiteral("Fixed"), 2, false);
     WriteClocks(*Store, {riyadh, fixed}, {});
     WriteClocks(*Store, {fixed, riyadh}, {});
     const QString raw = Raw();
@@ -737,9 +737,9 @@ void SettingsStoreTest::oddFlags()
     WriteRaw("[General]\ncount=1\n" + general + "[button1]\ncaption=Rio\noffset=-3\n" + clock);
     LoadNotes notes;
     const StoredOptions options = ReadOptions(*Store, &notes);
-    std::vector<StoredClock> list;
+    std::vector<ClockRecord> list;
     ClockLoad load;
-    ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    ReadClocks(*Store, [&](const ClockRecord& c) { list.push_back(c); }, load);
     notes += load.Notes;
     QCOMPARE(notes.size(), 1);
     const QString value = line.section(u'=', 1);
@@ -844,12 +844,12 @@ void SettingsStoreTest::damagedFileKeptOnce()
         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
     QVERIFY(QFile::setPermissions(Store->FileName(), own)); // private to the user
     const auto load = [&] {
-        QList<StoredClock> loaded;
+        QList<ClockRecord> loaded;
         ClockLoad unread;
-        ReadClocks(*Store, [&](const StoredClock& c) { loaded << c; }, unread);
+        ReadClocks(*Store, [&](const ClockRecord& c) { loaded << c; }, unread);
         return loaded;
     };
-    const QList<StoredClock> loaded = load();
+    const QList<ClockRecord> loaded = load();
     QCOMPARE(loaded.size(), 1); // what can be read is read
     QCOMPARE(loaded[0].Offset, 2.0f);
     const std::optional<QString> report = Store->TakeDamageReport();
@@ -891,7 +891,7 @@ void SettingsStoreTest::oneReplacePerSave()
     const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
     QVERIFY(inotify_add_watch(watch, QFile::encodeName(Folder()).constData(),
                               IN_MOVED_TO | IN_CLOSE_WRITE | IN_CREATE) >= 0);
-    std::vector<StoredClock> clocks(200, Clock(QStringLiteral("Lima"), -5, false));
+    std::vector<ClockRecord> clocks(200, Clock(QStringLiteral("Lima"), -5, false));
     WriteClocks(*Store, clocks, {});
     WriteOptions(*Store, StoredOptions{1, true, true});
     QStringList events;
@@ -971,8 +971,8 @@ void SettingsStoreTest::changedFileIsKept()
     QFETCH(bool, kept);
     WriteRaw("[General]\ncount=1\n\n[button1]\ncaption=A\noffset=1\nusedst=0\n");
     ClockLoad load;
-    std::vector<StoredClock> list;
-    ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    std::vector<ClockRecord> list;
+    ReadClocks(*Store, [&](const ClockRecord& c) { list.push_back(c); }, load);
     list.push_back(Clock(QStringLiteral("B"), 2, false)); // added in this bar
     const QByteArray ours = "[General]\ncount=2\n\n[button1]\ncaption=A\noffset=1\nusedst=0\n\n"
                             "[button2]\ncaption=B\noffset=2\nusedst=0\n";
@@ -1129,9 +1129,9 @@ void SettingsStoreTest::fullDisk()
     filler.close();
     filler.resize(filler.size() - 12 * 1024); // room for the settings, not for a copy as well
 
-    std::vector<StoredClock> list;
+    std::vector<ClockRecord> list;
     ClockLoad load;
-    ReadClocks(*Store, [&](const StoredClock& c) { list.push_back(c); }, load);
+    ReadClocks(*Store, [&](const ClockRecord& c) { list.push_back(c); }, load);
     const std::optional<QString> report = Store->TakeDamageReport();
     QVERIFY(report && report->contains(QStringLiteral("no copy of it could be kept")));
     QCOMPARE(Copies(QStringLiteral("klemora.conf.damaged-*")), QStringList());
@@ -1157,7 +1157,7 @@ void SettingsStoreTest::fullDisk()
 
     // A save that does not fit fails whole: the file keeps the old version, nothing is left.
     const QByteArray before = ReadBytes(Store->FileName());
-    std::vector<StoredClock> huge(3000, Clock(QStringLiteral("Somewhere far away"), 1, false));
+    std::vector<ClockRecord> huge(3000, Clock(QStringLiteral("Somewhere far away"), 1, false));
     try {
         WriteClocks(*Store, huge, load);
         QFAIL("a save larger than the disk worked");
@@ -1441,8 +1441,8 @@ void SettingsStoreTest::handEdits()
     LoadNotes notes;
     const StoredOptions options = ReadOptions(*Store, &notes);
     ClockLoad load;
-    std::vector<StoredClock> clocks;
-    ReadClocks(*Store, [&](const StoredClock& c) { clocks.push_back(c); }, load);
+    std::vector<ClockRecord> clocks;
+    ReadClocks(*Store, [&](const ClockRecord& c) { clocks.push_back(c); }, load);
     notes += load.Notes;
     QCOMPARE(clocks.size(), std::size_t(1));
     if (content.contains("time_format=99"))
@@ -1477,11 +1477,11 @@ void SettingsStoreTest::leftoverOfAKilledSaveGoesAtStart()
     QVERIFY(!QFileInfo::exists(left));
 }
 
-std::vector<StoredClock> SaverClocks(int round)
+std::vector<ClockRecord> SaverClocks(int round)
 {
-    std::vector<StoredClock> clocks;
+    std::vector<ClockRecord> clocks;
     for (int i = 0; i < 2000; ++i) {
-        StoredClock& clock = clocks.emplace_back();
+        ClockRecord& clock = clocks.emplace_back();
         clock.Caption = QStringLiteral("City %1 in round %2").arg(i).arg(round);
         clock.Offset = static_cast<float>(i % 24) - 11.5f;
         clock.UseDst = i % 2 == 1;
