@@ -28,11 +28,12 @@ void FailureReport::TickFailed(const std::exception& error)
     Report(error);
 }
 
-std::exception_ptr ExplainedClockFailure(const TTimeButton& entry, int number, std::int64_t shownMs)
+std::exception_ptr ExplainedClockFailure(const TTimeButton& entry, int number, std::int64_t shownMs,
+                                         const std::exception_ptr& failure)
 {
     // The error's own words first; then, plainly, which clock and what to do.
     try {
-        throw;
+        std::rethrow_exception(failure);
     } catch (const EConvertError& error) {
         try {
             DateTimeFromUnixMsecs(shownMs);

@@ -35,7 +35,7 @@ private:
     bool FTickBoxOpen = false;
 };
 
-// The error a clock's time raised (the current exception), to tell: a time that cannot be
-// encoded says which clock (its number on the bar) and what to do. Called in a handler.
-std::exception_ptr ExplainedClockFailure(const TTimeButton& entry, int number,
-                                         std::int64_t shownMs);
+// The error a clock's time raised, to tell: a time that cannot be encoded says which clock (its
+// number on the bar) and what to do.
+std::exception_ptr ExplainedClockFailure(const TTimeButton& entry, int number, std::int64_t shownMs,
+                                         const std::exception_ptr& failure);

@@ -251,8 +251,7 @@ TTimeButton* TMainForm::AddClock(const ClockRecord& clock)
     button->Describe = [this, button] {
         for (const auto& clock : FClocks)
             if (clock->Button == button)
-                return ClockDescription(*clock, Services().Locale->Settings(), FTimeFormat,
-                                        ShownMs());
+                return clock->DescriptionAt(ShownMs(), Style());
         return QString();
     };
     button->setGeometry(10, 10, 100, BarHeight);
@@ -267,11 +266,7 @@ TTimeButton* TMainForm::AddClock(const ClockRecord& clock)
         // The hidden bar: the clocks before this one were shown a moment ago, and the layout
         // comes once after the last clock (LoadClocks, FormCreate). A clock that cannot show
         // its time is loaded all the same; the captions after the load tell why.
-        try {
-            ShowTime(*added, DisplayPattern(FTimeFormat, FShowDayName));
-        } catch (const std::exception&) {
-            ShowNoTime(*added);
-        }
+        ShowFace(*added, Style());
         return added;
     }
     // Laid out whatever the captions do: no button is left where it was made.
@@ -287,49 +282,39 @@ TTimeButton* TMainForm::AddClock(const ClockRecord& clock)
     return added;
 }
 
-std::exception_ptr TMainForm::ClockFailure(const TTimeButton& entry) const
+std::exception_ptr TMainForm::ClockFailure(const TTimeButton& entry,
+                                           const std::exception_ptr& failure) const
 {
-    return ExplainedClockFailure(entry, IndexOf(&entry) + 1, ShownMs());
+    return ExplainedClockFailure(entry, IndexOf(&entry) + 1, ShownMs(), failure);
+}
+
+FaceStyle TMainForm::Style() const
+{
+    return FaceStyle{FTimeFormat, FShowDayName, FShadeOffHours,
+                     layoutDirection() == Qt::RightToLeft};
 }
 
 void TMainForm::UpdateCaptions()
 {
-    const QString pattern = DisplayPattern(FTimeFormat, FShowDayName);
-    // A clock that cannot show its time keeps its caption; the others go on ticking, and the
-    // first failure is told.
+    // A clock that cannot show its time shows its label alone; the others go on ticking, and
+    // the first failure is told.
+    const FaceStyle style = Style();
     std::exception_ptr failure;
-    for (const auto& entry : FClocks) {
-        try {
-            ShowTime(*entry, pattern);
-        } catch (const std::exception&) {
-            ShowNoTime(*entry);
-            if (!failure)
-                failure = ClockFailure(*entry);
-        }
-    }
+    for (const auto& entry : FClocks)
+        if (const ClockFace& face = ShowFace(*entry, style); face.Failure && !failure)
+            failure = ClockFailure(*entry, face.Failure);
     if (failure)
         std::rethrow_exception(failure);
 }
 
-void TMainForm::ShowTime(TTimeButton& entry, const QString& pattern)
+const ClockFace& TMainForm::ShowFace(TTimeButton& entry, const FaceStyle& style)
 {
     // Each clock reads the system clock for itself; while the bar shows another moment, it is
-    // read that far ahead or behind.
-    const double t = TimeAt(entry, ShownMs());
-    const QString time = FormatDateTime(pattern, t, Services().Locale->Settings());
-    entry.Button->SetCaption(
-        ShownCaption(entry.Caption, time, layoutDirection() == Qt::RightToLeft));
-    // Who is at work then, at a glance.
-    entry.Button->SetDimmed(FShadeOffHours && !AtWork(entry, ShownMs()));
-}
-
-void TMainForm::ShowNoTime(TTimeButton& entry)
-{
-    // Still a clock on the bar, by its label; its description says why it has no time.
-    entry.Button->SetCaption(ShownCaption(
-        entry.Caption, tr("no time", "a clock's caption: the clock cannot show a time"),
-        layoutDirection() == Qt::RightToLeft));
-    entry.Button->SetDimmed(false);
+    // read that far ahead or behind. Who is at work then shows at a glance.
+    const ClockFace& face = entry.FaceAt(ShownMs(), style);
+    entry.Button->SetCaption(face.Caption);
+    entry.Button->SetDimmed(face.Shaded);
+    return face;
 }
 
 void TMainForm::LayoutButtons()
@@ -347,7 +332,7 @@ void TMainForm::LayoutButtons()
         } catch (const std::exception&) {
             widths.push_back(ButtonPadding);
             if (!failure)
-                failure = ClockFailure(*entry);
+                failure = ClockFailure(*entry, std::current_exception());
         }
     }
     FTextWidths = measurer.Used();
@@ -697,8 +682,7 @@ void TMainForm::ShowTimeAt1Click()
 
 void TMainForm::CopyTimes1Click()
 {
-    QGuiApplication::clipboard()->setText(
-        TimeLines(ClockList(), Services().Locale->Settings(), ShownMs(), FTimeFormat));
+    QGuiApplication::clipboard()->setText(TimeLines(ClockList(), ShownMs(), Style()));
 }
 
 void TMainForm::PlanMeeting1Click()
@@ -706,7 +690,7 @@ void TMainForm::PlanMeeting1Click()
     std::vector<TTimeButton*> clocks;
     for (const auto& clock : FClocks)
         clocks.push_back(clock.get());
-    TPlannerForm form(this, clocks, FShown, FTimeFormat);
+    TPlannerForm form(this, clocks, FShown, Style());
     // Working hours changed there are kept at once, and shaded on the bar.
     form.WorkChanged = [this](TTimeButton&) {
         Changed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bar/failurereport.h"
+#include "model/clockface.h"
 #include "model/layout.h"
 #include "model/shownmoment.h"
 #include "settings/storedsettings.h"
@@ -100,8 +101,10 @@ private slots:
 private:
     friend class MainFormTest;
     // The error a clock's time raised, to tell: an error of a time that cannot be encoded says
-    // which clock, and what to do. Called in a handler.
-    std::exception_ptr ClockFailure(const TTimeButton& entry) const;
+    // which clock, and what to do.
+    std::exception_ptr ClockFailure(const TTimeButton& entry,
+                                    const std::exception_ptr& failure) const;
+    FaceStyle Style() const; // of every clock on the bar
 
     void CreateMenus();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
@@ -118,8 +121,8 @@ private:
     void SaveOptions();
     void SaveClocks();
     void ClocksChangedSave();
-    void ShowTime(TTimeButton& entry, const QString& pattern);
-    void ShowNoTime(TTimeButton& entry);
+    // Shows the clock's face at the moment shown; the face shown.
+    const ClockFace& ShowFace(TTimeButton& entry, const FaceStyle& style);
     std::int64_t ShownMs() const; // the moment the bar shows
     void ShiftChanged();          // the captions, the menu button
     void WMAppBarNotify();

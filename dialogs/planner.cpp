@@ -282,9 +282,9 @@ public:
 } // namespace
 
 TPlannerForm::TPlannerForm(QWidget* owner, std::vector<TTimeButton*> clocks, ShownMoment& shown,
-                           int timeFormat)
+                           const FaceStyle& style)
     : TForm(owner, ToolWindow, 720, 320), FClocks(std::move(clocks)), FShown(shown),
-      FShiftAtOpen(shown.ShiftMs()), FTimeFormat(timeFormat)
+      FShiftAtOpen(shown.ShiftMs()), FStyle(style), FTimeFormat(style.TimeFormat)
 {
     setObjectName(QStringLiteral("PlannerForm"));
     setWindowTitle(tr("Plan a Meeting"));
@@ -620,9 +620,10 @@ QString TPlannerForm::ChosenText() const
     std::optional<QDate> firstDate;
     QStringList parts;
     for (const PlannerModel::Row& row : FModel->Rows) {
-        if (!row.Failure.isEmpty())
+        const ClockFace& face = row.Clock->FaceAt(at, FStyle);
+        if (!row.Failure.isEmpty() || !face.LocalMs)
             continue;
-        const std::int64_t local = at + ClockOffsetAt(*row.Clock, at) * 1000LL;
+        const std::int64_t local = *face.LocalMs;
         const QDate date = QDateTime::fromMSecsSinceEpoch(local, QTimeZone::utc()).date();
         QString time = FormatDateTime(ClockTimePattern(FTimeFormat, settings),
                                       DateTimeFromUnixMsecs(local), settings);
@@ -714,8 +715,8 @@ void TPlannerForm::FollowShownMoment()
 
 QString TPlannerForm::CopiedText() const
 {
-    return TimeLines(std::vector<const TTimeButton*>(FClocks.begin(), FClocks.end()),
-                     Services().Locale->Settings(), FShown.At(), FTimeFormat);
+    return TimeLines(std::vector<const TTimeButton*>(FClocks.begin(), FClocks.end()), FShown.At(),
+                     FStyle);
 }
 
 void TPlannerForm::done(int result)
@@ -752,8 +753,7 @@ void TPlannerForm::EditWorkingHours(int row)
     TWorkHoursForm form(this, clock, FTimeFormat);
     if (form.ShowModal() != mrOk || !form.Changed())
         return;
-    clock.Work = form.Hours();
-    clock.WorkAsStored.reset();
+    clock.SetWork(form.Hours());
     if (WorkChanged)
         WorkChanged(clock);
     const QModelIndex current = HoursTable->currentIndex();

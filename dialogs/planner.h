@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/form.h"
+#include "model/clockface.h"
 #include "model/meetingplan.h"
 #include "model/workinghours.h"
 
@@ -29,10 +30,11 @@ class TPlannerForm : public TForm
 {
     Q_OBJECT
 public:
-    // The day shown first is the first clock's at the moment the bar shows. WorkChanged is told
-    // when a clock's working hours were changed here, to keep them.
+    // The day shown first is the first clock's at the moment the bar shows; the clocks' faces
+    // in the bar's style are the bar's own. WorkChanged is told when a clock's working hours
+    // were changed here, to keep them.
     TPlannerForm(QWidget* owner, std::vector<TTimeButton*> clocks, ShownMoment& shown,
-                 int timeFormat);
+                 const FaceStyle& style);
     ~TPlannerForm() override;
 
     std::function<void(TTimeButton&)> WorkChanged;
@@ -93,7 +95,8 @@ private:
     std::vector<TTimeButton*> FClocks;
     ShownMoment& FShown;
     std::int64_t FShiftAtOpen = 0; // where the bar was when the planner opened
-    int FTimeFormat = 0;
+    FaceStyle FStyle;
+    int FTimeFormat = 0; // the bar's
     PlanDay FDay;
     const TTimeButton* FReference = nullptr; // whose day it is: the first with a time of day
     std::vector<PlanSpan> FBest;

@@ -169,12 +169,12 @@ QString TimeLine(const TTimeButton& entry, const LocaleSettings& locale, std::in
     }
 }
 
-QString TimeLines(const std::vector<const TTimeButton*>& clocks, const LocaleSettings& locale,
-                  std::int64_t utcMs, int timeFormat)
+QString TimeLines(const std::vector<const TTimeButton*>& clocks, std::int64_t utcMs,
+                  const FaceStyle& style)
 {
     QString lines;
     for (const TTimeButton* clock : clocks)
-        lines += TimeLine(*clock, locale, utcMs, timeFormat) + u'\n';
+        lines += clock->CopyLineAt(utcMs, style) + u'\n';
     return lines;
 }
 

@@ -6,17 +6,18 @@
 #include <vector>
 
 class TTimeButton;
+struct FaceStyle;
 struct LocaleSettings;
 struct WorkState;
 
-// What hovering a clock tells, one fact a line: the clock's full date; its zone, or its fixed
-// offset ("UTC+5:30") and whether it follows this computer's daylight saving time; whether the
-// people there are at work ("At work until 17:00", "Starts work in 40 min", "Night"); how its
-// time stands to this computer's ("5 h 30 min ahead", "same time", "9 h behind"); and for a
-// zone that changes its clocks, the next change ("Clocks go forward 1 h on Sunday, March 28,
-// 2027 at 2:00 AM"), in the locale's date formats and the bar's clock (timeFormat). Read from
-// the clock services now. At another instant than now (milliseconds since 1970-01-01 UTC) where
-// given: the moment the bar shows.
+// What hovering a clock tells, one fact a line, in this order: the clock's full date; whether
+// the people there are at work ("At work until 17:00", "Starts work in 40 min", "Night"); its
+// zone, or its fixed offset ("UTC+5:30") and whether it follows this computer's daylight saving
+// time; how its time stands to this computer's ("5 h 30 min ahead", "same time", "9 h behind");
+// for a zone that changes its clocks, the next change ("Clocks go forward 1 h on Sunday, March
+// 28, 2027 at 2:00 AM"); and where its place is known, its sunrise and sunset. In the locale's
+// date formats and the bar's clock (timeFormat). Read from the clock services now; at another
+// instant than now (milliseconds since 1970-01-01 UTC) where given: the moment the bar shows.
 QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale, int timeFormat,
                          std::optional<std::int64_t> atMs = std::nullopt);
 
@@ -31,9 +32,10 @@ QString TimeLine(const TTimeButton& entry, const LocaleSettings& locale, std::in
 // bar's clock.
 QString WorkText(const WorkState& state, const LocaleSettings& locale, int timeFormat);
 
-// TimeLine for each clock, a line each: what Copy Times puts on the clipboard.
-QString TimeLines(const std::vector<const TTimeButton*>& clocks, const LocaleSettings& locale,
-                  std::int64_t utcMs, int timeFormat);
+// What Copy Times puts on the clipboard: each clock's line of its face at an instant (TimeLine,
+// see TTimeButton::CopyLineAt), a line each.
+QString TimeLines(const std::vector<const TTimeButton*>& clocks, std::int64_t utcMs,
+                  const FaceStyle& style);
 
 // "UTC+5:30", "UTC\u22125", "UTC" for an offset in seconds, with a true minus sign.
 QString UtcOffsetText(int seconds);

@@ -1,6 +1,8 @@
 #include "model/timebutton.h"
 
+#include "model/clockinfo.h"
 #include "model/datetime.h"
+#include "model/timetext.h"
 #include "platform/errors.h"
 #include "platform/services.h"
 #include "zones/timezones.h"
@@ -100,4 +102,57 @@ bool AtWork(const TTimeButton& entry, std::int64_t utcMs)
 WorkState WorkStateOf(const TTimeButton& entry, std::int64_t utcMs)
 {
     return WorkStateAt(HoursOf(entry), utcMs + ClockOffsetAt(entry, utcMs) * 1000LL);
+}
+
+namespace {
+
+std::int64_t SecondOf(std::int64_t ms)
+{
+    return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+}
+
+} // namespace
+
+void TTimeButton::SetWork(const std::optional<WorkingHours>& work)
+{
+    Work = work;
+    WorkAsStored.reset();
+}
+
+const ClockFace& TTimeButton::FaceAt(std::int64_t atMs, const FaceStyle& style) const
+{
+    const std::int64_t second = SecondOf(atMs);
+    const unsigned generation = ZonesInUse().Generation();
+    const bool sameClock = FFace && FFace->Record == Record();
+    if (sameClock && FFace->Second == second && FFace->ZonesGeneration == generation &&
+        FFace->Face.Style == style)
+        return FFace->Face;
+    if (!sameClock) {
+        if (!FFace)
+            FFace.emplace();
+        FFace->Record = Record();
+        FFace->ShownLabel = ShownLabel(Caption);
+    }
+    // A tick, as a rule: the clock as it was, its face anew.
+    FFace->Second = second;
+    FFace->ZonesGeneration = generation;
+    ComputeFace(FFace->Face, *this, FFace->ShownLabel, atMs, style);
+    return FFace->Face;
+}
+
+const QString& TTimeButton::DescriptionAt(std::int64_t atMs, const FaceStyle& style) const
+{
+    const ClockFace& face = FaceAt(atMs, style);
+    if (!face.Description)
+        face.Description =
+            ClockDescription(*this, Services().Locale->Settings(), style.TimeFormat, face.AtMs);
+    return *face.Description;
+}
+
+const QString& TTimeButton::CopyLineAt(std::int64_t atMs, const FaceStyle& style) const
+{
+    const ClockFace& face = FaceAt(atMs, style);
+    if (!face.CopyLine)
+        face.CopyLine = TimeLine(*this, Services().Locale->Settings(), face.AtMs, style.TimeFormat);
+    return *face.CopyLine;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/clockface.h"
 #include "model/clockrecord.h"
 #include "model/workinghours.h"
 #include "zones/zoneclock.h"
@@ -10,7 +11,8 @@
 
 class TSpeedButton;
 
-// One world clock on the bar: what is stored of it, its button, and what it keeps between ticks.
+// One world clock on the bar: what is stored of it, its button, what it shows and what it keeps
+// between ticks.
 class TTimeButton : public ClockRecord
 {
 public:
@@ -19,6 +21,15 @@ public:
 
     const ClockRecord& Record() const { return *this; }
     void SetRecord(const ClockRecord& record) { static_cast<ClockRecord&>(*this) = record; }
+    // Working hours the user set (none: the usual ones of its place), stored as they are now.
+    void SetWork(const std::optional<WorkingHours>& work);
+
+    // What the clock shows at an instant in a style (see ClockFace): computed when first asked
+    // for that second and style, and kept until another is asked for or the clock changes.
+    const ClockFace& FaceAt(std::int64_t atMs, const FaceStyle& style) const;
+    // That face's description (ClockDescription) and line of Copy Times (TimeLine), made once.
+    const QString& DescriptionAt(std::int64_t atMs, const FaceStyle& style) const;
+    const QString& CopyLineAt(std::int64_t atMs, const FaceStyle& style) const;
 
     TSpeedButton* Button = nullptr; // owned by the bar window
 
@@ -31,6 +42,17 @@ public:
         WorkingHours Hours;
     };
     mutable std::optional<DefaultWork> CachedWork;
+
+private:
+    struct KeptFace
+    {
+        std::int64_t Second = 0;
+        unsigned ZonesGeneration = 0;
+        ClockRecord Record; // the face is of: a clock changed in place shows anew
+        QString ShownLabel; // of Record
+        ClockFace Face;
+    };
+    mutable std::optional<KeptFace> FFace;
 };
 
 // The clock's working hours: its own, or its zone's country's (this computer's locale's for a

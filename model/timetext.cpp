@@ -310,12 +310,15 @@ QString ShownLabel(const QString& label)
 
 QString ShownCaption(const QString& label, const QString& timeText, bool rightToLeft)
 {
+    return CaptionOfShownLabel(ShownLabel(label), timeText, rightToLeft);
+}
+
+QString CaptionOfShownLabel(const QString& shownLabel, const QString& timeText, bool rightToLeft)
+{
     if (!rightToLeft)
-        return FormatCaption(ShownLabel(label), timeText);
-    QString shown = ShownLabel(label);
-    if (!shown.startsWith(QChar(0x2068)))
-        shown = Isolated(shown);
-    return FormatCaption(shown, Isolated(timeText));
+        return FormatCaption(shownLabel, timeText);
+    return FormatCaption(shownLabel.startsWith(QChar(0x2068)) ? shownLabel : Isolated(shownLabel),
+                         Isolated(timeText));
 }
 
 QString FormatCaption(const QString& label, const QString& timeText)

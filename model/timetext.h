@@ -44,3 +44,5 @@ QString ShownLabel(const QString& label);
 // each isolated, so that every caption reads right to left as a whole, whatever script its
 // label begins with ("Tokyo : 10:00" as "10:00 : Tokyo" beside Hebrew captions).
 QString ShownCaption(const QString& label, const QString& timeText, bool rightToLeft = false);
+// The same from a label already as ShownLabel gives it (a clock's, kept from tick to tick).
+QString CaptionOfShownLabel(const QString& shownLabel, const QString& timeText, bool rightToLeft);

@@ -934,7 +934,7 @@ void DialogsTest::plannerReadsRightToLeft()
     tokyo.Caption = QStringLiteral("Tokyo");
     tokyo.Zone = QStringLiteral("Asia/Tokyo");
     ShownMoment shown;
-    TPlannerForm form(nullptr, {&london, &tokyo}, shown, 0);
+    TPlannerForm form(nullptr, {&london, &tokyo}, shown, FaceStyle{0});
     QCOMPARE(form.Day().Columns(), 24);
     QCOMPARE(form.HoursTable->model()->rowCount(), 2);
     QCOMPARE(form.HoursTable->model()->headerData(0, Qt::Vertical).toString(),
@@ -968,7 +968,7 @@ void DialogsTest::plannerWithClocksThatCannotTell()
     london.Caption = QStringLiteral("London");
     london.Zone = QStringLiteral("Europe/London");
     ShownMoment shown;
-    TPlannerForm form(nullptr, {&far, &london}, shown, 0);
+    TPlannerForm form(nullptr, {&far, &london}, shown, FaceStyle{0});
     QCOMPARE(form.Day().Date, QDate(2026, 12, 16));
     QCOMPARE(form.Day().Columns(), 24);
     const QString cell = form.HoursTable->model()
@@ -999,7 +999,7 @@ void DialogsTest::plannerWithClocksThatCannotTell()
     QVERIFY2(boxes[0].contains(QStringLiteral("a week")), qPrintable(boxes[0]));
     QVERIFY2(boxes[1].contains(QStringLiteral("\"soon\"")), qPrintable(boxes[1]));
     QCOMPARE(form.Day().Date, QDate(2026, 12, 16));
-    TPlannerForm empty(nullptr, {}, shown, 0);
+    TPlannerForm empty(nullptr, {}, shown, FaceStyle{0});
     QVERIFY2(empty.Summary().startsWith(QStringLiteral("Add clocks")), qPrintable(empty.Summary()));
 }
 
@@ -1012,7 +1012,7 @@ void DialogsTest::plannerWithAHugeLabel()
     clock.Caption = QString(3837, u'W');
     clock.Zone = QStringLiteral("Europe/London");
     ShownMoment shown;
-    TPlannerForm form(nullptr, {&clock}, shown, 0);
+    TPlannerForm form(nullptr, {&clock}, shown, FaceStyle{0});
     QVERIFY2(form.Summary().size() < 200, qPrintable(form.Summary().left(300)));
     QVERIFY(form.HoursTable->model()->headerData(0, Qt::Vertical).toString().size() < 50);
     QCOMPARE(form.HoursTable->model()->headerData(0, Qt::Vertical, Qt::ToolTipRole).toString(),
@@ -1049,7 +1049,7 @@ void DialogsTest::plannerEdges()
     tokyo.Caption = QStringLiteral("Tokyo");
     tokyo.Zone = QStringLiteral("Asia/Tokyo");
     ShownMoment shown;
-    TPlannerForm form(nullptr, {&london, &tokyo}, shown, 1);
+    TPlannerForm form(nullptr, {&london, &tokyo}, shown, FaceStyle{1});
     const std::int64_t edge = days > 0 ? ShownMoment::MostShiftMs : -ShownMoment::MostShiftMs;
     QCOMPARE(
         Run(form,
@@ -1075,7 +1075,8 @@ void DialogsTest::plannerEdges()
                 QCOMPARE(shown.ShiftMs(), edge);
                 QCOMPARE(form.HoursTable->currentIndex().column(), form.Day().ColumnAt(shown.At()));
                 QCOMPARE(form.CopiedText(),
-                         TimeLines({&london, &tokyo}, Platform->Locale.Settings(), shown.At(), 1));
+                         TimeLine(london, Platform->Locale.Settings(), shown.At(), 1) + u'\n' +
+                             TimeLine(tokyo, Platform->Locale.Settings(), shown.At(), 1) + u'\n');
                 QVERIFY2(form.CopiedText().startsWith(QStringLiteral("London: ")) &&
                              form.CopiedText().contains(QStringLiteral(" 12:00 ")),
                          qPrintable(form.CopiedText()));
@@ -1096,7 +1097,7 @@ void DialogsTest::plannerKeys()
     york.Caption = QStringLiteral("New York");
     york.Zone = QStringLiteral("America/New_York");
     ShownMoment shown;
-    TPlannerForm form(nullptr, {&york}, shown, 1);
+    TPlannerForm form(nullptr, {&york}, shown, FaceStyle{1});
     QCOMPARE(form.CloseButton->text(), QStringLiteral("C&lose"));
     QCOMPARE(Run(form,
                  [&] {
@@ -1126,7 +1127,7 @@ void DialogsTest::plannerKeys()
     QVERIFY(shown.IsNow());
     // Opened on a bar turned ahead, closed by its close box: back there.
     shown.SetShift(3 * 3600000);
-    TPlannerForm again(nullptr, {&york}, shown, 1);
+    TPlannerForm again(nullptr, {&york}, shown, FaceStyle{1});
     QCOMPARE(Run(again,
                  [&] {
                      again.ChooseColumn(2);
@@ -1190,7 +1191,7 @@ void DialogsTest::plannerSummaries()
     if (zones.front() == QLatin1String("Pacific/Apia"))
         clocks.front().Caption = zones.front();
     ShownMoment shown;
-    TPlannerForm form(nullptr, list, shown, timeFormat);
+    TPlannerForm form(nullptr, list, shown, FaceStyle{timeFormat});
     if (zones.front() == QLatin1String("Pacific/Apia")) {
         // 29 December 2011 at Apia, then the next day: it never came.
         QVERIFY(form.ShowDay(QDate(2011, 12, 30)));
@@ -1228,7 +1229,7 @@ void DialogsTest::plannerFitsTheScreen()
         list.push_back(&all[std::size_t(i)]);
     }
     ShownMoment shown;
-    TPlannerForm form(nullptr, list, shown, timeFormat);
+    TPlannerForm form(nullptr, list, shown, FaceStyle{timeFormat});
     // As wide as a 1024-pixel screen leaves it.
     form.resize(1024 - 16, form.height());
     QCOMPARE(Run(form,
