@@ -49,140 +49,194 @@ QtOptions SplitQtOptions(const QStringList& arguments)
     return options;
 }
 
+namespace {
+
+// One choice: the facts, each display server looked at once at most, and what is told.
+class Chooser
+{
+public:
+    Chooser(const DisplayFacts& facts, const std::function<QString(const char*)>& translate)
+        : FFacts(facts), FTranslate(translate)
+    {
+    }
+
+    // The user's platform, or the first of the user's list that can start.
+    DisplayChoice Forced();
+    // A Wayland session: docked through the layer shell where there is one, else through
+    // XWayland, where the compositor may honour X11 struts (GNOME does); none where X11 decides.
+    std::optional<DisplayChoice> InWaylandSession();
+    DisplayChoice OnX11();
+
+private:
+    QString Say(const char* text) const { return FTranslate(text); }
+    static QString WithoutProgram(const QString& message)
+    {
+        return message.mid(QStringLiteral("klemora: ").size());
+    }
+    WaylandAnswer LookAtWayland();
+    X11Answer LookAtX11();
+    QString X11Error(X11Answer answer) const;
+    QString WaylandError(WaylandAnswer answer) const;
+    QString NoPlugin() const;
+    QString NoLayerShell() const;
+
+    const DisplayFacts& FFacts;
+    const std::function<QString(const char*)>& FTranslate;
+    std::optional<WaylandAnswer> FWayland;
+    std::optional<X11Answer> FX11;
+};
+
+WaylandAnswer Chooser::LookAtWayland()
+{
+    if (!FWayland)
+        FWayland = FFacts.WaylandSocket   ? WaylandAnswer::LayerShell // cannot look twice
+                   : FFacts.LookAtWayland ? FFacts.LookAtWayland()
+                                          : WaylandAnswer::Unreachable;
+    return *FWayland;
+}
+
+X11Answer Chooser::LookAtX11()
+{
+    if (!FX11)
+        FX11 = FFacts.LookAtX11 ? FFacts.LookAtX11() : X11Answer::Unreachable;
+    return *FX11;
+}
+
+QString Chooser::X11Error(X11Answer answer) const
+{
+    switch (answer) {
+    case X11Answer::NoSuchScreen:
+        return Say(QT_TRANSLATE_NOOP("CommandLine", "klemora: the X display DISPLAY=%1 has "
+                                                    "no such screen"))
+            .arg(FFacts.XDisplay);
+    case X11Answer::Silent:
+        return Say(QT_TRANSLATE_NOOP("CommandLine", "klemora: the X display DISPLAY=%1 does "
+                                                    "not answer; gave up after %2 s"))
+            .arg(FFacts.XDisplay)
+            .arg(FFacts.WaitSeconds);
+    default:
+        return Say(QT_TRANSLATE_NOOP("CommandLine",
+                                     "klemora: cannot connect to the X display (DISPLAY=%1)"))
+            .arg(FFacts.XDisplay);
+    }
+}
+
+QString Chooser::WaylandError(WaylandAnswer answer) const
+{
+    if (answer == WaylandAnswer::Silent)
+        return Say(QT_TRANSLATE_NOOP("CommandLine", "klemora: the Wayland compositor "
+                                                    "(WAYLAND_DISPLAY=%1) does not answer; gave "
+                                                    "up after %2 s"))
+            .arg(FFacts.WaylandDisplay)
+            .arg(FFacts.WaitSeconds);
+    return Say(QT_TRANSLATE_NOOP("CommandLine", "klemora: cannot connect to the Wayland "
+                                                "compositor (WAYLAND_DISPLAY=%1)"))
+        .arg(FFacts.WaylandDisplay);
+}
+
+QString Chooser::NoPlugin() const
+{
+    return Say(QT_TRANSLATE_NOOP("CommandLine", "klemora: Qt's Wayland platform is not installed "
+                                                "(Debian's package qt6-wayland)"));
+}
+
+QString Chooser::NoLayerShell() const
+{
+    return Say(QT_TRANSLATE_NOOP(
+        "CommandLine", "the compositor offers no layer shell (zwlr_layer_shell_v1) to dock on"));
+}
+
+DisplayChoice Chooser::Forced()
+{
+    DisplayChoice choice;
+    QString firstError;
+    for (const QString& candidate : FFacts.ForcedPlatform.split(u';', Qt::SkipEmptyParts)) {
+        QString error;
+        if (candidate.startsWith(QLatin1String("xcb"))) {
+            if (const X11Answer answer = LookAtX11(); answer != X11Answer::Reached)
+                error = X11Error(answer);
+        } else if (candidate.startsWith(QLatin1String("wayland"))) {
+            if (!FFacts.WaylandPlugin) {
+                error = NoPlugin();
+            } else if (const WaylandAnswer answer = LookAtWayland();
+                       answer == WaylandAnswer::Unreachable || answer == WaylandAnswer::Silent) {
+                error = WaylandError(answer);
+            } else if (answer == WaylandAnswer::NoLayerShell || !FFacts.WaylandBuilt) {
+                choice.Note = Say(QT_TRANSLATE_NOOP("CommandLine",
+                                                    "klemora: %1; the bar is an ordinary window"))
+                                  .arg(FFacts.WaylandBuilt
+                                           ? NoLayerShell()
+                                           : Say(QT_TRANSLATE_NOOP("CommandLine",
+                                                                   "this Klemora was built without "
+                                                                   "Wayland docking")));
+            }
+        }
+        if (error.isEmpty())
+            return choice; // Qt reads the user's own setting
+        choice.Note.clear();
+        if (firstError.isEmpty())
+            firstError = error;
+    }
+    choice.Error = firstError;
+    return choice;
+}
+
+std::optional<DisplayChoice> Chooser::InWaylandSession()
+{
+    DisplayChoice choice;
+    QString why;
+    if (!FFacts.WaylandBuilt) {
+        why.clear(); // as this program always did there: XWayland, without a word
+    } else if (!FFacts.WaylandPlugin) {
+        why = WithoutProgram(NoPlugin());
+    } else if (const WaylandAnswer answer = LookAtWayland(); answer == WaylandAnswer::LayerShell) {
+        choice.Platform = QStringLiteral("wayland");
+        return choice;
+    } else {
+        why = answer == WaylandAnswer::NoLayerShell ? NoLayerShell()
+                                                    : WithoutProgram(WaylandError(answer));
+    }
+    if (!FFacts.XDisplay.isEmpty() && LookAtX11() == X11Answer::Reached) {
+        choice.Platform = QStringLiteral("xcb");
+        if (!why.isEmpty())
+            choice.Note =
+                Say(QT_TRANSLATE_NOOP("CommandLine", "klemora: %1; docking through XWayland with "
+                                                     "X11 struts instead"))
+                    .arg(why);
+        return choice;
+    }
+    if (why.isEmpty())
+        return std::nullopt;
+    choice.Error =
+        Say(QT_TRANSLATE_NOOP("CommandLine", "klemora: %1, and %2"))
+            .arg(why, FFacts.XDisplay.isEmpty()
+                          ? Say(QT_TRANSLATE_NOOP("CommandLine", "no X display is set (DISPLAY=)"))
+                          : WithoutProgram(X11Error(LookAtX11())));
+    return choice;
+}
+
+DisplayChoice Chooser::OnX11()
+{
+    DisplayChoice choice;
+    if (const X11Answer answer = LookAtX11(); answer != X11Answer::Reached)
+        choice.Error = X11Error(answer);
+    else
+        choice.Platform = QStringLiteral("xcb");
+    return choice;
+}
+
+} // namespace
+
 DisplayChoice ChooseDisplay(const DisplayFacts& facts,
                             const std::function<QString(const char*)>& translate)
 {
-    const auto say = [&](const char* text) { return translate(text); };
-    std::optional<WaylandAnswer> wayland;
-    std::optional<X11Answer> x11;
-    const auto lookAtWayland = [&] {
-        if (!wayland)
-            wayland = facts.WaylandSocket   ? WaylandAnswer::LayerShell // cannot look twice
-                      : facts.LookAtWayland ? facts.LookAtWayland()
-                                            : WaylandAnswer::Unreachable;
-        return *wayland;
-    };
-    const auto lookAtX11 = [&] {
-        if (!x11)
-            x11 = facts.LookAtX11 ? facts.LookAtX11() : X11Answer::Unreachable;
-        return *x11;
-    };
-    const QString& xDisplay = facts.XDisplay;
-    const auto x11Error = [&](X11Answer answer) {
-        switch (answer) {
-        case X11Answer::NoSuchScreen:
-            return say(QT_TRANSLATE_NOOP("CommandLine", "klemora: the X display DISPLAY=%1 has "
-                                                        "no such screen"))
-                .arg(xDisplay);
-        case X11Answer::Silent:
-            return say(QT_TRANSLATE_NOOP("CommandLine", "klemora: the X display DISPLAY=%1 does "
-                                                        "not answer; gave up after %2 s"))
-                .arg(xDisplay)
-                .arg(facts.WaitSeconds);
-        default:
-            return say(QT_TRANSLATE_NOOP("CommandLine",
-                                         "klemora: cannot connect to the X display (DISPLAY=%1)"))
-                .arg(xDisplay);
-        }
-    };
-    const auto waylandError = [&](WaylandAnswer answer) {
-        return answer == WaylandAnswer::Silent
-                   ? say(QT_TRANSLATE_NOOP("CommandLine",
-                                           "klemora: the Wayland compositor "
-                                           "(WAYLAND_DISPLAY=%1) does not answer; gave up "
-                                           "after %2 s"))
-                         .arg(facts.WaylandDisplay)
-                         .arg(facts.WaitSeconds)
-                   : say(QT_TRANSLATE_NOOP("CommandLine", "klemora: cannot connect to the Wayland "
-                                                          "compositor (WAYLAND_DISPLAY=%1)"))
-                         .arg(facts.WaylandDisplay);
-    };
-    const QString noPlugin =
-        say(QT_TRANSLATE_NOOP("CommandLine", "klemora: Qt's Wayland platform is not installed "
-                                             "(Debian's package qt6-wayland)"));
-    const QString noLayerShell = say(QT_TRANSLATE_NOOP(
-        "CommandLine", "the compositor offers no layer shell (zwlr_layer_shell_v1) to dock on"));
-
-    DisplayChoice choice;
-    if (!facts.ForcedPlatform.isEmpty()) {
-        // The user's choice, or the first of the user's list that can start.
-        QString firstError;
-        for (const QString& candidate : facts.ForcedPlatform.split(u';', Qt::SkipEmptyParts)) {
-            QString error;
-            if (candidate.startsWith(QLatin1String("xcb"))) {
-                if (const X11Answer answer = lookAtX11(); answer != X11Answer::Reached)
-                    error = x11Error(answer);
-            } else if (candidate.startsWith(QLatin1String("wayland"))) {
-                if (!facts.WaylandPlugin) {
-                    error = noPlugin;
-                } else if (const WaylandAnswer answer = lookAtWayland();
-                           answer == WaylandAnswer::Unreachable ||
-                           answer == WaylandAnswer::Silent) {
-                    error = waylandError(answer);
-                } else if (answer == WaylandAnswer::NoLayerShell || !facts.WaylandBuilt) {
-                    choice.Note =
-                        say(QT_TRANSLATE_NOOP("CommandLine",
-                                              "klemora: %1; the bar is an ordinary window"))
-                            .arg(facts.WaylandBuilt
-                                     ? noLayerShell
-                                     : say(QT_TRANSLATE_NOOP("CommandLine",
-                                                             "this Klemora was built without "
-                                                             "Wayland docking")));
-                }
-            }
-            if (error.isEmpty())
-                return choice; // Qt reads the user's own setting
-            choice.Note.clear();
-            if (firstError.isEmpty())
-                firstError = error;
-        }
-        choice.Error = firstError;
-        return choice;
-    }
-
-    if (!facts.WaylandDisplay.isEmpty() || facts.WaylandSocket) {
-        // A Wayland session: docked through the layer shell where there is one, else through
-        // XWayland, where the compositor may honour X11 struts (GNOME does).
-        QString why;
-        if (!facts.WaylandBuilt) {
-            why.clear(); // as this program always did there: XWayland, without a word
-        } else if (!facts.WaylandPlugin) {
-            why = noPlugin.mid(QStringLiteral("klemora: ").size());
-        } else if (const WaylandAnswer answer = lookAtWayland();
-                   answer == WaylandAnswer::LayerShell) {
-            choice.Platform = QStringLiteral("wayland");
-            return choice;
-        } else {
-            why = answer == WaylandAnswer::NoLayerShell
-                      ? noLayerShell
-                      : waylandError(answer).mid(QStringLiteral("klemora: ").size());
-        }
-        if (!facts.XDisplay.isEmpty() && lookAtX11() == X11Answer::Reached) {
-            choice.Platform = QStringLiteral("xcb");
-            if (!why.isEmpty())
-                choice.Note = say(QT_TRANSLATE_NOOP("CommandLine",
-                                                    "klemora: %1; docking through XWayland with "
-                                                    "X11 struts instead"))
-                                  .arg(why);
-            return choice;
-        }
-        if (!why.isEmpty()) {
-            choice.Error =
-                say(QT_TRANSLATE_NOOP("CommandLine", "klemora: %1, and %2"))
-                    .arg(why, facts.XDisplay.isEmpty()
-                                  ? say(QT_TRANSLATE_NOOP("CommandLine", "no X display is set "
-                                                                         "(DISPLAY=)"))
-                                  : x11Error(lookAtX11()).mid(QStringLiteral("klemora: ").size()));
-            return choice;
-        }
-    }
-
-    if (const X11Answer answer = lookAtX11(); answer != X11Answer::Reached) {
-        choice.Error = x11Error(answer);
-        return choice;
-    }
-    choice.Platform = QStringLiteral("xcb");
-    return choice;
+    Chooser chooser(facts, translate);
+    if (!facts.ForcedPlatform.isEmpty())
+        return chooser.Forced();
+    if (!facts.WaylandDisplay.isEmpty() || facts.WaylandSocket)
+        if (const std::optional<DisplayChoice> choice = chooser.InWaylandSession())
+            return *choice;
+    return chooser.OnX11();
 }
 
 bool HasQtWaylandPlugin()

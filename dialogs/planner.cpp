@@ -180,50 +180,72 @@ public:
     {
         const auto* model = static_cast<const PlannerModel*>(index.model());
         const PlannerModel::Row& row = model->Rows[std::size_t(index.row())];
-        const QPalette& palette = option.palette;
-        const QRectF cell = option.rect;
         const std::int64_t start = model->Day.ColumnStart(index.column());
-        const std::int64_t end = std::min(start + PlanDay::HourMs, model->Day.EndMs);
-        const bool mirrored = option.direction == Qt::RightToLeft;
-        const auto xOf = [&](std::int64_t at) {
-            const double part = double(at - start) / double(PlanDay::HourMs);
-            return mirrored ? cell.right() + 1 - part * cell.width()
-                            : cell.left() + part * cell.width();
-        };
-        const auto span = [&](std::int64_t from, std::int64_t to, double top, double height) {
-            const double a = xOf(from), b = xOf(to);
-            return QRectF(std::min(a, b), top, std::abs(b - a), height);
-        };
+        const Cell cell{option.rect, start, std::min(start + PlanDay::HourMs, model->Day.EndMs),
+                        option.direction == Qt::RightToLeft};
         painter->save();
         painter->setClipRect(option.rect);
-        painter->fillRect(cell, palette.color(QPalette::Base));
+        painter->fillRect(cell.Rect, option.palette.color(QPalette::Base));
+        for (const ClockHour& hour : row.Hours)
+            if (hour.EndMs > cell.Start && hour.StartMs < cell.End)
+                painter->fillRect(cell.Span(std::max(hour.StartMs, cell.Start),
+                                            std::min(hour.EndMs, cell.End), cell.Rect.top(),
+                                            cell.Rect.height()),
+                                  KindColour(hour.Kind, option.palette));
+        PaintHourStarts(painter, cell, *model, row, option);
+        PaintMarks(painter, cell, *model, option.palette);
+        PaintChosen(painter, cell.Rect, option, index.row(), model->rowCount({}));
+        painter->restore();
+    }
+
+private:
+    // A column's hour, and where each instant of it is drawn.
+    struct Cell
+    {
+        QRectF Rect;
+        std::int64_t Start = 0, End = 0;
+        bool Mirrored = false;
+
+        double XOf(std::int64_t at) const
+        {
+            const double part = double(at - Start) / double(PlanDay::HourMs);
+            return Mirrored ? Rect.right() + 1 - part * Rect.width()
+                            : Rect.left() + part * Rect.width();
+        }
+        QRectF Span(std::int64_t from, std::int64_t to, double top, double height) const
+        {
+            const double a = XOf(from), b = XOf(to);
+            return QRectF(std::min(a, b), top, std::abs(b - a), height);
+        }
+    };
+
+    // Where each hour begins: a line, its number and below a midnight the date, as wide as the
+    // hour. An hour that begins in the column before (a half-hour zone's) goes on into this one:
+    // its texts are drawn here too, where they reach.
+    static void PaintHourStarts(QPainter* painter, const Cell& cell, const PlannerModel& model,
+                                const PlannerModel::Row& row, const QStyleOptionViewItem& option)
+    {
+        const QPalette& palette = option.palette;
         const QFontMetricsF metrics(option.font);
         const double line = metrics.height();
-        for (const ClockHour& hour : row.Hours)
-            if (hour.EndMs > start && hour.StartMs < end)
-                painter->fillRect(span(std::max(hour.StartMs, start), std::min(hour.EndMs, end),
-                                       cell.top(), cell.height()),
-                                  KindColour(hour.Kind, palette));
-        // Where each hour begins: a line, its number and below a midnight the date, as wide as
-        // the hour. An hour that begins in the column before (a half-hour zone's) goes on into
-        // this one: its texts are drawn here too, where they reach.
         for (const ClockHour& hour : row.Hours) {
-            if (hour.StartMs >= end || hour.StartMs < start - PlanDay::HourMs ||
-                hour.StartMs < model->Day.StartMs)
+            if (hour.StartMs >= cell.End || hour.StartMs < cell.Start - PlanDay::HourMs ||
+                hour.StartMs < model.Day.StartMs)
                 continue;
-            const double x = xOf(hour.StartMs);
-            if (hour.StartMs >= start) {
+            const double x = cell.XOf(hour.StartMs);
+            if (hour.StartMs >= cell.Start) {
                 painter->setPen(
                     QPen(palette.color(hour.Hour() == 0 ? QPalette::WindowText : QPalette::Mid),
                          hour.Hour() == 0 ? 2 : 1));
-                painter->drawLine(QPointF(x, cell.top()), QPointF(x, cell.bottom()));
+                painter->drawLine(QPointF(x, cell.Rect.top()), QPointF(x, cell.Rect.bottom()));
             }
             painter->setPen(palette.color(QPalette::Text));
-            const double width = std::abs(xOf(hour.EndMs) - x);
-            const QRectF text(mirrored ? x - width + 2 : x + 2, cell.top() + 2, width - 4, line);
+            const double width = std::abs(cell.XOf(hour.EndMs) - x);
+            const QRectF text(cell.Mirrored ? x - width + 2 : x + 2, cell.Rect.top() + 2, width - 4,
+                              line);
             painter->drawText(
                 text, Qt::AlignLeading | Qt::AlignVCenter,
-                TPlannerForm::HourLabel(hour.Hour(), model->TimeFormat, row.WorkStartHour));
+                TPlannerForm::HourLabel(hour.Hour(), model.TimeFormat, row.WorkStartHour));
             if (hour.Hour() == 0) {
                 // The day's name where the hour has room for it, its number always.
                 QString date = ShortDateText(hour.Date());
@@ -232,22 +254,36 @@ public:
                 painter->drawText(text.translated(0, line), Qt::AlignCenter, date);
             }
         }
-        // Beyond what the bar can show: hatched.
-        if (end <= model->Earliest || start > model->Latest)
-            painter->fillRect(cell, QBrush(palette.color(QPalette::Mid), Qt::BDiagPattern));
-        for (const PlanSpan& best : model->Best)
-            if (best.Outside == 0 && best.EndMs > start && best.StartMs < end)
-                painter->fillRect(span(std::max(best.StartMs, start), std::min(best.EndMs, end),
-                                       cell.bottom() - 3, 4),
+    }
+
+    // Beyond what the bar can show hatched, the stretch when everyone is at work underlined, the
+    // current moment a line.
+    static void PaintMarks(QPainter* painter, const Cell& cell, const PlannerModel& model,
+                           const QPalette& palette)
+    {
+        if (cell.End <= model.Earliest || cell.Start > model.Latest)
+            painter->fillRect(cell.Rect, QBrush(palette.color(QPalette::Mid), Qt::BDiagPattern));
+        for (const PlanSpan& best : model.Best)
+            if (best.Outside == 0 && best.EndMs > cell.Start && best.StartMs < cell.End)
+                painter->fillRect(cell.Span(std::max(best.StartMs, cell.Start),
+                                            std::min(best.EndMs, cell.End), cell.Rect.bottom() - 3,
+                                            4),
                                   palette.color(QPalette::Highlight));
         const std::int64_t now = Services().Clock->UtcMsecsSinceEpoch();
-        if (now >= start && now < end) {
+        if (now >= cell.Start && now < cell.End) {
             painter->setPen(QPen(palette.color(QPalette::Text), 2));
-            painter->drawLine(QPointF(xOf(now), cell.top()), QPointF(xOf(now), cell.bottom()));
+            painter->drawLine(QPointF(cell.XOf(now), cell.Rect.top()),
+                              QPointF(cell.XOf(now), cell.Rect.bottom()));
         }
+    }
+
+    // The chosen column, through every row: a veil of the highlight, and its sides (its top and
+    // bottom at the first and the last row); the focus, dotted.
+    static void PaintChosen(QPainter* painter, const QRectF& cell,
+                            const QStyleOptionViewItem& option, int row, int rows)
+    {
+        const QPalette& palette = option.palette;
         if (option.state & QStyle::State_Selected) {
-            // The chosen column, through every row: a veil of the highlight, and its sides (its
-            // top and bottom at the first and the last row).
             const QColor highlight = palette.color(QPalette::Highlight);
             QColor veil = highlight;
             veil.setAlphaF(0.25f);
@@ -256,10 +292,10 @@ public:
             const QRectF frame = cell.adjusted(1.5, 0, -1.5, 0);
             painter->drawLine(frame.topLeft(), frame.bottomLeft());
             painter->drawLine(frame.topRight(), frame.bottomRight());
-            if (index.row() == 0)
+            if (row == 0)
                 painter->drawLine(frame.topLeft() + QPointF(0, 1.5),
                                   frame.topRight() + QPointF(0, 1.5));
-            if (index.row() == model->rowCount({}) - 1)
+            if (row == rows - 1)
                 painter->drawLine(frame.bottomLeft() - QPointF(0, 1),
                                   frame.bottomRight() - QPointF(0, 1));
         }
@@ -267,7 +303,6 @@ public:
             painter->setPen(QPen(palette.color(QPalette::Text), 1, Qt::DotLine));
             painter->drawRect(cell.adjusted(3, 3, -4, -4));
         }
-        painter->restore();
     }
 };
 

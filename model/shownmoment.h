@@ -38,7 +38,6 @@ public:
     // The earliest and latest instants the bar can show.
     std::int64_t Earliest() const;
     std::int64_t Latest() const;
-    void BackToNow() { SetShift(0); }
 
     // A turn of the wheel, in its eighths of a degree (120 a notch; a touchpad's small steps add
     // up to whole notches): a notch up is a step later.

@@ -48,84 +48,91 @@ public:
             const QChar token = u == u'M' && lastLetter == u'H' && count <= 2 ? QChar(u'N') : u;
             if (token.isLetter())
                 lastLetter = token;
-            switch (token.unicode()) {
-            case 'Y':
-                AppendNumber(count <= 2 ? FTime.Year % 100 : FTime.Year, count <= 2 ? 2 : 4);
-                break;
-            case 'M':
-                if (count <= 2)
-                    AppendNumber(FTime.Month, count);
-                else
-                    FOut += LocaleName((count == 3 ? FLocale.ShortMonthNames
-                                                   : FLocale.LongMonthNames)[FTime.Month - 1]);
-                break;
-            case 'D':
-                if (count <= 2)
-                    AppendNumber(FTime.Day, count);
-                else if (count <= 4)
-                    FOut += LocaleName((count == 3 ? FLocale.ShortDayNames
-                                                   : FLocale.LongDayNames)[FTime.DayOfWeek]);
-                else if (depth == 0)
-                    Append(FLocale.ShortDateFormat, depth + 1);
-                break;
-            case 'H': {
-                int hour = FTime.Hour;
-                if (FLocaleAmPmBefore || TwelveHourAhead(pattern.mid(i + count)))
-                    hour = hour % 12 == 0 ? 12 : hour % 12;
-                FLocaleAmPmBefore = false;
-                AppendNumber(hour, count);
-                break;
-            }
-            case 'N':
-                AppendNumber(FTime.Minute, count);
-                break;
-            case 'S':
-                AppendNumber(FTime.Second, count);
-                break;
-            case 'Z':
-                AppendNumber(FTime.MSec, count == 1 ? 1 : 3);
-                break;
-            case 'C':
-                if (depth == 0)
-                    AppendGeneral(depth + 1);
-                break;
-            case 'T':
-                if (depth == 0) {
-                    const bool longForm =
-                        i + 1 < pattern.size() && pattern[i + 1].toUpper() == u'T';
-                    count = longForm ? 2 : 1;
-                    Append(FLocale.LongTimeFormat, depth + 1);
-                }
-                break;
-            case 'A':
-                count = AppendAmPm(pattern.mid(i));
-                break;
-            case '/':
-                FOut += FLocale.DateSeparator;
-                break;
-            case ':':
-                FOut += FLocale.TimeSeparator;
-                break;
-            case '"':
-            case '\'': {
-                qsizetype end = i + 1;
-                while (end < pattern.size() && pattern[end] != c)
-                    ++end;
-                FOut += pattern.mid(i + 1, end - i - 1);
-                count = end - i + (end < pattern.size() ? 1 : 0);
-                break;
-            }
-            default:
-                FOut += c;
-                break;
-            }
-            i += count;
+            i += AppendField(token, count, pattern, i, depth);
         }
     }
 
     QString Result() { return FOut.left(MaxTimeText); }
 
 private:
+    // Appends the field a token of count letters at pattern[i] stands for; how many characters of
+    // the pattern it took.
+    qsizetype AppendField(QChar token, qsizetype count, QStringView pattern, qsizetype i, int depth)
+    {
+        const QChar c = pattern[i];
+        switch (token.unicode()) {
+        case 'Y':
+            AppendNumber(count <= 2 ? FTime.Year % 100 : FTime.Year, count <= 2 ? 2 : 4);
+            break;
+        case 'M':
+            if (count <= 2)
+                AppendNumber(FTime.Month, count);
+            else
+                FOut += LocaleName((count == 3 ? FLocale.ShortMonthNames
+                                               : FLocale.LongMonthNames)[FTime.Month - 1]);
+            break;
+        case 'D':
+            if (count <= 2)
+                AppendNumber(FTime.Day, count);
+            else if (count <= 4)
+                FOut += LocaleName(
+                    (count == 3 ? FLocale.ShortDayNames : FLocale.LongDayNames)[FTime.DayOfWeek]);
+            else if (depth == 0)
+                Append(FLocale.ShortDateFormat, depth + 1);
+            break;
+        case 'H': {
+            int hour = FTime.Hour;
+            if (FLocaleAmPmBefore || TwelveHourAhead(pattern.mid(i + count)))
+                hour = hour % 12 == 0 ? 12 : hour % 12;
+            FLocaleAmPmBefore = false;
+            AppendNumber(hour, count);
+            break;
+        }
+        case 'N':
+            AppendNumber(FTime.Minute, count);
+            break;
+        case 'S':
+            AppendNumber(FTime.Second, count);
+            break;
+        case 'Z':
+            AppendNumber(FTime.MSec, count == 1 ? 1 : 3);
+            break;
+        case 'C':
+            if (depth == 0)
+                AppendGeneral(depth + 1);
+            break;
+        case 'T':
+            if (depth == 0) {
+                const bool longForm = i + 1 < pattern.size() && pattern[i + 1].toUpper() == u'T';
+                count = longForm ? 2 : 1;
+                Append(FLocale.LongTimeFormat, depth + 1);
+            }
+            break;
+        case 'A':
+            count = AppendAmPm(pattern.mid(i));
+            break;
+        case '/':
+            FOut += FLocale.DateSeparator;
+            break;
+        case ':':
+            FOut += FLocale.TimeSeparator;
+            break;
+        case '"':
+        case '\'': {
+            qsizetype end = i + 1;
+            while (end < pattern.size() && pattern[end] != c)
+                ++end;
+            FOut += pattern.mid(i + 1, end - i - 1);
+            count = end - i + (end < pattern.size() ? 1 : 0);
+            break;
+        }
+        default:
+            FOut += c;
+            break;
+        }
+        return count;
+    }
+
     void AppendNumber(int n, qsizetype width)
     {
         FOut += QString::number(n).rightJustified(width >= 2 ? width : 1, u'0');

@@ -370,18 +370,20 @@ std::optional<QDate> Nearest(int day, std::optional<int> month, std::optional<in
     return best;
 }
 
-} // namespace
-
-std::optional<QDate> ReadTypedDate(const QString& text, const QLocale& locale, QDate near)
+// A typed date's numbers and words, in order; anything else only separates.
+struct TypedParts
 {
-    const QString typed = Normalized(text);
-    // Numbers and words, in order; anything else only separates.
-    QStringList numbers, words;
+    QStringList Numbers, Words;
+};
+
+TypedParts SplitTyped(const QString& typed)
+{
+    TypedParts parts;
     QString run;
     const auto flush = [&] {
         if (run.isEmpty())
             return;
-        (IsAsciiDigit(run.front()) ? numbers : words) << run;
+        (IsAsciiDigit(run.front()) ? parts.Numbers : parts.Words) << run;
         run.clear();
     };
     for (const QChar c : typed) {
@@ -392,89 +394,131 @@ std::optional<QDate> ReadTypedDate(const QString& text, const QLocale& locale, Q
             run += c;
     }
     flush();
+    return parts;
+}
+
+// What a date's fields are, as far as it tells them.
+struct DateFields
+{
+    std::optional<int> Day, Month, Year, Weekday;
+};
+
+// The month and weekday the words name; false where a word is none the date may hold, or two
+// name different months (or weekdays).
+bool ReadWords(const QStringList& words, const QLocale& locale, DateFields& fields)
+{
     const DateWords known(locale);
-    std::optional<int> month, weekday;
-    for (const QString& word : std::as_const(words)) {
+    for (const QString& word : words) {
         const std::optional<QList<DateWords::Meaning>> meanings = known.Read(word);
         if (!meanings)
-            return std::nullopt;
+            return false;
         for (const DateWords::Meaning& meaning : *meanings) {
             if (meaning.What == DateWords::Other)
                 continue;
-            std::optional<int>& field = meaning.What == DateWords::Month ? month : weekday;
+            std::optional<int>& field =
+                meaning.What == DateWords::Month ? fields.Month : fields.Weekday;
             if (field && *field != meaning.Number)
-                return std::nullopt;
+                return false;
             field = meaning.Number;
         }
     }
-    const auto yearOf = [](const QString& digits) -> std::optional<int> {
-        if (digits.size() == 4)
-            return digits.toInt();
-        if (digits.size() == 2)
-            return 2000 + digits.toInt();
-        return std::nullopt;
-    };
-    if (numbers.isEmpty()) {
-        // A weekday alone: the nearest such day.
-        if (!weekday || month)
-            return std::nullopt;
-        for (int days = 0; days <= 3; ++days)
-            if (near.addDays(days).dayOfWeek() == *weekday)
-                return near.addDays(days);
-        for (int days = 1; days <= 3; ++days)
-            if (near.addDays(-days).dayOfWeek() == *weekday)
-                return near.addDays(-days);
-        return std::nullopt;
-    }
-    for (const QString& number : std::as_const(numbers))
+    return true;
+}
+
+std::optional<int> YearOf(const QString& digits)
+{
+    if (digits.size() == 4)
+        return digits.toInt();
+    if (digits.size() == 2)
+        return 2000 + digits.toInt();
+    return std::nullopt;
+}
+
+// The day, month and year the numbers give, with the month named or not: "17 Dec", "Dec 17
+// 2026", "17", "17.12.", "2026-12-17" (a year of four digits first is ISO's order), else in the
+// locale's order. False where they cannot be read so.
+bool ReadNumbers(const QStringList& numbers, const QLocale& locale, DateFields& fields)
+{
+    for (const QString& number : numbers)
         if (number.size() > 4)
-            return std::nullopt;
-    std::optional<int> day, year;
-    if (month) {
-        // "17 Dec", "Dec 17 2026"
+            return false;
+    if (fields.Month) {
         if (numbers.size() > 2)
-            return std::nullopt;
-        for (const QString& number : std::as_const(numbers)) {
-            if (number.size() <= 2 && !day)
-                day = number.toInt();
-            else if (const auto y = yearOf(number); y && !year)
-                year = y;
+            return false;
+        for (const QString& number : numbers) {
+            if (number.size() <= 2 && !fields.Day)
+                fields.Day = number.toInt();
+            else if (const auto y = YearOf(number); y && !fields.Year)
+                fields.Year = y;
             else
-                return std::nullopt;
+                return false;
         }
-    } else if (numbers.size() == 1) {
+        return true;
+    }
+    if (numbers.size() == 1) {
         if (numbers[0].size() > 2)
-            return std::nullopt;
-        day = numbers[0].toInt();
-    } else {
-        // In the locale's order; a year of four digits first is ISO's order.
-        QString order = DateOrder(locale);
-        if (numbers.size() == 2)
-            order.remove(u'y');
-        else if (numbers.size() != 3)
-            return std::nullopt;
-        if (numbers.size() == 3 && numbers[0].size() == 4)
-            order = QStringLiteral("yMd");
-        for (qsizetype i = 0; i < order.size(); ++i) {
-            const QString& number = numbers[i];
-            if (order[i] == u'y') {
-                year = yearOf(number);
-                if (!year)
-                    return std::nullopt;
-            } else if (number.size() > 2) {
-                return std::nullopt;
-            } else if (order[i] == u'd') {
-                day = number.toInt();
-            } else {
-                month = number.toInt();
-            }
+            return false;
+        fields.Day = numbers[0].toInt();
+        return true;
+    }
+    QString order = DateOrder(locale);
+    if (numbers.size() == 2)
+        order.remove(u'y');
+    else if (numbers.size() != 3)
+        return false;
+    if (numbers.size() == 3 && numbers[0].size() == 4)
+        order = QStringLiteral("yMd");
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        const QString& number = numbers[i];
+        if (order[i] == u'y') {
+            fields.Year = YearOf(number);
+            if (!fields.Year)
+                return false;
+        } else if (number.size() > 2) {
+            return false;
+        } else if (order[i] == u'd') {
+            fields.Day = number.toInt();
+        } else {
+            fields.Month = number.toInt();
         }
     }
+    return true;
+}
+
+// The day of a weekday nearest to near, three days either way at most, ahead first.
+std::optional<QDate> NearestWeekday(int weekday, QDate near)
+{
+    for (int days = 0; days <= 3; ++days)
+        if (near.addDays(days).dayOfWeek() == weekday)
+            return near.addDays(days);
+    for (int days = 1; days <= 3; ++days)
+        if (near.addDays(-days).dayOfWeek() == weekday)
+            return near.addDays(-days);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QDate> ReadTypedDate(const QString& text, const QLocale& locale, QDate near)
+{
+    const TypedParts parts = SplitTyped(Normalized(text));
+    DateFields fields;
+    if (!ReadWords(parts.Words, locale, fields))
+        return std::nullopt;
+    if (parts.Numbers.isEmpty()) {
+        // A weekday alone: the nearest such day.
+        if (!fields.Weekday || fields.Month)
+            return std::nullopt;
+        return NearestWeekday(*fields.Weekday, near);
+    }
+    if (!ReadNumbers(parts.Numbers, locale, fields))
+        return std::nullopt;
+    const std::optional<int> day = fields.Day, month = fields.Month;
     if (!day || *day < 1 || *day > 31 || (month && (*month < 1 || *month > 12)))
         return std::nullopt;
-    const std::optional<QDate> date = Nearest(*day, month, year, near);
+    const std::optional<QDate> date = Nearest(*day, month, fields.Year, near);
     // A weekday typed with the date must be the date's.
-    if (date && weekday && date->dayOfWeek() != *weekday)
+    if (date && fields.Weekday && date->dayOfWeek() != *fields.Weekday)
         return std::nullopt;
     return date;
 }

@@ -427,6 +427,61 @@ QString Joined(const QStringList& parts)
     return unique.join(u' ');
 }
 
+bool Stopped(const std::atomic<bool>* stop)
+{
+    return stop && stop->load(std::memory_order_relaxed);
+}
+
+// What each country is called, and how many people each zone holds, from the cities.
+class CountryTable
+{
+public:
+    struct Names
+    {
+        QString Own, English; // the city list's, in the user's language and in English
+    };
+
+    CountryTable(const std::vector<City>& cities, const CityNames& own, const QLocale& language)
+        : FLanguage(language), FInterface(language.name().toLatin1().constData())
+    {
+        for (const City& city : cities) {
+            FZonePeople[city.Zone] += city.Population;
+            if (!FNames.contains(city.Code))
+                FNames.insert(city.Code,
+                              Names{own.Of(city.Code.toLatin1(), QString()), city.Country});
+        }
+    }
+
+    Names NamesOf(const QString& code) const { return FNames.value(code); }
+    std::uint64_t PeopleIn(const QString& zone) const { return FZonePeople.value(zone); }
+
+    // The country's name in the user's language: the city list's; where it has none, CLDR's
+    // (through ICU); in English, the short names people use ("United States", not "United
+    // States of America").
+    QString NameOf(const QString& code) const
+    {
+        const Names names = NamesOf(code);
+        if (!names.Own.isEmpty() && names.Own != names.English)
+            return names.Own;
+        if (!IsEnglish(FLanguage)) {
+            icu::UnicodeString found;
+            icu::Locale("", code.toLatin1().constData()).getDisplayCountry(FInterface, found);
+            const QString name(reinterpret_cast<const QChar*>(found.getBuffer()), found.length());
+            if (!name.isEmpty() && name != code)
+                return name;
+        }
+        const QLocale::Territory territory = QLocale::codeToTerritory(code);
+        return territory != QLocale::AnyTerritory ? QLocale::territoryToString(territory)
+                                                  : names.English;
+    }
+
+private:
+    QLocale FLanguage;
+    icu::Locale FInterface;
+    QHash<QString, std::uint64_t> FZonePeople;
+    QHash<QString, Names> FNames;
+};
+
 } // namespace
 
 struct PlaceIndex::Data
@@ -457,101 +512,92 @@ struct PlaceIndex::Data
                                 static_cast<int>(Places.size()), keys(abbreviations)});
         Places.push_back(std::move(place));
     }
+
+    // False where a stop was asked for meanwhile.
+    bool AddCities(const std::vector<City>& cities, const CityNames& own,
+                   const CountryTable& countries, Strings& strings, const std::atomic<bool>* stop);
+    void AddCountries(const TimeZones& zones, const CountryTable& countries, Strings& strings);
+    bool AddZones(const TimeZones& zones, std::int64_t nowMs, const QLocale& language,
+                  const CountryTable& countries, Strings& strings, const std::atomic<bool>* stop);
 };
 
 PlaceIndex::PlaceIndex(const TimeZones& zones, std::int64_t nowMs, const QLocale& language,
                        const std::atomic<bool>* stop)
     : FData(std::make_unique<Data>())
 {
-    const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     Strings strings;
     const std::vector<City> cities = ReadCities(strings, FData->Problem, stop);
-    if (stopped())
+    if (Stopped(stop))
         return;
     // The names in the user's language, where the city list has them; in English otherwise.
     const CityNames own(IsEnglish(language) ? QString() : language.name());
+    const CountryTable countries(cities, own, language);
+    FData->Places.reserve(cities.size() + 1000);
+    FData->Entries.reserve(cities.size() + 1000);
+    if (!FData->AddCities(cities, own, countries, strings, stop))
+        return;
+    FData->AddCountries(zones, countries, strings);
+    FData->AddZones(zones, nowMs, language, countries, strings, stop);
+}
+
+bool PlaceIndex::Data::AddCities(const std::vector<City>& cities, const CityNames& own,
+                                 const CountryTable& countries, Strings& strings,
+                                 const std::atomic<bool>* stop)
+{
     const std::vector<QStringList> native = NativeNames(cities);
-
-    // What each zone and country is called and how many people they hold, from the cities.
-    QHash<QString, std::uint64_t> zonePeople;
-    struct CountryNames
-    {
-        QString Own, English;
-    };
-    QHash<QString, CountryNames> countries;
-    for (const City& city : cities) {
-        zonePeople[city.Zone] += city.Population;
-        if (!countries.contains(city.Code))
-            countries.insert(city.Code,
-                             CountryNames{own.Of(city.Code.toLatin1(), QString()), city.Country});
-    }
-    // Where the list has no name of the user's language for the country, CLDR's (through ICU);
-    // in English, the short names people use ("United States", not "United States of America").
-    const icu::Locale interfaceLanguage(language.name().toLatin1().constData());
-    const auto countryName = [&](const QString& code) {
-        const CountryNames names = countries.value(code);
-        if (!names.Own.isEmpty() && names.Own != names.English)
-            return names.Own;
-        if (!IsEnglish(language)) {
-            icu::UnicodeString found;
-            icu::Locale("", code.toLatin1().constData())
-                .getDisplayCountry(interfaceLanguage, found);
-            const QString name(reinterpret_cast<const QChar*>(found.getBuffer()), found.length());
-            if (!name.isEmpty() && name != code)
-                return name;
-        }
-        const QLocale::Territory territory = QLocale::codeToTerritory(code);
-        return territory != QLocale::AnyTerritory ? QLocale::territoryToString(territory)
-                                                  : names.English;
-    };
-
-    Data& data = *FData;
-    data.Places.reserve(cities.size() + 1000);
-    data.Entries.reserve(cities.size() + 1000);
     for (std::size_t c = 0; c < cities.size(); ++c) {
-        if (c % 512 == 0 && stopped())
-            return;
+        if (c % 512 == 0 && Stopped(stop))
+            return false;
         const City& city = cities[c];
         const QString name = own.Of(city.Id, city.Name);
         const QString state = strings(own.Of(city.StateId, city.State));
-        const QString country = countryName(city.Code);
+        const QString country = countries.NameOf(city.Code);
         QString where =
             state.isEmpty() || state == name ? country : state + QStringLiteral(", ") + country;
-        data.Add(
-            PlaceEntry{PlaceKind::City, name,
+        Add(PlaceEntry{PlaceKind::City, name,
                        name + QStringLiteral(", ") + where + QStringLiteral(" \u2014 ") + city.Zone,
                        city.Zone, city.Point},
-            QStringList{name, city.Name, state, city.State, countries.value(city.Code).Own,
+            QStringList{name, city.Name, state, city.State, countries.NamesOf(city.Code).Own,
                         city.Country, country} +
                 native[c],
             QStringList{name, city.Name} + native[c], city.Population);
     }
+    return true;
+}
 
-    // Countries: one entry for each of their zones, the zone most people live in first.
+void PlaceIndex::Data::AddCountries(const TimeZones& zones, const CountryTable& countries,
+                                    Strings& strings)
+{
+    // One entry for each of their zones, the zone most people live in first.
     std::vector<TimeZones::TableEntry> table = zones.Table();
     std::stable_sort(table.begin(), table.end(), [&](const auto& a, const auto& b) {
         return a.Country != b.Country ? a.Country < b.Country
-                                      : zonePeople.value(a.Id) > zonePeople.value(b.Id);
+                                      : countries.PeopleIn(a.Id) > countries.PeopleIn(b.Id);
     });
     for (const TimeZones::TableEntry& zone : table) {
-        const QString name = countryName(zone.Country);
+        const QString name = countries.NameOf(zone.Country);
         if (name.isEmpty())
             continue;
-        const CountryNames names = countries.value(zone.Country);
+        const CountryTable::Names names = countries.NamesOf(zone.Country);
         const QString english = QLocale::territoryToString(QLocale::codeToTerritory(zone.Country));
         QString text = name + QStringLiteral(" \u2014 ") + zone.Id;
         if (!zone.Comment.isEmpty())
             text += QStringLiteral(": ") + zone.Comment;
         const QStringList known{name, names.Own, names.English, english};
-        data.Add(PlaceEntry{PlaceKind::Country, name, text, strings(zone.Id), std::nullopt}, known,
-                 known, zonePeople.value(zone.Id));
+        Add(PlaceEntry{PlaceKind::Country, name, text, strings(zone.Id), std::nullopt}, known,
+            known, countries.PeopleIn(zone.Id));
     }
+}
 
-    // Zones: by their names, their abbreviation now ("PST", "IST"), and their long names and
-    // the abbreviations people use for them.
+bool PlaceIndex::Data::AddZones(const TimeZones& zones, std::int64_t nowMs, const QLocale& language,
+                                const CountryTable& countries, Strings& strings,
+                                const std::atomic<bool>* stop)
+{
+    // By their names, their abbreviation now ("PST", "IST"), and their long names and the
+    // abbreviations people use for them.
     for (const QString& id : zones.Ids()) {
-        if (stopped())
-            return;
+        if (Stopped(stop))
+            return false;
         const TimeZones::Offset now = zones.OffsetAt(id, nowMs);
         const QString& abbreviation = now.Abbreviation;
         const ZoneNames& names = NamesOf(id, language, nowMs);
@@ -573,9 +619,10 @@ PlaceIndex::PlaceIndex(const TimeZones& zones, std::int64_t nowMs, const QLocale
              {abbreviation, change ? zones.OffsetAt(id, change->AtMs).Abbreviation : QString()})
             if (!a.isEmpty() && a.front().isLetter() && !abbreviations.contains(a))
                 abbreviations << a;
-        data.Add(PlaceEntry{PlaceKind::Zone, id, text, strings(id), std::nullopt},
-                 exact + abbreviations, exact, zonePeople.value(id), abbreviations);
+        Add(PlaceEntry{PlaceKind::Zone, id, text, strings(id), std::nullopt}, exact + abbreviations,
+            exact, countries.PeopleIn(id), abbreviations);
     }
+    return true;
 }
 
 PlaceIndex::~PlaceIndex() = default;
