@@ -36,8 +36,8 @@ def named(node, name):
     return False
 
 
-def focused_now(name):
-    """Whether the control of that name has the focus already (a dialog's first field)."""
+def focused_node():
+    """The control of Klemora's that has the focus now, as the program itself answers."""
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
@@ -47,60 +47,91 @@ def focused_now(name):
         walk(app, 0, found)
         for _, _, node in found:
             try:
-                if node.getState().contains(pyatspi.STATE_FOCUSED) and named(node, name):
-                    return True
+                if node.getState().contains(pyatspi.STATE_FOCUSED):
+                    return node
             except Exception:
                 pass
-    return False
+    return None
+
+
+def focused_now(name):
+    """Whether the control of that name has the focus already (a dialog's first field)."""
+    node = focused_node()
+    return node is not None and named(node, name)
+
+
+def name_of(node):
+    try:
+        return node.name
+    except Exception:
+        return None
 
 
 def walk_to(name, step, accept):
-    """Moves the focus by the command step until the control of that name has it."""
+    """Moves the focus by the command step until the control of that name has it.
+
+    One key at a time: the next is pressed once the focus has moved, so that a screen reader's
+    late news never lets a key run past the control. A focus the program has moved without the
+    news reaching us is taken from the program itself; only the first key, which a menu still
+    being mapped may lose, is pressed again, and only while the focus has not moved."""
     seen = []
-    state = {"status": None, "waiting_since": None, "last_told": time.monotonic()}
+    start = focused_node()
+    state = {"status": None, "pressed_at": None, "last_told": time.monotonic(), "late": None,
+             "start": name_of(start) if start is not None else None}
 
     def reached():
         if accept:
             subprocess.run(accept, check=False)
         state["status"] = 0
 
-    def focused(event):
-        if not event.detail1 or event.source is None:
+    def moved_to(node):
+        told = name_of(node)
+        if told is None:
             return
-        try:
-            told = event.source.name
-        except Exception:
-            return
-        state["waiting_since"] = None
+        state["pressed_at"] = None
         state["last_told"] = time.monotonic()
         seen.append(told)
-        if named(event.source, name):
+        if named(node, name):
             reached()
         elif seen.count(told) > 2:
             state["status"] = 3  # round the whole menu or dialog twice: no such control
         else:
             GLib.idle_add(press)
 
+    def focused(event):
+        if not event.detail1 or event.source is None or state["status"] is not None:
+            return
+        if state["late"] is not None and name_of(event.source) == state["late"]:
+            state["late"] = None  # the news of a move already taken from the program
+            return
+        moved_to(event.source)
+
     def press():
         if state["status"] is None:
-            state["waiting_since"] = time.monotonic()
+            state["pressed_at"] = time.monotonic()
             subprocess.run(step, check=False)
         return False
 
     def watch():
-        # A key lost while a menu was being mapped is pressed again; the walk gives up after
-        # a long while without a control told.
-        waited = state["waiting_since"]
-        if state["status"] is None and time.monotonic() - state["last_told"] > 20:
+        pressed = state["pressed_at"]
+        now = time.monotonic()
+        if state["status"] is None and now - state["last_told"] > 20:
             state["status"] = 4
-        elif state["status"] is None and waited is not None and time.monotonic() - waited > 0.5:
-            GLib.idle_add(press)
+        elif state["status"] is None and pressed is not None and now - pressed > 2:
+            node = focused_node()
+            told = name_of(node) if node is not None else None
+            last = seen[-1] if seen else state["start"]
+            if told is not None and told != last:
+                state["late"] = told
+                moved_to(node)
+            elif not seen:
+                GLib.idle_add(press)
         if state["status"] is not None:
             pyatspi.Registry.stop()
             return False
         return True
 
-    if focused_now(name):
+    if start is not None and named(start, name):
         reached()
         return 0
     pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
@@ -110,8 +141,6 @@ def walk_to(name, step, accept):
     if state["status"] != 0:
         print("told: " + " | ".join(seen), file=sys.stderr)
     return state["status"]
-
-
 
 
 def walk(node, depth, found):

@@ -12,7 +12,9 @@ cp "$CONF" "$WORK/before.conf"
 start_klemora
 shifted() { menu_name | grep -q "^[+−]"; }
 menu_name() { read_bar | grep -vx 'San Francisco : .*\|New York : .*\|London : .*' | sed -n '1p'; }
-minute_of() { read_bar | sed -n "s/^$1 : [0-9]*:\([0-9]*\)\$/\1/p"; }
+# A clock shows the hour chosen, its minutes ticking on from there: :00, or :01 once the minute
+# of the click has passed.
+at_hour_start() { read_bar | grep -q "^$1 : [0-9]*:0[01]\$"; }
 eventually_eq menu menu_name || fail "menu button read as: $(read_bar | tr '\n' ';')"
 
 STEP="the planner from the menu"
@@ -38,7 +40,7 @@ xdotool mousemove $((X + WIDTH / 3)) $((Y + 80)) click 1
 eventually shifted || fail "menu button read as: $(menu_name)"
 # Every clock shows the start of that hour.
 for clock in "San Francisco" "New York" London; do
-    eventually_eq 00 minute_of "$clock" || fail "$clock read as: $(read_bar | grep "^$clock")"
+    eventually at_hour_start "$clock" || fail "$clock read as: $(read_bar | grep "^$clock")"
 done
 cells | grep -q '^\* ' || fail "no column selected for the screen reader"
 shot column-chosen
@@ -51,7 +53,7 @@ eventually sh -c '[ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]' || fail
 copied=$(xclip -o -selection clipboard 2>/dev/null)
 [ "$(printf '%s\n' "$copied" | wc -l)" = 3 ] || fail "copied: $copied"
 for clock in "San Francisco" "New York" London; do
-    printf '%s\n' "$copied" | grep -q "^$clock: .* [0-9]*:00 " || fail "copied: $copied"
+    printf '%s\n' "$copied" | grep -q "^$clock: .* [0-9]*:0[01] " || fail "copied: $copied"
 done
 
 STEP="Return takes the moment and closes the planner"
