@@ -1,7 +1,7 @@
 // Runs whole ticks of ten clocks showing seconds (every caption changes, the changed buttons
 // repaint), offscreen, for callgrind to count: the instructions a tick costs are those of
-// RunTicks divided by the ticks.
-//   valgrind --tool=callgrind --toggle-collect=RunTicks build-rel/bench/tickcost 600
+// RunTicks divided by the ticks. With "zones", the clocks follow time zones.
+//   valgrind --tool=callgrind --toggle-collect='*RunTicks*' build-rel/bench/tickcost 600 [zones]
 #include "bar/main.h"
 #include "desktop/application.h"
 #include "tests/support/fakedesktopbar.h"
@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdlib>
+#include <cstring>
 
 class MainFormTest // the bar's test access, used here to drive a tick
 {
@@ -37,6 +38,11 @@ int main(int argc, char** argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     const int ticks = argc > 1 ? std::atoi(argv[1]) : 600;
+    const bool zones = argc > 2 && std::strcmp(argv[2], "zones") == 0;
+    static const char* const zoneNames[] = {
+        "America/New_York", "Europe/London",    "Europe/Berlin",       "Asia/Kolkata",
+        "Asia/Tokyo",       "Australia/Sydney", "America/Los_Angeles", "America/Sao_Paulo",
+        "Africa/Cairo",     "Asia/Kathmandu"};
     const QString path = config.path() + QStringLiteral("/dorvani software/klemora.conf");
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -44,7 +50,8 @@ int main(int argc, char** argv)
     QByteArray text = "[General]\ncount=10\ntime_format=0\n";
     for (int i = 1; i <= 10; ++i)
         text += "[button" + QByteArray::number(i) + "]\ncaption=City " + QByteArray::number(i) +
-                "\noffset=" + QByteArray::number(i - 5) + "\n";
+                "\noffset=" + QByteArray::number(i - 5) + "\n" +
+                (zones ? "zone=" + QByteArray(zoneNames[i % 10]) + "\n" : QByteArray());
     file.write(text);
     file.close();
     TApplication app(argc, argv);
