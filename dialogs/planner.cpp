@@ -772,7 +772,7 @@ void TPlannerForm::DayEditDone()
                         .arg(QuotedInMessage(DayEdit->text()), Isolated(DateText(FDay.Date))));
     } else if (!ShowDay(*date)) {
         ShowMessage(this, QMessageBox::Information, windowTitle(),
-                    tr("The bar shows times up to a week before or after now. Choose a day "
+                    tr("The bar shows times up to a year before or after now. Choose a day "
                        "from %1 to %2.")
                         .arg(Isolated(DateText(ClockDate(*FReference, FShown.Earliest()))),
                              Isolated(DateText(ClockDate(*FReference, FShown.Latest())))));

@@ -160,9 +160,9 @@ void TTimeAtForm::OkButtonClick()
     const QDateTime local(*date, *time, QTimeZone::utc());
     try {
         const ClockMoment moment = MomentOfClockTime(FClock, local.toMSecsSinceEpoch());
-        // The bar turns a week either way: a time beyond is told, not moved to the nearest.
+        // The bar shows a year either way: a time beyond is told, not moved to the nearest.
         if (moment.UtcMs < FShown.Earliest() || moment.UtcMs > FShown.Latest()) {
-            Refuse(DateEdit, tr("The bar shows times up to a week before or after now: at %1, "
+            Refuse(DateEdit, tr("The bar shows times up to a year before or after now: at %1, "
                                 "from %2 to %3. Choose a time in between.")
                                  .arg(QuotedInMessage(FClock.Caption), ClockText(FShown.Earliest()),
                                       ClockText(FShown.Latest())));

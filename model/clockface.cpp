@@ -21,7 +21,7 @@ void ComputeFace(ClockFace& face, const TTimeButton& clock, const QString& shown
         const QString time =
             FormatDateTime(DisplayPattern(style.TimeFormat, style.ShowDayName), t, locale);
         face.LocalMs = atMs + ClockOffsetAt(clock, atMs) * 1000LL;
-        face.AtWork = HoursOf(clock).CoversTime(*face.LocalMs);
+        face.AtWork = AtWorkLocal(clock, *face.LocalMs);
         face.Shaded = style.Shade && !face.AtWork;
         face.Caption = CaptionOfShownLabel(shownLabel, time, style.RightToLeft);
     } catch (const std::exception&) {

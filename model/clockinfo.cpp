@@ -1,6 +1,7 @@
 #include "model/clockinfo.h"
 
 #include "model/datetime.h"
+#include "model/holidaysat.h"
 #include "model/sun.h"
 #include "model/timebutton.h"
 #include "model/timetext.h"
@@ -95,11 +96,45 @@ QString WorkText(const WorkState& state, const LocaleSettings& locale, int timeF
         return ClockInfo::tr("No working days", "working hours set for no day of the week");
     case WorkState::Night:
         return ClockInfo::tr("Night", "not at work, 22:00 to 6:00");
+    case WorkState::Holiday: {
+        QString text =
+            state.Name.isEmpty()
+                ? ClockInfo::tr("Public holiday")
+                : ClockInfo::tr("Public holiday: %1", "Christmas Day").arg(Isolated(state.Name));
+        if (state.BackMs) {
+            const double back = DateTimeFromUnixMsecs(*state.BackMs);
+            text += u'\n' + ClockInfo::tr("Back at work %1, %2",
+                                          "Tuesday, December 29, 2026; 9:00 AM; by the hour shown",
+                                          ShownHour(DecodeDateTime(back).Hour, timeFormat, locale))
+                                .arg(FormatDateTime(locale.LongDateFormat, back, locale),
+                                     Isolated(FormatDateTime(ClockTimePattern(timeFormat, locale),
+                                                             back, locale)));
+        }
+        return text;
+    }
     case WorkState::OffWork:
         break;
     }
     return ClockInfo::tr("Outside working hours");
 }
+
+namespace {
+
+// The clock's holidays on the day that are no days off ("Christmas Eve", "Mother's Day"), told
+// without stopping work; empty for none.
+QString ObservancesLine(const TTimeButton& entry, std::int64_t localMs)
+{
+    QStringList names;
+    for (const Holiday& holiday : HolidaysOn(entry, DateOfDay(DayNumber(localMs))))
+        if (!holiday.DayOff && !names.contains(holiday.Name))
+            names << Isolated(holiday.Name);
+    return names.isEmpty()
+               ? QString()
+               : ClockInfo::tr("Today: %1", "holidays that are not days off: Mother's Day")
+                     .arg(names.join(ClockInfo::tr(", ", "between holidays")));
+}
+
+} // namespace
 
 namespace {
 
@@ -163,7 +198,13 @@ QString TimeLine(const TTimeButton& entry, const LocaleSettings& locale, std::in
             if (!abbreviation.isEmpty() && abbreviation.front().isLetter())
                 line += u' ' + abbreviation;
         }
-        return line + QStringLiteral(" (") + UtcOffsetText(offset) + u')';
+        line += QStringLiteral(" (") + UtcOffsetText(offset) + u')';
+        if (const QString off = DayOffOn(entry, DateOfDay(DayNumber(utcMs + offset * 1000LL)));
+            !off.isEmpty())
+            line = ClockInfo::tr("%1; public holiday: %2",
+                                 "a clock's line of Copy Times, then its holiday: Christmas Day")
+                       .arg(line, off);
+        return line;
     } catch (const Exception& error) {
         return label + error.Message();
     }
@@ -233,8 +274,11 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
     try {
         if (const std::optional<int> zone = ZoneOffsetAt(entry, now)) {
             lines << DateText(now + std::int64_t(*zone) * 1000, locale)
-                  << WorkText(WorkStateOf(entry, now), locale, timeFormat) << entry.Zone
-                  << DifferenceText(*zone, ZonesInUse().LocalOffsetAt(now));
+                  << WorkText(WorkStateOf(entry, now), locale, timeFormat);
+            if (const QString other = ObservancesLine(entry, now + std::int64_t(*zone) * 1000);
+                !other.isEmpty())
+                lines << other;
+            lines << entry.Zone << DifferenceText(*zone, ZonesInUse().LocalOffsetAt(now));
             if (const auto change = ZonesInUse().NextChange(entry.Zone, now)) {
                 // Told as the zone's clocks read just before it.
                 const double at = DateTimeFromUnixMsecs(change->AtMs + change->Before * 1000LL);
@@ -267,6 +311,9 @@ QString ClockDescription(const TTimeButton& entry, const LocaleSettings& locale,
         const int seconds = ClockOffsetAt(entry, now);
         lines << DateText(now + std::int64_t(seconds) * 1000, locale)
               << WorkText(WorkStateOf(entry, now), locale, timeFormat);
+        if (const QString other = ObservancesLine(entry, now + std::int64_t(seconds) * 1000);
+            !other.isEmpty())
+            lines << other;
         QString name = FixedOffsetName(entry.Offset);
         if (!entry.Zone.isEmpty())
             name = ClockInfo::tr("%1 (the time zone %2 is not known on this computer)",

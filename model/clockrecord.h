@@ -34,6 +34,11 @@ struct ClockRecord
     // written back as they stand while they read as Work (or cannot be read, and there is no
     // Work).
     std::optional<std::array<QString, 3>> WorkAsStored;
+    // The public holidays it keeps, chosen where its working hours are set: a region of the
+    // holiday library ("de-by_de"), or NoHolidays; empty for its place's usual ones. Stored
+    // only where chosen, as it stands.
+    QString Holidays;
+    static inline const QString NoHolidays = QStringLiteral("none");
 
     bool operator==(const ClockRecord&) const = default;
 };

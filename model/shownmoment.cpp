@@ -33,8 +33,11 @@ void ShownMoment::Turn(int angle)
     FTurnRest += angle;
     const int notches = FTurnRest / 120;
     FTurnRest -= notches * 120;
-    if (notches != 0)
-        SetShift(FShiftMs + notches * StepMs);
+    if (notches == 0)
+        return;
+    const std::int64_t turned = FShiftMs + notches * StepMs;
+    SetShift(notches > 0 ? std::min(turned, std::max(FShiftMs, MostTurnMs))
+                         : std::max(turned, std::min(FShiftMs, -MostTurnMs)));
 }
 
 bool ShownMoment::Show(std::int64_t utcMs)

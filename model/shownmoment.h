@@ -4,7 +4,8 @@
 #include <cstdint>
 
 // The moment the bar shows: now, or as far ahead of now or behind it as the user turned it (the
-// wheel, Show Time At, the planner), a week at most either way. The shift is whole minutes from
+// wheel, a week at most either way) or chose it (Show Time At, the calendar, the planner, a
+// year and a day at most). The shift is whole minutes from
 // the current minute, so that each clock reads the minute asked for and keeps ticking from
 // there. Left alone a minute (the pointer away from the bar, no window holding it), the bar
 // comes back to now; the minute is counted on a clock that no setting of the system's time
@@ -17,9 +18,11 @@ class ShownMoment : public QObject
     Q_OBJECT
 public:
     static constexpr std::int64_t MinuteMs = 60000;
-    static constexpr std::int64_t StepMs = 15 * MinuteMs;               // a notch of the wheel
-    static constexpr std::int64_t MostShiftMs = 7 * 24 * 60 * MinuteMs; // either way
-    static constexpr std::int64_t ReturnAfterMs = MinuteMs;             // left alone this long
+    static constexpr std::int64_t StepMs = 15 * MinuteMs; // a notch of the wheel
+    static constexpr std::int64_t DayMs = 24 * 60 * MinuteMs;
+    static constexpr std::int64_t MostShiftMs = 366 * DayMs; // either way
+    static constexpr std::int64_t MostTurnMs = 7 * DayMs;    // by the wheel
+    static constexpr std::int64_t ReturnAfterMs = MinuteMs;  // left alone this long
 
     // How far the bar shows from now; 0: now.
     std::int64_t ShiftMs() const { return FShiftMs; }
@@ -27,10 +30,10 @@ public:
     // The instant the bar shows.
     std::int64_t At() const;
 
-    // Shifts the bar this far from now, in whole minutes (rounded to the nearest), within a
-    // week either way.
+    // Shifts the bar this far from now, in whole minutes (rounded to the nearest), within
+    // MostShiftMs either way.
     void SetShift(std::int64_t shiftMs);
-    // Shows an instant; false (and nothing changes) when it lies beyond a week from the
+    // Shows an instant; false (and nothing changes) when it lies beyond MostShiftMs from the
     // current minute.
     bool Show(std::int64_t utcMs);
     // Shows an instant, or the nearest one the bar can show.
@@ -40,7 +43,8 @@ public:
     std::int64_t Latest() const;
 
     // A turn of the wheel, in its eighths of a degree (120 a notch; a touchpad's small steps add
-    // up to whole notches): a notch up is a step later.
+    // up to whole notches): a notch up is a step later, up to MostTurnMs from now; from a moment
+    // chosen beyond that, it turns back towards now only.
     void Turn(int angle);
 
     // The pointer is on the bar, or has left it: while it rests there, the bar stays where it

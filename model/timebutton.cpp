@@ -2,6 +2,7 @@
 
 #include "model/clockinfo.h"
 #include "model/datetime.h"
+#include "model/holidaysat.h"
 #include "model/timetext.h"
 #include "platform/errors.h"
 #include "platform/services.h"
@@ -96,12 +97,21 @@ WorkingHours UsualHoursOf(const TTimeButton& entry)
 
 bool AtWork(const TTimeButton& entry, std::int64_t utcMs)
 {
-    return HoursOf(entry).CoversTime(utcMs + ClockOffsetAt(entry, utcMs) * 1000LL);
+    return AtWorkLocal(entry, utcMs + ClockOffsetAt(entry, utcMs) * 1000LL);
+}
+
+bool AtWorkLocal(const TTimeButton& entry, std::int64_t localMs)
+{
+    return HoursOf(entry).CoversTime(localMs, DaysOffOf(entry));
 }
 
 WorkState WorkStateOf(const TTimeButton& entry, std::int64_t utcMs)
 {
-    return WorkStateAt(HoursOf(entry), utcMs + ClockOffsetAt(entry, utcMs) * 1000LL);
+    const std::int64_t local = utcMs + ClockOffsetAt(entry, utcMs) * 1000LL;
+    WorkState state = WorkStateAt(HoursOf(entry), local, DaysOffOf(entry));
+    if (state.What == WorkState::Holiday)
+        state.Name = DayOffOn(entry, DateOfDay(DayNumber(local)));
+    return state;
 }
 
 namespace {

@@ -42,6 +42,16 @@ public:
         WorkingHours Hours;
     };
     mutable std::optional<DefaultWork> CachedWork;
+    // The usual holiday region found last, for what it was found for (see holidaysat.h).
+    struct UsualHolidays
+    {
+        QString Zone;
+        const void* Book = nullptr;
+        unsigned Generation = 0;
+        QString Language;
+        QString Region;
+    };
+    mutable std::optional<UsualHolidays> CachedHolidays;
 
 private:
     struct KeptFace
@@ -61,8 +71,11 @@ WorkingHours HoursOf(const TTimeButton& entry);
 // The default ones alone (what a clock without hours of its own keeps).
 WorkingHours UsualHoursOf(const TTimeButton& entry);
 
-// Whether the people at the clock are at work at an instant, and what the bar tells of it.
+// Whether the people at the clock are at work at an instant (or a time of theirs, as
+// milliseconds since 1970-01-01 as if that were UTC), their public holidays off; and what the
+// bar tells of it.
 bool AtWork(const TTimeButton& entry, std::int64_t utcMs);
+bool AtWorkLocal(const TTimeButton& entry, std::int64_t localMs);
 WorkState WorkStateOf(const TTimeButton& entry, std::int64_t utcMs);
 
 // Whether the local machine is in daylight saving time at an instant (milliseconds since

@@ -13,35 +13,67 @@ namespace {
 constexpr int DayMinutes = 24 * 60;
 constexpr std::int64_t DayMs = 86400000;
 
+// The day of the week (1 Monday … 7 Sunday) of a day's number.
+int DayOfWeek(std::int64_t day)
+{
+    return static_cast<int>(((day + 3) % 7 + 7) % 7) + 1; // 1970-01-01 was a Thursday
+}
+
 // The day of the week (1 Monday … 7 Sunday) and the minute of a local time.
 std::pair<int, int> DayAndMinute(std::int64_t localMs)
 {
-    const std::int64_t day = localMs >= 0 ? localMs / DayMs : (localMs - DayMs + 1) / DayMs;
-    const int minute = static_cast<int>((localMs - day * DayMs) / 60000);
-    // 1970-01-01 was a Thursday.
-    const int dayOfWeek = static_cast<int>(((day + 3) % 7 + 7) % 7) + 1;
-    return {dayOfWeek, minute};
+    const std::int64_t day = DayNumber(localMs);
+    return {DayOfWeek(day), static_cast<int>((localMs - day * DayMs) / 60000)};
+}
+
+// Whether the hours cover a minute of a day, the days off not worked: a shift belongs to the
+// day it begins on. The days off are asked last, and only where the week would have them work.
+bool CoversDay(const WorkingHours& hours, std::int64_t day, int minute, const DaysOff& off)
+{
+    const auto works = [&](std::int64_t d) {
+        return hours.Days[static_cast<std::size_t>(DayOfWeek(d) - 1)] && !(off && off(d));
+    };
+    if (hours.StartMinutes == hours.EndMinutes)
+        return works(day); // round the clock
+    if (hours.StartMinutes < hours.EndMinutes)
+        return minute >= hours.StartMinutes && minute < hours.EndMinutes && works(day);
+    // Over midnight: the evening of a working day, and the morning after it.
+    return (minute >= hours.StartMinutes && works(day)) ||
+           (minute < hours.EndMinutes && works(day - 1));
+}
+
+// Where work begins again after a day off: the start of the next working day within a year.
+std::optional<std::int64_t> NextStart(const WorkingHours& hours, std::int64_t today,
+                                      const DaysOff& off)
+{
+    for (std::int64_t day = today + 1; day <= today + 366; ++day)
+        if (hours.Days[static_cast<std::size_t>(DayOfWeek(day) - 1)] && !(off && off(day)))
+            return day * DayMs + hours.StartMinutes * 60000LL;
+    return std::nullopt;
 }
 
 } // namespace
 
-bool WorkingHours::Covers(int dayOfWeek, int minuteOfDay) const
+std::int64_t DayNumber(std::int64_t localMs)
 {
-    const auto works = [this](int day) { return Days[static_cast<std::size_t>((day + 6) % 7)]; };
-    if (StartMinutes == EndMinutes)
-        return works(dayOfWeek); // round the clock
-    if (StartMinutes < EndMinutes)
-        return works(dayOfWeek) && minuteOfDay >= StartMinutes && minuteOfDay < EndMinutes;
-    // Over midnight: the evening of a working day, and the morning after it.
-    const int previous = dayOfWeek == 1 ? 7 : dayOfWeek - 1;
-    return (works(dayOfWeek) && minuteOfDay >= StartMinutes) ||
-           (works(previous) && minuteOfDay < EndMinutes);
+    return localMs >= 0 ? localMs / DayMs : (localMs - DayMs + 1) / DayMs;
 }
 
-bool WorkingHours::CoversTime(std::int64_t localMs) const
+QDate DateOfDay(std::int64_t day)
 {
-    const auto [day, minute] = DayAndMinute(localMs);
-    return Covers(day, minute);
+    return QDate(1970, 1, 1).addDays(day);
+}
+
+bool WorkingHours::Covers(int dayOfWeek, int minuteOfDay) const
+{
+    // Day -3 of 1970 was a Monday: any day of that week stands for its day of the week.
+    return CoversDay(*this, dayOfWeek - 4, minuteOfDay, {});
+}
+
+bool WorkingHours::CoversTime(std::int64_t localMs, const DaysOff& off) const
+{
+    const std::int64_t day = DayNumber(localMs);
+    return CoversDay(*this, day, static_cast<int>((localMs - day * DayMs) / 60000), off);
 }
 
 WorkingHours DefaultWorkingHours(const QString& country)
@@ -127,23 +159,26 @@ std::optional<WorkingHours> ReadStoredWork(const std::array<QString, 3>& texts)
     return WorkingHours{*start, *end, *days};
 }
 
-WorkState WorkStateAt(const WorkingHours& hours, std::int64_t localMs)
+WorkState WorkStateAt(const WorkingHours& hours, std::int64_t localMs, const DaysOff& off)
 {
     if (std::none_of(hours.Days.cbegin(), hours.Days.cend(), [](bool works) { return works; }))
         return {WorkState::NoWorkDays, 0};
-    const auto [day, minute] = DayAndMinute(localMs);
-    if (hours.Covers(day, minute)) {
+    const auto [dayOfWeek, minute] = DayAndMinute(localMs);
+    if (hours.CoversTime(localMs, off)) {
         if (hours.StartMinutes == hours.EndMinutes)
             return {WorkState::AtWork, DayMinutes};
         return {WorkState::AtWork, hours.EndMinutes % DayMinutes};
     }
     // Work that starts within the hour, today or just after midnight.
-    for (int ahead = 1; ahead <= 60; ++ahead) {
-        const auto [nextDay, nextMinute] = DayAndMinute(localMs + ahead * 60000LL);
-        if (hours.Covers(nextDay, nextMinute))
+    for (int ahead = 1; ahead <= 60; ++ahead)
+        if (hours.CoversTime(localMs + ahead * 60000LL, off))
             return {WorkState::StartsSoon, ahead};
+    if (const std::int64_t today = DayNumber(localMs); off && off(today)) {
+        WorkState state{WorkState::Holiday, 0};
+        state.BackMs = NextStart(hours, today, off);
+        return state;
     }
-    if (!hours.Days[static_cast<std::size_t>(day - 1)])
+    if (!hours.Days[static_cast<std::size_t>(dayOfWeek - 1)])
         return {WorkState::DayOff, 0};
     if (minute >= 22 * 60 || minute < 6 * 60)
         return {WorkState::Night, 0};

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+
+// Days no one works whatever the week says (public holidays): by their number, days since
+// 1970-01-01 in the people's own reckoning. Empty: none.
+using DaysOff = std::function<bool(std::int64_t day)>;
 
 // The hours the people at a clock work: from Start to End (minutes after their midnight; an End
 // before the Start works over midnight, into the next day), on the days marked.
@@ -17,9 +23,10 @@ struct WorkingHours
     bool operator==(const WorkingHours&) const = default;
 
     // Whether they are at work at a time of theirs: its day (1 Monday … 7 Sunday) and minute;
-    // or its date and time, as milliseconds since 1970-01-01 as if that were UTC.
+    // or its date and time, as milliseconds since 1970-01-01 as if that were UTC, a shift that
+    // begins on a day off not worked.
     bool Covers(int dayOfWeek, int minuteOfDay) const;
-    bool CoversTime(std::int64_t localMs) const;
+    bool CoversTime(std::int64_t localMs, const DaysOff& off = {}) const;
 };
 
 // 09:00 to 17:00 on the working days of a country (an ISO 3166 code, "SA"), as CLDR has its
@@ -47,10 +54,19 @@ struct WorkState
         DayOff,     // a day they do not work ("Weekend")
         NoWorkDays, // they work on no day at all
         Night,      // 22:00 to 06:00, not at work
-        OffWork     // another time outside their hours
+        OffWork,    // another time outside their hours
+        Holiday     // a day off (Name), back at work at BackMs where that is within a year
     };
-    Kind What = OffWork;
-    int Minutes = 0;
+    WorkState(Kind what = OffWork, int minutes = 0) : What(what), Minutes(minutes) {}
+
+    Kind What;
+    int Minutes;
+    QString Name;                       // of the holiday, where the caller knows it
+    std::optional<std::int64_t> BackMs; // their time, as localMs is
 };
 // localMs: their date and time, as milliseconds since 1970-01-01 as if that were UTC.
-WorkState WorkStateAt(const WorkingHours& hours, std::int64_t localMs);
+WorkState WorkStateAt(const WorkingHours& hours, std::int64_t localMs, const DaysOff& off = {});
+
+// The number of a day of theirs (days since 1970-01-01), and its date.
+std::int64_t DayNumber(std::int64_t localMs);
+QDate DateOfDay(std::int64_t day);

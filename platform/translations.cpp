@@ -13,7 +13,15 @@ namespace {
     "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
     "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
 
+// The language of the translations installed; empty for English.
+QString Spoken;
+
 } // namespace
+
+QString InterfaceLanguage()
+{
+    return Spoken.isEmpty() ? QStringLiteral("en") : Spoken;
+}
 
 Translations::Translations(const QLocale& locale)
 {
@@ -44,6 +52,8 @@ Translations::~Translations()
         for (QTranslator* translator : {FOwn.get(), FQt.get()})
             if (translator)
                 QCoreApplication::removeTranslator(translator);
+    if (FInstalled)
+        Spoken.clear();
 }
 
 QString Translations::Translate(const char* context, const char* text) const
@@ -55,6 +65,7 @@ QString Translations::Translate(const char* context, const char* text) const
 void Translations::Install()
 {
     FInstalled = true;
+    Spoken = FLanguage;
     for (QTranslator* translator : {FQt.get(), FOwn.get()})
         if (translator)
             QCoreApplication::installTranslator(translator);

@@ -32,3 +32,7 @@ private:
     std::unique_ptr<QTranslator> FQt;
     bool FInstalled = false;
 };
+
+// The language the program speaks ("de", "pt_BR"), "en" while no translation is installed: what
+// it looks for elsewhere too (the holidays' names).
+QString InterfaceLanguage();

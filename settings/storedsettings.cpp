@@ -29,7 +29,8 @@ const std::pair<QString, QString> ClockValues[] = {
     {QStringLiteral("longitude"), QString()},
     {QStringLiteral("work_start"), QString()},
     {QStringLiteral("work_end"), QString()},
-    {QStringLiteral("work_days"), QString()}};
+    {QStringLiteral("work_days"), QString()},
+    {QStringLiteral("holidays"), QString()}};
 constexpr std::size_t ClockValueCount = std::size(ClockValues);
 // From here on, values written only where a clock has them.
 constexpr std::size_t FirstOptionalValue = 3;
@@ -341,6 +342,8 @@ ClockRecord ReadClock(TRegLink& store, int number, const QString& file, LoadNote
     clock.Place = ReadPlace(store, section, number, notes, clock.PlaceAsStored);
     reading("work_start");
     clock.Work = ReadWork(store, section, number, notes, clock.WorkAsStored);
+    reading("holidays");
+    clock.Holidays = store.ReadString(section, QStringLiteral("holidays"), QString());
     return clock;
 }
 
@@ -437,7 +440,8 @@ void WriteClocks(TRegLink& store, const std::vector<ClockRecord>& clocks, const 
                    : QString(),
             workText(0, work ? StoredMinutes(work->StartMinutes) : QString()),
             workText(1, work ? StoredMinutes(work->EndMinutes) : QString()),
-            workText(2, work ? StoredDays(work->Days) : QString())};
+            workText(2, work ? StoredDays(work->Days) : QString()),
+            clocks[i].Holidays};
         for (std::size_t v = FirstOptionalValue; v < ClockValueCount; ++v)
             WriteOptional(store, section, ClockValues[v].first,
                           StoredValue{optional[v - FirstOptionalValue]});

@@ -33,8 +33,8 @@ StoredOptions ReadOptions(TRegLink& store, LoadNotes* notes = nullptr);
 void WriteOptions(TRegLink& store, const StoredOptions& options);
 
 // The values of a stored clock the program did not read, as they are stored (caption, offset,
-// usedst, zone, latitude, longitude, work_start, work_end, work_days; a missing one as the text a
-// read would give for it), so that a save can keep them.
+// usedst, zone, latitude, longitude, work_start, work_end, work_days, holidays; a missing one as
+// the text a read would give for it), so that a save can keep them.
 using StoredClockValues = std::vector<StoredValue>;
 
 // What a load of the clocks left unread: the stored clocks from the one where a load error

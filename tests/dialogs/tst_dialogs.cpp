@@ -567,13 +567,16 @@ void DialogsTest::timeAt_data()
     QTest::newRow("no date") << "C"
                              << "9:00"
                              << "someday" << refused << "cannot read \"someday\" as a date";
-    // The bar turns a week either way: the last day offered, later than now's time, is told.
-    QTest::newRow("beyond the week") << "C"
+    // The bar shows a year either way: the last day offered, later than now's time, is told.
+    QTest::newRow("beyond the year") << "C"
                                      << "23:59"
-                                     << "14" << refused << "up to a week";
-    QTest::newRow("before the week") << "C"
+                                     << "2027-03-08" << refused << "up to a year";
+    QTest::newRow("before the year") << "C"
                                      << "00:00"
-                                     << "28.2." << refused << "up to a week";
+                                     << "2025-03-06" << refused << "up to a year";
+    QTest::newRow("within the year") << "C"
+                                     << "9:00"
+                                     << "2027-03-07" << at(2027, 3, 7, 14, 0) << "";
 }
 
 void DialogsTest::timeAt()
@@ -959,7 +962,7 @@ void DialogsTest::plannerReadsRightToLeft()
 void DialogsTest::plannerWithClocksThatCannotTell()
 {
     // A first clock too far from UTC to have a time of day: the day is the next clock's, the row
-    // says what is wrong; a day typed beyond the week, or no date at all, is refused with a
+    // says what is wrong; a day typed beyond the year, or no date at all, is refused with a
     // message. No clocks at all: the planner says how to begin.
     Platform->Clock.Set(2026, 12, 16, 12, 0, 0);
     TTimeButton far, london;
@@ -979,7 +982,7 @@ void DialogsTest::plannerWithClocksThatCannotTell()
     QStringList boxes;
     QCOMPARE(Run(form,
                  [&] {
-                     for (const char* typed : {"2027-01-30", "soon"}) {
+                     for (const char* typed : {"2028-01-30", "soon"}) {
                          QTimer::singleShot(0, [&] {
                              if (auto* box = qobject_cast<QMessageBox*>(
                                      QApplication::activeModalWidget())) {
@@ -996,7 +999,7 @@ void DialogsTest::plannerWithClocksThatCannotTell()
                  }),
              TForm::mrOk);
     QVERIFY2(boxes.size() == 2, qPrintable(boxes.join(u'|')));
-    QVERIFY2(boxes[0].contains(QStringLiteral("a week")), qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].contains(QStringLiteral("a year")), qPrintable(boxes[0]));
     QVERIFY2(boxes[1].contains(QStringLiteral("\"soon\"")), qPrintable(boxes[1]));
     QCOMPARE(form.Day().Date, QDate(2026, 12, 16));
     TPlannerForm empty(nullptr, {}, shown, FaceStyle{0});
@@ -1027,15 +1030,15 @@ void DialogsTest::plannerWithAHugeLabel()
 
 void DialogsTest::plannerEdges_data()
 {
-    // At the last day the planner can show (a week ahead) and the first (a week back), a column
-    // beyond the range is chosen by End, Home or a click: the bar stays at its edge, the column
-    // with it, and Copy and Return take what the bar shows.
+    // At the last day the planner can show (a year and a day ahead) and the first (as far
+    // back), a column beyond the range is chosen by End, Home or a click: the bar stays at its
+    // edge, the column with it, and Copy and Return take what the bar shows.
     QTest::addColumn<int>("days"); // from today, by Next Day or Previous Day
     QTest::addColumn<QString>("how");
     for (const char* how : {"End", "click"})
-        QTest::addRow("a week ahead, %s", how) << 7 << how;
+        QTest::addRow("a year ahead, %s", how) << 366 << how;
     for (const char* how : {"Home", "click"})
-        QTest::addRow("a week back, %s", how) << -7 << how;
+        QTest::addRow("a year back, %s", how) << -366 << how;
 }
 
 void DialogsTest::plannerEdges()

@@ -1,6 +1,7 @@
 #include "model/clockinfo.h"
 #include "model/timebutton.h"
 #include "model/workinghours.h"
+#include "tests/support/fakeholidays.h"
 #include "tests/support/fakes.h"
 
 #include <QDateTime>
@@ -20,6 +21,9 @@ private slots:
     void storedForms_data();
     void storedForms();
     void toldInTheDescription();
+    void holidaysAreNoWorkingDays_data();
+    void holidaysAreNoWorkingDays();
+    void holidayToldAndShaded();
 
 private:
     FakePlatform Platform;
@@ -181,6 +185,95 @@ void WorkingHoursTest::toldInTheDescription()
                 .contains(WorkText(WorkState{WorkState::AtWork, 17 * 60}, locale, 3)));
     QVERIFY(told("2026-12-18 10:00").contains(QStringLiteral("Weekend")));
     QVERIFY(told("2026-12-14 23:00").contains(QStringLiteral("Night")));
+}
+
+void WorkingHoursTest::holidaysAreNoWorkingDays_data()
+{
+    // Christmas 2026 in London: Friday 25, Boxing Day on Saturday 26, its substitute Monday 28.
+    QTest::addColumn<QString>("hours"); // start-end, as stored; empty for the usual ones
+    QTest::addColumn<QString>("local");
+    QTest::addColumn<int>("state"); // WorkState::Kind
+    QTest::addColumn<QString>("holiday");
+    QTest::addColumn<QString>("back"); // at work again, at the clock
+    const struct
+    {
+        const char *Hours, *Local;
+        WorkState::Kind State;
+        const char *Holiday, *Back;
+    } cases[] = {
+        {"", "2026-12-24 10:00", WorkState::AtWork, "", ""}, // Christmas Eve is worked
+        {"", "2026-12-25 11:00", WorkState::Holiday, "Christmas Day", "2026-12-29 09:00"},
+        {"", "2026-12-26 11:00", WorkState::Holiday, "Boxing Day", "2026-12-29 09:00"},
+        {"", "2026-12-27 11:00", WorkState::DayOff, "", ""}, // a Sunday, no holiday
+        {"", "2026-12-28 08:30", WorkState::Holiday, "Boxing Day Bank Holiday", "2026-12-29 09:00"},
+        {"", "2026-12-28 23:30", WorkState::Holiday, "Boxing Day Bank Holiday", "2026-12-29 09:00"},
+        {"", "2026-12-29 08:20", WorkState::StartsSoon, "", ""},
+        // A night shift belongs to the day it begins: the one of Christmas Eve is worked into
+        // Christmas morning, the one of Christmas night is not.
+        {"22:00-06:00", "2026-12-25 02:00", WorkState::AtWork, "", ""},
+        {"22:00-06:00", "2026-12-25 23:00", WorkState::Holiday, "Christmas Day",
+         "2026-12-29 22:00"},
+    };
+    for (const auto& c : cases)
+        QTest::addRow("%s %s", c.Hours, c.Local)
+            << QString::fromLatin1(c.Hours) << QString::fromLatin1(c.Local) << int(c.State)
+            << QString::fromLatin1(c.Holiday) << QString::fromLatin1(c.Back);
+}
+
+void WorkingHoursTest::holidaysAreNoWorkingDays()
+{
+    QFETCH(QString, hours);
+    QFETCH(QString, local);
+    QFETCH(int, state);
+    QFETCH(QString, holiday);
+    QFETCH(QString, back);
+    FakeHolidayBook book = FakeHolidayBook::BritishChristmas();
+    const ScopedHolidays installed(book);
+    TTimeButton clock;
+    clock.Caption = QStringLiteral("London");
+    clock.Zone = QStringLiteral("Europe/London");
+    if (!hours.isEmpty())
+        clock.Work = ReadStoredWork(
+            {hours.section(u'-', 0, 0), hours.section(u'-', 1, 1), QStringLiteral("1,2,3,4,5")});
+    const std::int64_t at = When(clock, local);
+    const WorkState told = WorkStateOf(clock, at);
+    QCOMPARE(int(told.What), state);
+    QCOMPARE(told.Name, holiday);
+    QCOMPARE(AtWork(clock, at), state == WorkState::AtWork);
+    if (back.isEmpty())
+        return;
+    QVERIFY(told.BackMs);
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(*told.BackMs, QTimeZone::utc())
+                 .toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+             back);
+}
+
+void WorkingHoursTest::holidayToldAndShaded()
+{
+    // On the bar at 11:00 on Christmas Day: shaded, and told why and until when.
+    FakeHolidayBook book = FakeHolidayBook::BritishChristmas();
+    const ScopedHolidays installed(book);
+    TTimeButton clock;
+    clock.Caption = QStringLiteral("London");
+    clock.Zone = QStringLiteral("Europe/London");
+    const FaceStyle style{3};
+    const ClockFace& face = clock.FaceAt(When(clock, QStringLiteral("2026-12-25 11:00")), style);
+    QVERIFY(face.Shaded);
+    const QString told = WithoutIsolates(
+        clock.DescriptionAt(When(clock, QStringLiteral("2026-12-25 11:00")), style));
+    QVERIFY2(told.contains(QStringLiteral("\nPublic holiday: Christmas Day\nBack at work Tuesday, "
+                                          "December 29, 2026, 9:00 AM\n")),
+             qPrintable(told));
+    // A holiday that is no day off is told, and work goes on.
+    const std::int64_t eve = When(clock, QStringLiteral("2026-12-24 11:00"));
+    QVERIFY(!clock.FaceAt(eve, style).Shaded);
+    QVERIFY2(WithoutIsolates(clock.DescriptionAt(eve, style))
+                 .contains(QStringLiteral("\nToday: Christmas Eve\n")),
+             qPrintable(clock.DescriptionAt(eve, style)));
+    // Copy Times says so too.
+    QVERIFY2(clock.CopyLineAt(When(clock, QStringLiteral("2026-12-25 11:00")), style)
+                 .endsWith(QStringLiteral("; public holiday: Christmas Day")),
+             qPrintable(clock.CopyLineAt(When(clock, QStringLiteral("2026-12-25 11:00")), style)));
 }
 
 QTEST_GUILESS_MAIN(WorkingHoursTest)

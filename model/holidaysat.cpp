@@ -1,0 +1,116 @@
+#include "model/holidaysat.h"
+
+#include "model/timebutton.h"
+#include "platform/translations.h"
+#include "zones/timezones.h"
+
+#include <QHash>
+#include <QLocale>
+
+namespace {
+
+// Each region's holidays by year, by day, read from the book once: a tick asks for today's.
+class YearCache
+{
+public:
+    const QList<Holiday>& On(const QString& region, QDate date)
+    {
+        static const QList<Holiday> none;
+        HolidayBook& book = HolidaysInUse();
+        if (&book != FBook || book.Generation() != FGeneration) {
+            FYears.clear();
+            FBook = &book;
+            FGeneration = book.Generation();
+        }
+        const QString key = region + u'/' + QString::number(date.year());
+        auto year = FYears.find(key);
+        if (year == FYears.end()) {
+            QHash<qint64, QList<Holiday>> days;
+            for (const Holiday& holiday :
+                 book.Between(region, QDate(date.year(), 1, 1), QDate(date.year(), 12, 31)))
+                days[holiday.Date.toJulianDay()] << holiday;
+            year = FYears.insert(key, days);
+        }
+        const auto day = year->constFind(date.toJulianDay());
+        return day != year->cend() ? *day : none;
+    }
+
+private:
+    HolidayBook* FBook = nullptr;
+    unsigned FGeneration = 0;
+    QHash<QString, QHash<qint64, QList<Holiday>>> FYears;
+};
+
+YearCache& Years()
+{
+    static YearCache cache;
+    return cache;
+}
+
+} // namespace
+
+QString HolidayCountryOf(const TTimeButton& clock)
+{
+    const TimeZones& zones = ZonesInUse();
+    if (FollowsZone(clock))
+        if (const QString country = zones.CountryOf(clock.Zone); !country.isEmpty())
+            return country;
+    const QLocale::Territory here = QLocale::system().territory();
+    return here == QLocale::AnyTerritory ? QString() : QLocale::territoryToCode(here);
+}
+
+QString UsualHolidayRegionOf(const TTimeButton& clock)
+{
+    const QString country = HolidayCountryOf(clock);
+    if (country.isEmpty())
+        return {};
+    return HolidaysInUse().UsualRegion(country, InterfaceLanguage().section(u'_', 0, 0));
+}
+
+QString HolidayRegionOf(const TTimeButton& clock)
+{
+    if (clock.Holidays == ClockRecord::NoHolidays || !HolidaysInUse().Available())
+        return {};
+    if (!clock.Holidays.isEmpty())
+        return clock.Holidays;
+    // Asked on every tick: looked up again only when what it depends on changed.
+    const unsigned generation = ZonesInUse().Generation() + HolidaysInUse().Generation();
+    const QString language = InterfaceLanguage();
+    auto& kept = clock.CachedHolidays;
+    const void* book = &HolidaysInUse();
+    if (!kept || kept->Zone != clock.Zone || kept->Book != book || kept->Generation != generation ||
+        kept->Language != language)
+        kept = TTimeButton::UsualHolidays{clock.Zone, book, generation, language,
+                                          UsualHolidayRegionOf(clock)};
+    return kept->Region;
+}
+
+QList<Holiday> HolidaysOn(const TTimeButton& clock, QDate date)
+{
+    const QString region = HolidayRegionOf(clock);
+    return region.isEmpty() ? QList<Holiday>() : Years().On(region, date);
+}
+
+QList<Holiday> HolidaysBetween(const TTimeButton& clock, QDate from, QDate to)
+{
+    const QString region = HolidayRegionOf(clock);
+    return region.isEmpty() ? QList<Holiday>() : HolidaysInUse().Between(region, from, to);
+}
+
+QString DayOffOn(const TTimeButton& clock, QDate date)
+{
+    const QString region = HolidayRegionOf(clock);
+    if (region.isEmpty())
+        return {};
+    for (const Holiday& holiday : Years().On(region, date))
+        if (holiday.DayOff)
+            return holiday.Name;
+    return {};
+}
+
+DaysOff DaysOffOf(const TTimeButton& clock)
+{
+    if (HolidayRegionOf(clock).isEmpty())
+        return {};
+    return [&clock](std::int64_t day) { return !DayOffOn(clock, DateOfDay(day)).isEmpty(); };
+}
