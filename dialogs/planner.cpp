@@ -1,5 +1,8 @@
 #include "dialogs/planner.h"
 
+#include "holidays/holidays.h"
+#include "model/holidaysat.h"
+
 #include "desktop/application.h"
 #include "dialogs/fields.h"
 #include "model/clockinfo.h"
@@ -51,11 +54,23 @@ QColor KindColour(HourKind kind, const QPalette& palette)
     case HourKind::Working:
         return Mixed(base, palette.color(QPalette::Highlight), 0.45);
     case HourKind::Awake:
+    case HourKind::Holiday:
         return Mixed(base, palette.color(QPalette::Highlight), 0.12);
     case HourKind::Night:
         break;
     }
     return Mixed(base, palette.color(QPalette::WindowText), 0.22);
+}
+
+// An hour's colour over a span; a holiday's working hours hatched as well, so that they read
+// apart without their hue.
+void PaintKind(QPainter& painter, const QRectF& span, HourKind kind, const QPalette& palette)
+{
+    painter.fillRect(span, KindColour(kind, palette));
+    if (kind == HourKind::Holiday)
+        painter.fillRect(span, QBrush(Mixed(palette.color(QPalette::Base),
+                                            palette.color(QPalette::WindowText), 0.55),
+                                      Qt::FDiagPattern));
 }
 
 // An hour as a column shows it, in the bar's clock (timeFormat) with the digits of the
@@ -110,6 +125,7 @@ public:
         std::vector<ClockHour> Hours;
         QString Failure;       // why the clock has no hours
         int WorkStartHour = 9; // of the clock
+        QString Holiday;       // the public holidays at the clock that day
     };
     PlanDay Day;
     std::vector<Row> Rows;
@@ -142,10 +158,17 @@ public:
     {
         if (orientation != Qt::Vertical || section < 0 || section >= int(Rows.size()))
             return {};
+        const Row& row = Rows[std::size_t(section)];
         if (role == Qt::DisplayRole)
-            return ShortLabel(Rows[std::size_t(section)].Clock->Caption);
+            return row.Holiday.isEmpty()
+                       ? ShortLabel(row.Clock->Caption)
+                       : ShortLabel(row.Clock->Caption) + u'\n' + QuotedInMessage(row.Holiday, 40);
         if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
-            return ShownLabel(Rows[std::size_t(section)].Clock->Caption);
+            return row.Holiday.isEmpty()
+                       ? ShownLabel(row.Clock->Caption)
+                       : QCoreApplication::translate("TPlannerForm", "%1, public holiday: %2",
+                                                     "a clock's label, then its holiday")
+                             .arg(ShownLabel(row.Clock->Caption), Isolated(row.Holiday));
         return {};
     }
     bool EveryoneAt(std::int64_t utcMs) const
@@ -188,10 +211,11 @@ public:
         painter->fillRect(cell.Rect, option.palette.color(QPalette::Base));
         for (const ClockHour& hour : row.Hours)
             if (hour.EndMs > cell.Start && hour.StartMs < cell.End)
-                painter->fillRect(cell.Span(std::max(hour.StartMs, cell.Start),
-                                            std::min(hour.EndMs, cell.End), cell.Rect.top(),
-                                            cell.Rect.height()),
-                                  KindColour(hour.Kind, option.palette));
+                PaintKind(*painter,
+                          cell.Span(std::max(hour.StartMs, cell.Start),
+                                    std::min(hour.EndMs, cell.End), cell.Rect.top(),
+                                    cell.Rect.height()),
+                          hour.Kind, option.palette);
         PaintHourStarts(painter, cell, *model, row, option);
         PaintMarks(painter, cell, *model, option.palette);
         PaintChosen(painter, cell.Rect, option, index.row(), model->rowCount({}));
@@ -403,7 +427,10 @@ void TPlannerForm::MakeTable()
         const QString kind = !hour                             ? QString()
                              : hour->Kind == HourKind::Working ? tr("working hours")
                              : hour->Kind == HourKind::Night   ? tr("night")
-                                                               : tr("outside working hours");
+                             : hour->Kind == HourKind::Holiday
+                                 ? tr("public holiday: %1", "in the planner: Christmas Day")
+                                       .arg(Isolated(DayOffOn(*r.Clock, hour->Date())))
+                                 : tr("outside working hours");
         QString text = tr("%1, %2, %3", "London, Wed 15:00, working hours")
                            .arg(label, ClockTimeText(*r.Clock, at, true), kind);
         if (FModel->EveryoneAt(at))
@@ -461,12 +488,16 @@ void TPlannerForm::MakeLegend()
         row->addWidget(label);
         row->addSpacing(metrics.horizontalAdvance(u' ') * 2);
     };
-    for (const auto& [kind, name, text] :
-         {std::tuple{HourKind::Working, "LegendWorking", tr("Working hours")},
-          std::tuple{HourKind::Awake, "LegendAwake", tr("Around them")},
-          std::tuple{HourKind::Night, "LegendNight", tr("Night", "in the planner's legend")}})
+    std::vector<std::tuple<HourKind, const char*, QString>> kinds{
+        {HourKind::Working, "LegendWorking", tr("Working hours")},
+        {HourKind::Awake, "LegendAwake", tr("Around them")},
+        {HourKind::Night, "LegendNight", tr("Night", "in the planner's legend")}};
+    if (HolidaysInUse().Available())
+        kinds.emplace_back(HourKind::Holiday, "LegendHoliday",
+                           tr("Public holiday", "in the planner's legend"));
+    for (const auto& [kind, name, text] : kinds)
         add(name, text, [&palette, kind = kind](QPainter& p, const QRect& r) {
-            p.fillRect(r, KindColour(kind, palette));
+            PaintKind(p, r, kind, palette);
         });
     add("LegendEveryone", tr("Everyone at work"), [&palette](QPainter& p, const QRect& r) {
         p.fillRect(QRect(r.left(), r.bottom() - 3, r.width(), 4),
@@ -614,6 +645,12 @@ void TPlannerForm::Rebuild()
             try {
                 row.Hours = ClockHours(*clock, FDay.StartMs, FDay.EndMs);
                 working.push_back(clock);
+                QStringList holidays;
+                for (const ClockHour& hour : row.Hours)
+                    if (const QString name = DayOffOn(*clock, hour.Date());
+                        !name.isEmpty() && !holidays.contains(name))
+                        holidays << name;
+                row.Holiday = holidays.join(tr(", ", "between holidays"));
             } catch (const Exception& error) {
                 row.Failure = error.Message();
             }
@@ -698,10 +735,28 @@ QString TPlannerForm::Summary() const
                                       ClockTimeText(*first, span.EndMs, false)));
     const QString times = spans.join(tr(", ", "between stretches of time"));
     QString summary;
+    QStringList onHoliday;
+    for (const PlannerModel::Row& row : FModel->Rows)
+        if (!row.Holiday.isEmpty())
+            onHoliday << ShortLabel(row.Clock->Caption);
     if (FBest.front().Outside == 0)
         summary = allDay ? tr("Everyone at work all day")
                          : tr("Everyone at work: %1 %2", "15:00–17:00 London")
                                .arg(times, ShortLabel(first->Caption));
+    else if (!onHoliday.isEmpty())
+        // Who is on holiday, then the stretch with the fewest away.
+        summary =
+            (allDay ? tr("No time on %1 when everyone is at work (a public holiday in %2). Fewest "
+                         "outside their working hours: all day",
+                         "25 Dec; London and Berlin")
+                          .arg(Isolated(ShortDateText(FDay.Date)),
+                               QLocale().createSeparatedList(onHoliday))
+                    : tr("No time on %1 when everyone is at work (a public holiday in %2). Fewest "
+                         "outside their working hours: %3 %4",
+                         "25 Dec; London and Berlin; 15:00–17:00 London")
+                          .arg(Isolated(ShortDateText(FDay.Date)),
+                               QLocale().createSeparatedList(onHoliday), times,
+                               ShortLabel(first->Caption)));
     else
         summary = allDay ? tr("No time on this day when everyone is at work. Fewest outside their "
                               "working hours: all day")

@@ -1,5 +1,6 @@
 #include "model/meetingplan.h"
 
+#include "model/holidaysat.h"
 #include "model/timebutton.h"
 
 #include <QDateTime>
@@ -85,6 +86,7 @@ std::vector<ClockHour> ClockHours(const TTimeButton& clock, std::int64_t fromMs,
 {
     std::vector<ClockHour> hours;
     const WorkingHours work = HoursOf(clock);
+    const DaysOff off = DaysOffOf(clock);
     std::int64_t at = fromMs;
     while (at < toMs) {
         const std::int64_t local = LocalMsOf(clock, at);
@@ -98,9 +100,11 @@ std::vector<ClockHour> ClockHours(const TTimeButton& clock, std::int64_t fromMs,
         hour.LocalStartMs = hourStart;
         const int h = hour.Hour();
         // An hour half in working time counts as working time.
-        hour.Kind = work.CoversTime(hourStart + PlanDay::HourMs / 2) ? HourKind::Working
-                    : (h >= 22 || h < 6)                             ? HourKind::Night
-                                                                     : HourKind::Awake;
+        const std::int64_t middle = hourStart + PlanDay::HourMs / 2;
+        hour.Kind = work.CoversTime(middle, off) ? HourKind::Working
+                    : work.CoversTime(middle)    ? HourKind::Holiday
+                    : (h >= 22 || h < 6)         ? HourKind::Night
+                                                 : HourKind::Awake;
         hours.push_back(hour);
         at = end;
     }

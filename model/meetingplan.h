@@ -28,12 +28,14 @@ PlanDay PlanDayOf(const TTimeButton& first, QDate date);
 QDate ClockDate(const TTimeButton& clock, std::int64_t utcMs);
 
 // What an hour at a clock is to the people there: within their working hours, awake around
-// them (mornings, evenings, days off), or night (22:00 to 6:00).
+// them (mornings, evenings, days off), night (22:00 to 6:00), or working hours on a public
+// holiday, not worked.
 enum class HourKind
 {
     Working,
     Awake,
-    Night
+    Night,
+    Holiday
 };
 
 // One of a clock's own hours, as much of it as falls in the span asked for: from StartMs to

@@ -137,6 +137,7 @@ private slots:
     void plannerFitsTheScreen_data();
     void plannerFitsTheScreen();
     void plannerHourLabels();
+    void plannerKeepsHolidays();
 
 private:
     FakeDesktop* Platform = nullptr;
@@ -920,6 +921,47 @@ void DialogsTest::workingHoursUntouched()
                  }),
              TForm::mrOk);
     QCOMPARE(typed.Hours(), clock.Work);
+}
+
+void DialogsTest::plannerKeepsHolidays()
+{
+    // Christmas Day in London and Berlin, New York at work: the rows of the two say their
+    // holiday, their working hours are no working hours, and the summary says why no time
+    // suits everyone.
+    Platform->Clock.Set(2026, 12, 25, 11, 0, 0);
+    Platform->Holidays = FakeHolidayBook::BritishChristmas();
+    Platform->Holidays.Usual.insert(QStringLiteral("DE"), QStringLiteral("de"));
+    Platform->Holidays.Holidays[QStringLiteral("de")] = {
+        {QDate(2026, 12, 25), QStringLiteral("1. Weihnachtsfeiertag"), true}};
+    TTimeButton london, berlin, york;
+    london.Caption = QStringLiteral("London");
+    london.Zone = QStringLiteral("Europe/London");
+    berlin.Caption = QStringLiteral("Berlin");
+    berlin.Zone = QStringLiteral("Europe/Berlin");
+    york.Caption = QStringLiteral("New York");
+    york.Zone = QStringLiteral("America/New_York");
+    ShownMoment shown;
+    TPlannerForm form(nullptr, {&london, &berlin, &york}, shown, FaceStyle{1});
+    const QAbstractItemModel* model = form.HoursTable->model();
+    const auto header = [&](int row, int role) {
+        return WithoutIsolates(model->headerData(row, Qt::Vertical, role).toString());
+    };
+    QCOMPARE(header(0, Qt::DisplayRole), QStringLiteral("London\nChristmas Day"));
+    QCOMPARE(header(1, Qt::AccessibleTextRole),
+             QStringLiteral("Berlin, public holiday: 1. Weihnachtsfeiertag"));
+    QCOMPARE(header(2, Qt::DisplayRole), QStringLiteral("New York"));
+    // London's 11:00 is no working hour today.
+    const QString cell =
+        WithoutIsolates(model->data(model->index(0, 11), Qt::AccessibleTextRole).toString());
+    QVERIFY2(cell.endsWith(QStringLiteral("public holiday: Christmas Day")), qPrintable(cell));
+    const QString both =
+        QLocale().createSeparatedList({QStringLiteral("London"), QStringLiteral("Berlin")});
+    QVERIFY2(WithoutIsolates(form.Summary())
+                 .startsWith(QStringLiteral("No time on Fri 25 when everyone is at work (a public "
+                                            "holiday in %1). Fewest outside their working hours: ")
+                                 .arg(both)),
+             qPrintable(WithoutIsolates(form.Summary())));
+    QVERIFY(form.findChild<QLabel*>(QStringLiteral("LegendHoliday")));
 }
 
 QTEST_MAIN(DialogsTest)

@@ -70,6 +70,7 @@ void HolidaysTest::daysOff()
     QFETCH(QString, name);
     if (!SystemHolidays().Available())
         QSKIP("built without the holiday library");
+    const ScopedHolidays real(SystemHolidays());
     TTimeButton clock;
     clock.Zone = zone;
     clock.Holidays = region;
@@ -109,6 +110,7 @@ void HolidaysTest::noLibraryNoHolidays()
 {
     if (SystemHolidays().Available())
         QSKIP("built with the holiday library");
+    const ScopedHolidays real(SystemHolidays());
     TTimeButton clock;
     clock.Zone = QStringLiteral("Europe/London");
     QVERIFY(HolidayRegionOf(clock).isEmpty());

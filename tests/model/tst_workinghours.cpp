@@ -1,7 +1,6 @@
 #include "model/clockinfo.h"
 #include "model/timebutton.h"
 #include "model/workinghours.h"
-#include "tests/support/fakeholidays.h"
 #include "tests/support/fakes.h"
 
 #include <QDateTime>

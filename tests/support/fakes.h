@@ -3,6 +3,7 @@
 #include "platform/biditext.h"
 #include "platform/localeinfo.h"
 #include "platform/services.h"
+#include "tests/support/fakeholidays.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -57,13 +58,16 @@ public:
     }
 };
 
-// The system's services faked (clock, daylight saving, locale, errors), installed for the
-// lifetime of the object; tests/support/fakedesktopbar.h adds the desktop's.
+// The system's services faked (clock, daylight saving, locale, errors, and a book of holidays
+// that holds none until a test fills it), installed for the lifetime of the object;
+// tests/support/fakedesktopbar.h adds the desktop's.
 struct FakePlatform
 {
     FakeClock Clock;
     FakeDaylight Daylight;
     FixedLocaleInfo Locale;
     RecordingErrorReport Errors;
+    FakeHolidayBook Holidays;
     ScopedServices Installed{PlatformServices{&Clock, &Daylight, &Locale, &Errors}};
+    ScopedHolidays HolidaysInstalled{Holidays};
 };
