@@ -19,6 +19,7 @@
 #include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -843,7 +844,7 @@ void TPlannerForm::EditWorkingHours(int row)
     TWorkHoursForm form(this, clock, FTimeFormat);
     if (form.ShowModal() != mrOk || !form.Changed())
         return;
-    clock.SetWork(form.Hours());
+    clock.SetRecord(form.Record());
     if (WorkChanged)
         WorkChanged(clock);
     const QModelIndex current = HoursTable->currentIndex();
@@ -872,7 +873,7 @@ void TPlannerForm::keyPressEvent(QKeyEvent* event)
 
 TWorkHoursForm::TWorkHoursForm(QWidget* owner, const TTimeButton& clock, int timeFormat)
     : TForm(owner, ToolWindow, 300, 150), FUsual(UsualHoursOf(clock)), FHours(clock.Work),
-      FShown(HoursOf(clock)), FTimeFormat(timeFormat)
+      FShown(HoursOf(clock)), FTimeFormat(timeFormat), FRecord(clock.Record())
 {
     setObjectName(QStringLiteral("WorkHoursForm"));
     setWindowTitle(tr("Working Hours"));
@@ -922,10 +923,20 @@ TWorkHoursForm::TWorkHoursForm(QWidget* owner, const TTimeButton& clock, int tim
     buttons->addWidget(OkButton);
     buttons->addWidget(CancelButton);
 
+    MakeHolidays(clock);
+    auto* holidaysLabel = new QLabel(tr("Public &holidays:"), this);
+    holidaysLabel->setBuddy(HolidaysCombo);
+    auto* holidays = new QHBoxLayout;
+    holidays->addWidget(holidaysLabel);
+    holidays->addWidget(HolidaysCombo, 1);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(place);
     layout->addLayout(times);
     layout->addLayout(days);
+    layout->addLayout(holidays);
+    if (HolidaysNote)
+        layout->addWidget(HolidaysNote);
     layout->addLayout(buttons);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -934,10 +945,58 @@ TWorkHoursForm::TWorkHoursForm(QWidget* owner, const TTimeButton& clock, int tim
     connect(UsualButton, &QPushButton::clicked, this, [this] {
         Show(FUsual);
         FUsualChosen = true;
+        HolidaysCombo->setCurrentIndex(0);
     });
     connect(OkButton, &QPushButton::clicked, this, &TWorkHoursForm::OkButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, [this] { done(mrCancel); });
     Show(FShown);
+}
+
+void TWorkHoursForm::MakeHolidays(const TTimeButton& clock)
+{
+    HolidaysCombo = new QComboBox(this);
+    HolidaysCombo->setObjectName(QStringLiteral("HolidaysCombo"));
+    const HolidayBook& book = HolidaysInUse();
+    if (!book.Available()) {
+        HolidaysCombo->addItem(tr("None", "no public holidays"), ClockRecord::NoHolidays);
+        HolidaysCombo->setEnabled(false);
+        HolidaysNote = new QLabel(tr("Public holidays need the holiday library of Debian 13 "
+                                     "(the package libkf6holidays6)."),
+                                  this);
+        HolidaysNote->setObjectName(QStringLiteral("HolidaysNote"));
+        HolidaysNote->setWordWrap(true);
+        return;
+    }
+    // The place's usual ones first (kept as "usual", so that they follow the place), then the
+    // other regions of its country, then none.
+    const QString usual = UsualHolidayRegionOf(clock);
+    //: %1 is a holiday region, such as "Germany" or "Germany, Bavaria"
+    HolidaysCombo->addItem(usual.isEmpty()
+                               ? tr("Usual for the place: none")
+                               : tr("Usual for the place: %1").arg(book.RegionName(usual)),
+                           QString());
+    for (const HolidayRegion& region : book.RegionsOf(HolidayCountryOf(clock)))
+        HolidaysCombo->addItem(region.Name, region.Code);
+    if (!clock.Holidays.isEmpty() && clock.Holidays != ClockRecord::NoHolidays &&
+        HolidaysCombo->findData(clock.Holidays) < 0) {
+        // Chosen elsewhere, or a region this library does not know: kept as it stands.
+        const QString name = book.RegionName(clock.Holidays);
+        HolidaysCombo->addItem(name.isEmpty() ? clock.Holidays : name, clock.Holidays);
+    }
+    HolidaysCombo->addItem(tr("None", "no public holidays"), ClockRecord::NoHolidays);
+    HolidaysCombo->setCurrentIndex(std::max(0, HolidaysCombo->findData(clock.Holidays)));
+}
+
+ClockRecord TWorkHoursForm::Record() const
+{
+    ClockRecord clock = FRecord;
+    if (FHoursChanged) {
+        clock.Work = FHours;
+        clock.WorkAsStored.reset();
+    }
+    if (HolidaysCombo->isEnabled())
+        clock.Holidays = HolidaysCombo->currentData().toString();
+    return clock;
 }
 
 void TWorkHoursForm::Show(const WorkingHours& hours)
@@ -970,8 +1029,9 @@ void TWorkHoursForm::OkButtonClick()
         hours.Days[std::size_t(FDayOfBox[i] - 1)] = DayBoxes[i]->isChecked();
     // Untouched, the clock keeps what it had, its own hours or its place's; the usual hours
     // chosen are not kept as the clock's own: they follow its place.
-    FChanged = hours != FShown || FUsualChosen;
-    if (FChanged)
+    FHoursChanged = hours != FShown || FUsualChosen;
+    if (FHoursChanged)
         FHours = hours == FUsual ? std::nullopt : std::optional<WorkingHours>(hours);
+    FChanged = FHoursChanged || Record().Holidays != FRecord.Holidays;
     done(mrOk);
 }

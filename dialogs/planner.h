@@ -2,6 +2,7 @@
 
 #include "dialogs/form.h"
 #include "model/clockface.h"
+#include "model/clockrecord.h"
 #include "model/meetingplan.h"
 #include "model/workinghours.h"
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -113,6 +115,11 @@ class TWorkHoursForm : public TForm
 public:
     TWorkHoursForm(QWidget* owner, const TTimeButton& clock, int timeFormat);
 
+    // Whose public holidays the clock keeps: its place's usual ones, another region of its
+    // country, or none. Disabled where this program has no holiday library, and told why.
+    QComboBox* HolidaysCombo = nullptr;
+    QLabel* HolidaysNote = nullptr;
+
     QLineEdit* StartEdit = nullptr;
     QLineEdit* EndEdit = nullptr;
     std::vector<QCheckBox*> DayBoxes; // in the locale's order
@@ -125,9 +132,12 @@ public:
     const std::optional<WorkingHours>& Hours() const { return FHours; }
     // Whether OK took something else than what the dialog showed first.
     bool Changed() const { return FChanged; }
+    // The clock as OK left it: its hours and holidays as chosen.
+    ClockRecord Record() const;
 
 private:
     void Show(const WorkingHours& hours);
+    void MakeHolidays(const TTimeButton& clock);
     void OkButtonClick();
 
     WorkingHours FUsual;
@@ -137,4 +147,6 @@ private:
     bool FChanged = false;
     int FTimeFormat = 0;
     std::vector<int> FDayOfBox; // 1 Monday … 7 Sunday, of each box
+    ClockRecord FRecord;        // as it was
+    bool FHoursChanged = false;
 };

@@ -123,12 +123,6 @@ std::int64_t SecondOf(std::int64_t ms)
 
 } // namespace
 
-void TTimeButton::SetWork(const std::optional<WorkingHours>& work)
-{
-    Work = work;
-    WorkAsStored.reset();
-}
-
 const ClockFace& TTimeButton::FaceAt(std::int64_t atMs, const FaceStyle& style) const
 {
     const std::int64_t second = SecondOf(atMs);

@@ -21,8 +21,6 @@ public:
 
     const ClockRecord& Record() const { return *this; }
     void SetRecord(const ClockRecord& record) { static_cast<ClockRecord&>(*this) = record; }
-    // Working hours the user set (none: the usual ones of its place), stored as they are now.
-    void SetWork(const std::optional<WorkingHours>& work);
 
     // What the clock shows at an instant in a style (see ClockFace): computed when first asked
     // for that second and style, and kept until another is asked for or the clock changes.

@@ -137,6 +137,7 @@ private slots:
     void plannerFitsTheScreen_data();
     void plannerFitsTheScreen();
     void plannerHourLabels();
+    void workingHoursHolidays();
     void plannerKeepsHolidays();
 
 private:
@@ -921,6 +922,69 @@ void DialogsTest::workingHoursUntouched()
                  }),
              TForm::mrOk);
     QCOMPARE(typed.Hours(), clock.Work);
+}
+
+void DialogsTest::workingHoursHolidays()
+{
+    // A Berlin clock offers its place's usual holidays, the other regions of Germany and none;
+    // what it chose is kept, one the library does not know stays as it was stored, and the
+    // usual hours bring back the usual holidays.
+    Platform->Holidays.Usual.insert(QStringLiteral("DE"), QStringLiteral("de"));
+    Platform->Holidays.Regions = {{QStringLiteral("de"), QStringLiteral("Germany")},
+                                  {QStringLiteral("de-by_de"), QStringLiteral("Germany, Bavaria")}};
+    TTimeButton clock;
+    clock.Caption = QStringLiteral("Berlin");
+    clock.Zone = QStringLiteral("Europe/Berlin");
+    const auto items = [](const TWorkHoursForm& form) {
+        QStringList found;
+        for (int i = 0; i < form.HolidaysCombo->count(); ++i)
+            found << form.HolidaysCombo->itemData(i).toString();
+        return found;
+    };
+    TWorkHoursForm form(nullptr, clock, 0);
+    QCOMPARE(items(form), (QStringList{"", "de", "de-by_de", "none"}));
+    QVERIFY2(form.HolidaysCombo->itemText(0).contains(QStringLiteral("Germany")),
+             qPrintable(form.HolidaysCombo->itemText(0)));
+    QCOMPARE(form.HolidaysCombo->currentIndex(), 0);
+    QCOMPARE(Run(form,
+                 [&] {
+                     form.HolidaysCombo->setCurrentIndex(2);
+                     form.OkButton->click();
+                 }),
+             TForm::mrOk);
+    QVERIFY(form.Changed());
+    QCOMPARE(form.Record().Holidays, QStringLiteral("de-by_de"));
+    QVERIFY(!form.Record().Work);
+
+    clock.SetRecord(form.Record());
+    TWorkHoursForm usual(nullptr, clock, 0);
+    QCOMPARE(usual.HolidaysCombo->currentIndex(), 2);
+    QCOMPARE(Run(usual,
+                 [&] {
+                     usual.UsualButton->click();
+                     usual.OkButton->click();
+                 }),
+             TForm::mrOk);
+    QVERIFY(usual.Changed());
+    QCOMPARE(usual.Record().Holidays, QString());
+
+    clock.Holidays = QStringLiteral("de-xx_de");
+    TWorkHoursForm unknown(nullptr, clock, 0);
+    QCOMPARE(items(unknown), (QStringList{"", "de", "de-by_de", "de-xx_de", "none"}));
+    QCOMPARE(unknown.HolidaysCombo->currentText(), QStringLiteral("de-xx_de"));
+    QCOMPARE(Run(unknown, [&] { unknown.OkButton->click(); }), TForm::mrOk);
+    QVERIFY(!unknown.Changed());
+    QCOMPARE(unknown.Record().Holidays, QStringLiteral("de-xx_de"));
+
+    // Without the library the field says why it cannot be used, and what was stored stays.
+    Platform->Holidays.Present = false;
+    clock.Holidays = QStringLiteral("de-by_de");
+    TWorkHoursForm without(nullptr, clock, 0);
+    QVERIFY(!without.HolidaysCombo->isEnabled());
+    QVERIFY(without.HolidaysNote && !without.HolidaysNote->text().isEmpty());
+    QCOMPARE(Run(without, [&] { without.OkButton->click(); }), TForm::mrOk);
+    QVERIFY(!without.Changed());
+    QCOMPARE(without.Record().Holidays, QStringLiteral("de-by_de"));
 }
 
 void DialogsTest::plannerKeepsHolidays()

@@ -110,9 +110,10 @@ void ClockFaceTest::followsAClockChangedInPlace()
     renamed.Caption = QStringLiteral("B\nC");
     clock.SetRecord(renamed);
     QCOMPARE(clock.FaceAt(now, {}).Caption, QStringLiteral("B C : 15:03:22"));
-    WorkingHours never;
-    never.Days.fill(false);
-    clock.SetWork(never);
+    ClockRecord idle = clock.Record();
+    idle.Work = WorkingHours{};
+    idle.Work->Days.fill(false);
+    clock.SetRecord(idle);
     QVERIFY(!clock.FaceAt(now, {}).AtWork);
 }
 

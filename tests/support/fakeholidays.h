@@ -14,8 +14,9 @@ public:
     QHash<QString, QString> Usual;           // by country ("GB": "gb")
     QHash<QString, QList<Holiday>> Holidays; // by region
     QList<HolidayRegion> Regions;            // with their country as the code's first letters
+    bool Present = true;                     // false: as built without a holiday library
 
-    bool Available() const override { return true; }
+    bool Available() const override { return Present; }
     QString UsualRegion(const QString& country, const QString&) const override
     {
         return Usual.value(country);
