@@ -1,6 +1,7 @@
 #include "bar/clockstore.h"
 
 #include "desktop/application.h"
+#include "holidays/holidays.h"
 #include "model/timebutton.h"
 #include "model/timetext.h"
 #include "platform/biditext.h"
@@ -86,6 +87,14 @@ void ClockStore::ReportLoadNotes(LoadNotes notes, const std::vector<const TTimeB
                 notes.last() +=
                     tr(" (\"%1\", without the folder before it, is one)").arg(LeftToRight(zone));
         }
+        // Without a holiday library none is known, and the working-hours editor says why.
+        const HolidayBook& holidays = HolidaysInUse();
+        if (!clock.Holidays.isEmpty() && clock.Holidays != ClockRecord::NoHolidays &&
+            holidays.Available() && holidays.RegionName(clock.Holidays).isEmpty())
+            notes << tr("The clock \"%1\" keeps the public holidays of \"%2\", which this "
+                        "computer's holiday library does not know; it shows no holidays. "
+                        "Choose others in Plan a Meeting..., Working Hours...")
+                         .arg(QuotedInMessage(clock.Caption), QuotedInMessage(clock.Holidays));
     }
     if (notes.isEmpty())
         return;

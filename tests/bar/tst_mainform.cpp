@@ -64,6 +64,8 @@ private slots:
     void loadErrorsKeepEveryClock_data();
     void loadErrorsKeepEveryClock();
     void zoneClocks();
+    void unknownHolidayRegion_data();
+    void unknownHolidayRegion();
     void firstStartSaysHowToBegin();
     void wheelShiftsTime_data();
     void wheelShiftsTime();
@@ -567,6 +569,38 @@ void MainFormTest::zoneClocks()
     QVERIFY(saved.contains("[button3]\ncaption=Delhi\noffset=5.5\nusedst=0\n\n"));
     QVERIFY(saved.contains("[button4]\ncaption=Kiev\noffset=2\nusedst=0\nzone=Europe/Kiev\n"));
     QVERIFY(saved.endsWith("[button5]\ncaption=NY\noffset=-5\nusedst=0\nzone=us/eastern\n"));
+}
+
+void MainFormTest::unknownHolidayRegion_data()
+{
+    QTest::addColumn<bool>("library");
+    QTest::newRow("with a holiday library") << true;
+    QTest::newRow("without one") << false;
+}
+
+void MainFormTest::unknownHolidayRegion()
+{
+    // A region the library does not know is told, once, where there is a library to ask;
+    // without one the editor says why there are none. Either way the file keeps it.
+    QFETCH(bool, library);
+    delete Form;
+    Platform->Holidays.Present = library;
+    Platform->Holidays.Regions = {{QStringLiteral("de"), QStringLiteral("Germany")}};
+    WriteConfig("[General]\ncount=3\n"
+                "[button1]\ncaption=Berlin\noffset=1\nzone=Europe/Berlin\nholidays=de\n"
+                "[button2]\ncaption=Munich\noffset=1\nzone=Europe/Berlin\nholidays=de-xx_de\n"
+                "[button3]\ncaption=Away\noffset=1\nzone=Europe/Berlin\nholidays=none\n");
+    Form = new TMainForm;
+    QCOMPARE(Platform->Errors.Shown.size(), library ? 1 : 0);
+    if (library)
+        QVERIFY2(WithoutIsolates(Platform->Errors.Shown[0])
+                     .contains(QStringLiteral("\"Munich\" keeps the public holidays of "
+                                              "\"de-xx_de\"")),
+                 qPrintable(Platform->Errors.Shown[0]));
+    Form->Shutdown();
+    const QByteArray saved = ReadConfig();
+    for (const char* line : {"holidays=de\n", "holidays=de-xx_de\n", "holidays=none\n"})
+        QVERIFY2(saved.contains(line), saved);
 }
 
 void MainFormTest::firstStartSaysHowToBegin()

@@ -702,6 +702,7 @@ void SettingsStoreTest::optionalValuesGoWithTheirClock()
     riyadh.Zone = QStringLiteral("Asia/Riyadh");
     riyadh.Place = GeoPoint{24.7, 46.7};
     riyadh.Work = WorkingHours{8 * 60, 16 * 60, {true, true, true, true, false, false, true}};
+    riyadh.Holidays = ClockRecord::NoHolidays;
     const ClockRecord fixed = Clock(QStringLiteral("Fixed"), 2, false);
     WriteClocks(*Store, {riyadh, fixed}, {});
     WriteClocks(*Store, {fixed, riyadh}, {});
@@ -710,6 +711,13 @@ void SettingsStoreTest::optionalValuesGoWithTheirClock()
                                            "offset=2\nusedst=0\n\n[button2]\n")),
              qPrintable(raw));
     QVERIFY2(raw.contains(QStringLiteral("work_days=1,2,3,4,7\n")), qPrintable(raw));
+    QVERIFY2(raw.contains(QStringLiteral("\nholidays=none\n")), qPrintable(raw));
+    std::vector<ClockRecord> list;
+    ClockLoad load;
+    ReadClocks(*Store, [&](const ClockRecord& c) { list.push_back(c); }, load);
+    QCOMPARE(list.size(), std::size_t(2));
+    QCOMPARE(list[0].Holidays, QString());
+    QCOMPARE(list[1].Holidays, ClockRecord::NoHolidays);
 }
 
 void SettingsStoreTest::oddFlags_data()
