@@ -5,6 +5,7 @@
 #include "bar/speedbutton.h"
 #include "desktop/application.h"
 #include "dialogs/about.h"
+#include "dialogs/calendar.h"
 #include "dialogs/clock.h"
 #include "dialogs/config.h"
 #include "dialogs/floatedit.h"
@@ -504,6 +505,7 @@ void TMainForm::CreateMenus()
         ButtonPopup, "ShowTimeAt1",
         tr("Show Time &At...", "a clock's menu: shows every clock at a time typed for this one"),
         &TMainForm::ShowTimeAt1Click);
+    Calendar1 = AddItem(ButtonPopup, "Calendar1", tr("Ca&lendar..."), &TMainForm::Calendar1Click);
     CopyTimes1 = AddItem(ButtonPopup, "CopyTimes1", tr("&Copy Times"), &TMainForm::CopyTimes1Click);
     PlanMeeting2 = AddItem(ButtonPopup, "PlanMeeting2", tr("&Plan a Meeting..."),
                            &TMainForm::PlanMeeting1Click);
@@ -685,12 +687,29 @@ void TMainForm::CopyTimes1Click()
     QGuiApplication::clipboard()->setText(TimeLines(ClockList(), ShownMs(), Style()));
 }
 
+void TMainForm::Calendar1Click()
+{
+    TTimeButton* entry = FindCurrentClock();
+    if (!entry)
+        return;
+    TCalendarForm form(this, *entry, ClockList(), FShown);
+    if (form.ShowModal() == TForm::mrOk && form.PlanChosen())
+        PlanMeetingOn(form.Chosen());
+}
+
 void TMainForm::PlanMeeting1Click()
+{
+    PlanMeetingOn(QDate());
+}
+
+void TMainForm::PlanMeetingOn(QDate date)
 {
     std::vector<TTimeButton*> clocks;
     for (const auto& clock : FClocks)
         clocks.push_back(clock.get());
     TPlannerForm form(this, clocks, FShown, Style());
+    if (date.isValid())
+        form.ShowDay(date);
     // Working hours changed there are kept at once, and shaded on the bar.
     form.WorkChanged = [this](TTimeButton&) {
         Changed();

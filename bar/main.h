@@ -6,6 +6,7 @@
 #include "model/shownmoment.h"
 #include "settings/storedsettings.h"
 
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -63,6 +64,7 @@ public:
     QAction* MoveDown1 = nullptr;
     QAction* MomentSeparator = nullptr; // before the items of the moment shown
     QAction* ShowTimeAt1 = nullptr;
+    QAction* Calendar1 = nullptr;
     QAction* CopyTimes1 = nullptr;
     QAction* PlanMeeting2 = nullptr;
 
@@ -92,6 +94,7 @@ private slots:
     void MoveUp1Click();
     void MoveDown1Click();
     void ShowTimeAt1Click();
+    void Calendar1Click();
     void CopyTimes1Click();
     void PlanMeeting1Click();
     void Config1Click();
@@ -105,6 +108,8 @@ private:
     std::exception_ptr ClockFailure(const TTimeButton& entry,
                                     const std::exception_ptr& failure) const;
     FaceStyle Style() const; // of every clock on the bar
+    // The planner, on a day of the first clock's (an invalid date: the day of the moment shown).
+    void PlanMeetingOn(QDate date);
 
     void CreateMenus();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption,

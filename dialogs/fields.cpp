@@ -4,6 +4,7 @@
 #include "model/timetext.h"
 #include "platform/services.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 QString TimeText(int minutes, int timeFormat)
@@ -30,4 +31,11 @@ QLineEdit* TimeDateField(QWidget* parent)
     field->setLayoutDirection(Qt::LeftToRight);
     field->setMaxLength(64);
     return field;
+}
+
+QString HolidaysMissingText()
+{
+    return QCoreApplication::translate("Fields",
+                                       "Public holidays need the holiday library of Debian 13 "
+                                       "(the package libkf6holidays6).");
 }

@@ -20,3 +20,6 @@ QString DateText(QDate date);
 // A field for a typed time or date: it reads left to right in every language ("9:05", never
 // "05:9").
 QLineEdit* TimeDateField(QWidget* parent);
+
+// Where this program was built without a holiday library: what the user can do about it.
+QString HolidaysMissingText();

@@ -960,9 +960,7 @@ void TWorkHoursForm::MakeHolidays(const TTimeButton& clock)
     if (!book.Available()) {
         HolidaysCombo->addItem(tr("None", "no public holidays"), ClockRecord::NoHolidays);
         HolidaysCombo->setEnabled(false);
-        HolidaysNote = new QLabel(tr("Public holidays need the holiday library of Debian 13 "
-                                     "(the package libkf6holidays6)."),
-                                  this);
+        HolidaysNote = new QLabel(HolidaysMissingText(), this);
         HolidaysNote->setObjectName(QStringLiteral("HolidaysNote"));
         HolidaysNote->setWordWrap(true);
         return;

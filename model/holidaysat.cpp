@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <algorithm>
 
 namespace {
 
@@ -113,4 +114,25 @@ DaysOff DaysOffOf(const TTimeButton& clock)
     if (HolidayRegionOf(clock).isEmpty())
         return {};
     return [&clock](std::int64_t day) { return !DayOffOn(clock, DateOfDay(day)).isEmpty(); };
+}
+
+std::vector<SharedHoliday> HolidaysOfClocks(const std::vector<const TTimeButton*>& clocks,
+                                            QDate from, QDate to)
+{
+    std::vector<SharedHoliday> found;
+    for (const TTimeButton* clock : clocks)
+        for (const Holiday& holiday : HolidaysBetween(*clock, from, to)) {
+            const auto same = std::find_if(found.begin(), found.end(), [&](const auto& kept) {
+                return kept.Date == holiday.Date && kept.Name == holiday.Name;
+            });
+            if (same == found.end())
+                found.push_back({holiday.Date, holiday.Name, holiday.DayOff, {clock}});
+            else if (std::find(same->Clocks.begin(), same->Clocks.end(), clock) ==
+                     same->Clocks.end())
+                same->Clocks.push_back(clock);
+        }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.Date != b.Date ? a.Date < b.Date : a.DayOff > b.DayOff;
+    });
+    return found;
 }

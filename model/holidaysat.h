@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <vector>
 
 class TTimeButton;
 
@@ -27,3 +28,16 @@ QList<Holiday> HolidaysBetween(const TTimeButton& clock, QDate from, QDate to);
 QString DayOffOn(const TTimeButton& clock, QDate date);
 // Its days off, for the working hours (empty where there are no holidays).
 DaysOff DaysOffOf(const TTimeButton& clock);
+
+// The holidays of several clocks from one date to another, by date, days off before the rest;
+// one the clocks keep alike (the same name on the same date) once, with each of them in their
+// order.
+struct SharedHoliday
+{
+    QDate Date;
+    QString Name;
+    bool DayOff = false;
+    std::vector<const TTimeButton*> Clocks;
+};
+std::vector<SharedHoliday> HolidaysOfClocks(const std::vector<const TTimeButton*>& clocks,
+                                            QDate from, QDate to);

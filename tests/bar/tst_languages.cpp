@@ -179,7 +179,7 @@ void LanguagesTest::englishAsWritten()
              (QStringList{"&Add...", "&Config...", "&Plan a Meeting...", "About...", "E&xit"}));
     QCOMPARE(MenuTexts(form.ButtonPopup),
              (QStringList{"&Edit...", "&Delete", "Move &Up", "Move &Down", "Show Time &At...",
-                          "&Copy Times", "&Plan a Meeting..."}));
+                          "Ca&lendar...", "&Copy Times", "&Plan a Meeting..."}));
     TClockForm clock(nullptr);
     QCOMPARE((QStringList{clock.Label1->text(), clock.Label2->text(), clock.ZoneLabel->text(),
                           clock.DSTCheckbox->text(), clock.Button1->text(), clock.Button2->text(),

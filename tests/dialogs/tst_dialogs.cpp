@@ -1,4 +1,5 @@
 #include "dialogs/about.h"
+#include "dialogs/calendar.h"
 #include "dialogs/clock.h"
 #include "dialogs/config.h"
 #include "dialogs/floatedit.h"
@@ -13,7 +14,9 @@
 #include "tests/support/fakedesktopbar.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -21,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,6 +32,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTextCharFormat>
 #include <QTimeEdit>
 #include <QTimeZone>
 #include <QTimer>
@@ -127,6 +132,11 @@ private slots:
     void workingHoursUntouched_data();
     void workingHoursUntouched();
     void plannerReadsRightToLeft();
+    void calendarTodayAtItsClock_data();
+    void calendarTodayAtItsClock();
+    void calendarTellsHolidays();
+    void calendarShowsTheDayChosen_data();
+    void calendarShowsTheDayChosen();
     void plannerWithClocksThatCannotTell();
     void plannerWithAHugeLabel();
     void plannerEdges_data();
@@ -1063,6 +1073,162 @@ void DialogsTest::plannerReadsRightToLeft()
                      form.done(TForm::mrOk);
                  }),
              TForm::mrOk);
+}
+
+void DialogsTest::calendarTodayAtItsClock_data()
+{
+    // One instant, 20:00 UTC on Saturday 19 December 2026: already Sunday in Tokyo, still
+    // Saturday noon in Los Angeles. Week 53 of 2026 (it began on a Thursday) ends on 3 January.
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QList<int>>("weekend"); // 1 Monday … 7 Sunday
+    QTest::newRow("Tokyo") << "Asia/Tokyo" << QDate(2026, 12, 20) << QList<int>{6, 7};
+    QTest::newRow("Los Angeles") << "America/Los_Angeles" << QDate(2026, 12, 19)
+                                 << QList<int>{6, 7};
+    QTest::newRow("Cairo") << "Africa/Cairo" << QDate(2026, 12, 19) << QList<int>{5, 6};
+}
+
+void DialogsTest::calendarTodayAtItsClock()
+{
+    QFETCH(QString, zone);
+    QFETCH(QDate, today);
+    QFETCH(QList<int>, weekend);
+    Platform->Clock.Set(2026, 12, 19, 20, 0, 0);
+    TTimeButton clock;
+    clock.Caption = zone.section(u'/', 1);
+    clock.Zone = zone;
+    ShownMoment shown;
+    TCalendarForm form(nullptr, clock, {&clock}, shown);
+    QCOMPARE(form.Today(), today);
+    QCOMPARE(form.Chosen(), today);
+    QCOMPARE(form.Calendar->verticalHeaderFormat(), QCalendarWidget::ISOWeekNumbers);
+    QVERIFY2(
+        WithoutIsolates(form.DayText(today)).contains(QStringLiteral("Today at ") + clock.Caption),
+        qPrintable(form.DayText(today)));
+    QVERIFY(!form.DayText(today.addDays(1)).contains(QStringLiteral("Today")));
+    QVERIFY2(form.DayText(QDate(2027, 1, 3)).contains(QStringLiteral("week 53")),
+             qPrintable(form.DayText(QDate(2027, 1, 3))));
+    QVERIFY(form.DayText(QDate(2027, 1, 4)).contains(QStringLiteral("week 1")));
+    // The clock's own weekend, not the locale's.
+    const QBrush plain = form.Calendar->weekdayTextFormat(Qt::Wednesday).foreground();
+    for (int day = 1; day <= 7; ++day)
+        QCOMPARE(form.Calendar->weekdayTextFormat(Qt::DayOfWeek(day)).foreground() != plain,
+                 weekend.contains(day));
+    // As far as the bar can show, and no further.
+    QCOMPARE(form.Calendar->maximumDate(), ClockDate(clock, shown.Latest()));
+    QCOMPARE(form.Calendar->minimumDate(), ClockDate(clock, shown.Earliest()));
+}
+
+void DialogsTest::calendarTellsHolidays()
+{
+    // London's December: Christmas and Boxing Day marked and named, its substitute too;
+    // Christmas Eve named but no day off. The list has every clock's, one line for a holiday
+    // two clocks keep; a month without any says so.
+    Platform->Clock.Set(2026, 12, 19, 12, 0, 0);
+    Platform->Holidays = FakeHolidayBook::BritishChristmas();
+    Platform->Holidays.Usual.insert(QStringLiteral("DE"), QStringLiteral("de"));
+    Platform->Holidays.Holidays[QStringLiteral("de")] = {
+        {QDate(2026, 12, 25), QStringLiteral("1. Weihnachtsfeiertag"), true}};
+    TTimeButton london, office, berlin;
+    london.Caption = QStringLiteral("London");
+    london.Zone = QStringLiteral("Europe/London");
+    office.Caption = QStringLiteral("\u05DE\u05E9\u05E8\u05D3"); // Hebrew, in London too
+    office.Zone = QStringLiteral("Europe/London");
+    berlin.Caption = QStringLiteral("Berlin");
+    berlin.Zone = QStringLiteral("Europe/Berlin");
+    ShownMoment shown;
+    TCalendarForm form(nullptr, london, {&london, &berlin, &office}, shown);
+    const QTextCharFormat christmas = form.Calendar->dateTextFormat(QDate(2026, 12, 25));
+    QCOMPARE(christmas.fontWeight(), int(QFont::Bold));
+    QVERIFY2(WithoutIsolates(christmas.toolTip()).contains(QStringLiteral("Christmas Day")),
+             qPrintable(christmas.toolTip()));
+    QCOMPARE(form.Calendar->dateTextFormat(QDate(2026, 12, 28)).fontWeight(), int(QFont::Bold));
+    QVERIFY(form.Calendar->dateTextFormat(QDate(2026, 12, 24)).fontItalic());
+    QVERIFY(!form.Calendar->dateTextFormat(QDate(2026, 12, 24)).background().style());
+    QVERIFY(!form.Calendar->dateTextFormat(QDate(2026, 12, 23)).fontItalic());
+
+    const QStringList lines = form.HolidayLines();
+    QCOMPARE(lines.size(), 5);
+    const QLocale locale;
+    const auto line = [&](int i) { return WithoutIsolates(lines[i]); };
+    QVERIFY2(line(0).contains(QStringLiteral("Christmas Eve (") +
+                              locale.createSeparatedList({london.Caption, office.Caption}) +
+                              QStringLiteral("), not a day off")),
+             qPrintable(line(0)));
+    QVERIFY2(line(1).endsWith(QStringLiteral(": Christmas Day (") +
+                              locale.createSeparatedList({london.Caption, office.Caption}) + u')'),
+             qPrintable(line(1)));
+    QVERIFY2(line(2).endsWith(QStringLiteral(": 1. Weihnachtsfeiertag (Berlin)")),
+             qPrintable(line(2)));
+    QVERIFY(line(4).contains(QStringLiteral("Boxing Day Bank Holiday")));
+    // Each date as the locale writes a short one, with its weekday.
+    QVERIFY2(line(1).startsWith(Platform->Locale.Settings().ShortDayNames[5]), qPrintable(line(1)));
+    // The label that reads right to left stays isolated in the line.
+    QVERIFY(lines[1].contains(Isolated(office.Caption)));
+
+    form.Calendar->setCurrentPage(2027, 2);
+    QCOMPARE(form.HolidayLines().size(), 1);
+    QVERIFY(form.HolidayList->item(0)->data(Qt::UserRole).isNull());
+    QVERIFY(form.Calendar->dateTextFormat(QDate(2026, 12, 25)).toolTip().isEmpty());
+}
+
+void DialogsTest::calendarShowsTheDayChosen_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+void DialogsTest::calendarShowsTheDayChosen()
+{
+    // A day chosen shows on the bar at the clock's time of day shown; Escape puts the bar back,
+    // Close and Plan a Meeting keep it; a screen reader is told the whole day, in either
+    // direction of writing.
+    QFETCH(bool, rightToLeft);
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    Platform->Clock.Set(2026, 12, 19, 20, 0, 0);
+    Platform->Holidays = FakeHolidayBook::BritishChristmas();
+    TTimeButton tokyo, london;
+    tokyo.Caption = QStringLiteral("Tokyo");
+    tokyo.Zone = QStringLiteral("Asia/Tokyo");
+    london.Caption = QStringLiteral("London");
+    london.Zone = QStringLiteral("Europe/London");
+    const auto utc = [](int y, int m, int d, int h) {
+        return QDateTime(QDate(y, m, d), QTime(h, 0), QTimeZone::utc()).toMSecsSinceEpoch();
+    };
+    ShownMoment shown;
+    {
+        TCalendarForm form(nullptr, tokyo, {&tokyo, &london}, shown);
+        QCOMPARE(form.isRightToLeft(), rightToLeft);
+        QCOMPARE(form.Calendar->isRightToLeft(), rightToLeft);
+        // 5:00 on Sunday in Tokyo; 5:00 on New Year's Day there is 20:00 UTC the day before.
+        QCOMPARE(Run(form,
+                     [&] {
+                         form.Calendar->setSelectedDate(QDate(2027, 1, 1));
+                         QCOMPARE(shown.At() / 60000, utc(2026, 12, 31, 20) / 60000);
+                         QTest::keyClick(form.Calendar->findChild<QTableView*>(), Qt::Key_Escape);
+                     }),
+                 TForm::mrCancel);
+        QVERIFY(shown.IsNow());
+    }
+    TCalendarForm form(nullptr, london, {&tokyo, &london}, shown);
+    QCOMPARE(Run(form,
+                 [&] {
+                     form.Calendar->setSelectedDate(QDate(2026, 12, 25));
+                     auto* view = form.Calendar->findChild<QTableView*>();
+                     const QString told =
+                         WithoutIsolates(QAccessible::queryAccessibleInterface(view)->text(
+                             QAccessible::Description));
+                     QVERIFY2(told.contains(QStringLiteral("Public holiday: Christmas Day")),
+                              qPrintable(told));
+                     QCOMPARE(WithoutIsolates(form.DayLabel->text()), told);
+                     form.PlanButton->click();
+                 }),
+             TForm::mrOk);
+    QVERIFY(form.PlanChosen());
+    QCOMPARE(form.Chosen(), QDate(2026, 12, 25));
+    QCOMPARE(shown.At() / 60000, utc(2026, 12, 25, 20) / 60000);
 }
 
 void DialogsTest::plannerWithClocksThatCannotTell()
