@@ -693,23 +693,17 @@ void TMainForm::Calendar1Click()
     if (!entry)
         return;
     TCalendarForm form(this, *entry, ClockList(), FShown);
+    // The bar shows the day chosen: the planner opens on it (the first clock's day then).
     if (form.ShowModal() == TForm::mrOk && form.PlanChosen())
-        PlanMeetingOn(form.Chosen());
+        PlanMeeting1Click();
 }
 
 void TMainForm::PlanMeeting1Click()
-{
-    PlanMeetingOn(QDate());
-}
-
-void TMainForm::PlanMeetingOn(QDate date)
 {
     std::vector<TTimeButton*> clocks;
     for (const auto& clock : FClocks)
         clocks.push_back(clock.get());
     TPlannerForm form(this, clocks, FShown, Style());
-    if (date.isValid())
-        form.ShowDay(date);
     // Working hours changed there are kept at once, and shaded on the bar.
     form.WorkChanged = [this](TTimeButton&) {
         Changed();

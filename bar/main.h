@@ -6,7 +6,6 @@
 #include "model/shownmoment.h"
 #include "settings/storedsettings.h"
 
-#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -108,8 +107,6 @@ private:
     std::exception_ptr ClockFailure(const TTimeButton& entry,
                                     const std::exception_ptr& failure) const;
     FaceStyle Style() const; // of every clock on the bar
-    // The planner, on a day of the first clock's (an invalid date: the day of the moment shown).
-    void PlanMeetingOn(QDate date);
 
     void CreateMenus();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption,

@@ -67,8 +67,10 @@ TCalendarForm::TCalendarForm(QWidget* owner, const TTimeButton& clock,
       FShiftAtOpen(shown.ShiftMs())
 {
     setObjectName(QStringLiteral("CalendarForm"));
+    // The label isolated only where it needs it: window managers show the marks as boxes.
+    const QString label = ShownLabel(clock.Caption);
     setWindowTitle(tr("Calendar: %1", "the title of a clock's calendar: its label")
-                       .arg(QuotedInMessage(ShownLabel(clock.Caption), 40)));
+                       .arg(label.size() <= 40 ? label : QuotedInMessage(label, 40)));
     FShown.Hold();
 
     QDate shownDate, first, last;
@@ -77,7 +79,9 @@ TCalendarForm::TCalendarForm(QWidget* owner, const TTimeButton& clock,
         const std::int64_t at = shown.At();
         const std::int64_t local = at + ClockOffsetAt(clock, at) * 1000LL;
         shownDate = ClockDate(clock, at);
-        FTimeOfDayMs = local - MidnightMs(shownDate);
+        // Whole minutes: the bar shows a minute and lets its seconds run on.
+        FTimeOfDayMs =
+            (local - MidnightMs(shownDate)) / ShownMoment::MinuteMs * ShownMoment::MinuteMs;
         first = ClockDate(clock, shown.Earliest());
         last = ClockDate(clock, shown.Latest());
     } catch (const Exception&) {
@@ -183,7 +187,7 @@ void TCalendarForm::done(int result)
 QString TCalendarForm::DayText(QDate date) const
 {
     QString text = tr("%1, week %2", "a date and its ISO week number")
-                       .arg(DateIn(Services().Locale->Settings().LongDateFormat, date),
+                       .arg(Isolated(DateIn(Services().Locale->Settings().LongDateFormat, date)),
                             QString::number(date.weekNumber()));
     if (date == FToday)
         text += u'\n' + tr("Today at %1").arg(Isolated(ShownLabel(FClock.Caption)));
@@ -235,7 +239,7 @@ void TCalendarForm::MarkMonth(int year, int month)
     }
 
     // The list: every clock's holidays in the month.
-    ListLabel->setText(tr("&Holidays in %1:", "a month and its year").arg(monthName));
+    ListLabel->setText(tr("&Holidays in %1:", "a month and its year").arg(Isolated(monthName)));
     HolidayList->clear();
     const QString dateForm = QStringLiteral("ddd d mmm");
     for (const SharedHoliday& holiday : HolidaysOfClocks(FClocks, firstOfMonth, lastOfMonth)) {
@@ -245,10 +249,10 @@ void TCalendarForm::MarkMonth(int year, int month)
         const QString line =
             holiday.DayOff
                 ? tr("%1: %2 (%3)", "Tue 26 Jan: Republic Day (Delhi)")
-                      .arg(DateIn(dateForm, holiday.Date), Isolated(holiday.Name),
+                      .arg(Isolated(DateIn(dateForm, holiday.Date)), Isolated(holiday.Name),
                            locale.createSeparatedList(labels))
                 : tr("%1: %2 (%3), not a day off", "Sun 13 Dec: Advent (Berlin), not a day off")
-                      .arg(DateIn(dateForm, holiday.Date), Isolated(holiday.Name),
+                      .arg(Isolated(DateIn(dateForm, holiday.Date)), Isolated(holiday.Name),
                            locale.createSeparatedList(labels));
         auto* item = new QListWidgetItem(line, HolidayList);
         item->setData(Qt::UserRole, holiday.Date);
@@ -259,11 +263,11 @@ void TCalendarForm::MarkMonth(int year, int month)
         }
     }
     if (HolidayList->count() == 0) {
-        auto* item =
-            new QListWidgetItem(HolidaysInUse().Available()
-                                    ? tr("No public holidays at these clocks in %1.").arg(monthName)
-                                    : HolidaysMissingText(),
-                                HolidayList);
+        auto* item = new QListWidgetItem(
+            HolidaysInUse().Available()
+                ? tr("No public holidays at these clocks in %1.").arg(Isolated(monthName))
+                : HolidaysMissingText(),
+            HolidayList);
         item->setFlags(Qt::ItemIsEnabled);
     }
 }
