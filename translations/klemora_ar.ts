@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>No time: an offset of %1 hours is beyond ±24. Edit the clock to give one between −24 and 24</source>
-        <translation>لا وقت: إزاحة مقدارها %1 ساعة تتجاوز &#x2066;±24&#x2069;. حرّر الساعة وأدخل إزاحة بين &#x2066;−24&#x2069; و24</translation>
+        <translation>لا وقت: إزاحة مقدارها %1 ساعة تتجاوز ⁦±24⁩. حرّر الساعة وأدخل إزاحة بين ⁦−24⁩ و24</translation>
     </message>
     <message numerus="yes">
         <source>At work until %1</source>
@@ -161,6 +161,42 @@
             <numerusform>تُؤخَّر الساعات بمقدار %1 يوم %2 عند الساعة %3</numerusform>
             <numerusform>تُؤخَّر الساعات بمقدار %1 يوم %2 عند الساعة %3</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Public holiday</source>
+        <translation>عطلة رسمية</translation>
+    </message>
+    <message>
+        <source>Public holiday: %1</source>
+        <comment>Christmas Day</comment>
+        <translation>عطلة رسمية: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Back at work %1, %2</source>
+        <comment>Tuesday, December 29, 2026; 9:00 AM; by the hour shown</comment>
+        <translation>
+            <numerusform>يعود إلى العمل يوم %1 عند الساعة %2</numerusform>
+            <numerusform>يعود إلى العمل يوم %1 عند الساعة %2</numerusform>
+            <numerusform>يعود إلى العمل يوم %1 عند الساعة %2</numerusform>
+            <numerusform>يعود إلى العمل يوم %1 عند الساعة %2</numerusform>
+            <numerusform>يعود إلى العمل يوم %1 عند الساعة %2</numerusform>
+            <numerusform>يعود إلى العمل يوم %1 عند الساعة %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: %1</source>
+        <comment>holidays that are not days off: Mother&apos;s Day</comment>
+        <translation>اليوم: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between holidays</comment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>%1; public holiday: %2</source>
+        <comment>a clock&apos;s line of Copy Times, then its holiday: Christmas Day</comment>
+        <translation>%1؛ عطلة رسمية: %2</translation>
     </message>
 </context>
 <context>
@@ -200,22 +236,22 @@ More in klemora(1).</source>
 مع قائمة لإضافة الساعات وترتيبها.
 
 الخيارات:
-  &#x2066;-h, --help&#x2069;     عرض هذه المساعدة ثم الإنهاء
-  &#x2066;-v, --version&#x2069;  عرض الإصدار ثم الإنهاء
+  ⁦-h, --help⁩     عرض هذه المساعدة ثم الإنهاء
+  ⁦-v, --version⁩  عرض الإصدار ثم الإنهاء
 
 تُحفظ الساعات وخيارات العرض في
-&#x2066;$XDG_CONFIG_HOME/dorvani software/klemora.conf&#x2069;
-(&#x2066;~/.config/dorvani software/klemora.conf&#x2069; إذا لم يكن XDG_CONFIG_HOME معيّنًا).
+⁦$XDG_CONFIG_HOME/dorvani software/klemora.conf⁩
+(⁦~/.config/dorvani software/klemora.conf⁩ إذا لم يكن XDG_CONFIG_HOME معيّنًا).
 تُنهي الإشارات SIGTERM وSIGINT وSIGHUP البرنامج كما يفعل الأمر «خروج»، مع حفظ الساعات.
 للمزيد انظر klemora(1).</translation>
     </message>
     <message>
         <source>klemora: the X display DISPLAY=%1 has no such screen</source>
-        <translation>klemora: لا تضم شاشة X المحددة بـ &#x2066;DISPLAY=%1&#x2069; شاشة فرعية بهذا الرقم</translation>
+        <translation>klemora: لا تضم شاشة X المحددة بـ ⁦DISPLAY=%1⁩ شاشة فرعية بهذا الرقم</translation>
     </message>
     <message>
         <source>klemora: the X display DISPLAY=%1 does not answer; gave up after %2 s</source>
-        <translation>klemora: لا تستجيب شاشة X المحددة بـ &#x2066;DISPLAY=%1&#x2069;؛ توقّف الانتظار بعد %2 ث</translation>
+        <translation>klemora: لا تستجيب شاشة X المحددة بـ ⁦DISPLAY=%1⁩؛ توقّف الانتظار بعد %2 ث</translation>
     </message>
     <message>
         <source>klemora: the Wayland compositor (WAYLAND_DISPLAY=%1) does not answer; gave up after %2 s</source>
@@ -312,6 +348,13 @@ More in klemora(1).</source>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>فشل تعيين البيانات لـ «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>Public holidays need the holiday library of Debian 13 (the package libkf6holidays6).</source>
+        <translation>تتطلب العطل الرسمية مكتبة العطل في Debian 13 (الحزمة libkf6holidays6).</translation>
     </message>
 </context>
 <context>
@@ -602,6 +645,63 @@ More in klemora(1).</source>
     </message>
 </context>
 <context>
+    <name>TCalendarForm</name>
+    <message>
+        <source>Calendar: %1</source>
+        <comment>the title of a clock&apos;s calendar: its label</comment>
+        <translation>التقويم: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Plan a Meeting...</source>
+        <translation>&amp;جدولة اجتماع...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>%1, week %2</source>
+        <comment>a date and its ISO week number</comment>
+        <translation>%1، الأسبوع %2</translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation>اليوم في %1</translation>
+    </message>
+    <message>
+        <source>Public holiday: %1</source>
+        <translation>عطلة رسمية: %1</translation>
+    </message>
+    <message>
+        <source>%1 (not a day off)</source>
+        <translation>%1 (ليس يوم عطلة)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month and its year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Holidays in %1:</source>
+        <comment>a month and its year</comment>
+        <translation>&amp;العطل والمناسبات في %1:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <comment>Tue 26 Jan: Republic Day (Delhi)</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3), not a day off</source>
+        <comment>Sun 13 Dec: Advent (Berlin), not a day off</comment>
+        <translation>%1: %2 (%3)، ليس يوم عطلة</translation>
+    </message>
+    <message>
+        <source>No public holidays at these clocks in %1.</source>
+        <translation>لا عطل رسمية في أماكن هذه الساعات خلال %1.</translation>
+    </message>
+</context>
+<context>
     <name>TClockForm</name>
     <message>
         <source>Use daylight savings</source>
@@ -812,7 +912,7 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
-        <translation>تبعد الساعة رقم %2 («%3») عن UTC بمقدار %4 ساعة، وهذا أكثر مما يمكن أن يمثّله وقت من اليوم (%1). حرّر الساعة وأدخل إزاحة بين &#x2066;−24&#x2069; و24 ساعة</translation>
+        <translation>تبعد الساعة رقم %2 («%3») عن UTC بمقدار %4 ساعة، وهذا أكثر مما يمكن أن يمثّله وقت من اليوم (%1). حرّر الساعة وأدخل إزاحة بين ⁦−24⁩ و24 ساعة</translation>
     </message>
     <message>
         <source>&amp;Plan a Meeting...</source>
@@ -827,6 +927,14 @@ More in klemora(1).</source>
         <source>Show Time &amp;At...</source>
         <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
         <translation>إ&amp;ظهار وقت محدد...</translation>
+    </message>
+    <message>
+        <source>The clock &quot;%1&quot; keeps the public holidays of &quot;%2&quot;, which this computer&apos;s holiday library does not know; it shows no holidays. Choose others in Plan a Meeting..., Working Hours...</source>
+        <translation>تتبع الساعة «%1» العطل الرسمية لـ «%2»، التي لا تعرفها مكتبة العطل في هذا الحاسوب؛ لذا لا تعرض أي عطل. اختر غيرها من «جدولة اجتماع...» ثم «أوقات العمل...»</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lendar...</source>
+        <translation>التقو&amp;يم...</translation>
     </message>
 </context>
 <context>
@@ -911,10 +1019,6 @@ More in klemora(1).</source>
         <translation>لا يستطيع Klemora قراءة «%1» على أنه تاريخ. اكتبه بالشكل %2، أو اكتب يوم الشهر وحده.</translation>
     </message>
     <message>
-        <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
-        <translation>يعرض الشريط الأوقات حتى أسبوع قبل الآن أو بعده. اختر يومًا من %1 إلى %2.</translation>
-    </message>
-    <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
         <translation>لا يوجد في هذا اليوم وقت يكون فيه الجميع في العمل. أقل عدد خارج أوقات العمل: %1 بتوقيت %2</translation>
@@ -979,6 +1083,40 @@ More in klemora(1).</source>
         <comment>between the times of clocks</comment>
         <translation> · </translation>
     </message>
+    <message>
+        <source>%1, public holiday: %2</source>
+        <comment>a clock&apos;s label, then its holiday</comment>
+        <translation>الساعة %1، عطلة رسمية: %2</translation>
+    </message>
+    <message>
+        <source>public holiday: %1</source>
+        <comment>in the planner: Christmas Day</comment>
+        <translation>عطلة رسمية: %1</translation>
+    </message>
+    <message>
+        <source>Public holiday</source>
+        <comment>in the planner&apos;s legend</comment>
+        <translation>عطلة رسمية</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between holidays</comment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>No time on %1 when everyone is at work (a public holiday in %2). Fewest outside their working hours: all day</source>
+        <comment>25 Dec; London and Berlin</comment>
+        <translation>لا يوجد في %1 وقت يكون فيه الجميع في العمل (عطلة رسمية في %2). أقل عدد خارج أوقات العمل: طوال اليوم</translation>
+    </message>
+    <message>
+        <source>No time on %1 when everyone is at work (a public holiday in %2). Fewest outside their working hours: %3 %4</source>
+        <comment>25 Dec; London and Berlin; 15:00–17:00 London</comment>
+        <translation>لا يوجد في %1 وقت يكون فيه الجميع في العمل (عطلة رسمية في %2). أقل عدد خارج أوقات العمل: %3 بتوقيت %4</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a year before or after now. Choose a day from %1 to %2.</source>
+        <translation>يعرض الشريط الأوقات حتى سنة قبل الوقت الحالي أو بعده. اختر يومًا من %1 إلى %2.</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -1009,20 +1147,20 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
-        <translation>لا يستطيع Klemora قراءة «%1» على أنه وقت من اليوم. اكتبه بالشكل %2، أو بالشكل 9 أو 0930 أو 21:45 أو &#x2066;9:30 pm&#x2069;.</translation>
+        <translation>لا يستطيع Klemora قراءة «%1» على أنه وقت من اليوم. اكتبه بالشكل %2، أو بالشكل 9 أو 0930 أو 21:45 أو ⁦9:30 pm⁩.</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
         <translation>لا يستطيع Klemora قراءة «%1» على أنه تاريخ. اكتبه بالشكل %2، أو اكتب يوم الشهر وحده.</translation>
     </message>
     <message>
-        <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
-        <translation>يعرض الشريط الأوقات حتى أسبوع قبل الآن أو بعده: في %1، من %2 إلى %3. اختر وقتًا بينهما.</translation>
-    </message>
-    <message>
         <source>Show Time At</source>
         <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
         <translation>إظهار وقت محدد</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a year before or after now: at %1, from %2 to %3. Choose a time in between.</source>
+        <translation>يعرض الشريط الأوقات حتى سنة قبل الوقت الحالي أو بعده: في %1، من %2 إلى %3. اختر وقتًا بينهما.</translation>
     </message>
 </context>
 <context>
@@ -1058,7 +1196,25 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
-        <translation>لا يستطيع Klemora قراءة «%1» على أنه وقت من اليوم. اكتبه بالشكل %2، أو بالشكل 9 أو 0930 أو 17:30 أو &#x2066;5:30 pm&#x2069;.</translation>
+        <translation>لا يستطيع Klemora قراءة «%1» على أنه وقت من اليوم. اكتبه بالشكل %2، أو بالشكل 9 أو 0930 أو 17:30 أو ⁦5:30 pm⁩.</translation>
+    </message>
+    <message>
+        <source>Public &amp;holidays:</source>
+        <translation>&amp;العطل الرسمية:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no public holidays</comment>
+        <translation>بلا</translation>
+    </message>
+    <message>
+        <source>Usual for the place: none</source>
+        <extracomment>%1 is a holiday region, such as &quot;Germany&quot; or &quot;Germany, Bavaria&quot;</extracomment>
+        <translation>المعتاد للمكان: لا عطل</translation>
+    </message>
+    <message>
+        <source>Usual for the place: %1</source>
+        <translation>المعتاد للمكان: %1</translation>
     </message>
 </context>
 </TS>

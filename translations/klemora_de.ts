@@ -142,6 +142,38 @@
             <numerusform>Am %2 um %3 werden die Uhren um %1 zurückgestellt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Public holiday</source>
+        <translation>Feiertag</translation>
+    </message>
+    <message>
+        <source>Public holiday: %1</source>
+        <comment>Christmas Day</comment>
+        <translation>Feiertag: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Back at work %1, %2</source>
+        <comment>Tuesday, December 29, 2026; 9:00 AM; by the hour shown</comment>
+        <translation>
+            <numerusform>Wieder bei der Arbeit am %1 um %2</numerusform>
+            <numerusform>Wieder bei der Arbeit am %1 um %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: %1</source>
+        <comment>holidays that are not days off: Mother&apos;s Day</comment>
+        <translation>Heute: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between holidays</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1; public holiday: %2</source>
+        <comment>a clock&apos;s line of Copy Times, then its holiday: Christmas Day</comment>
+        <translation>%1; Feiertag: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -292,6 +324,13 @@ Mehr dazu in klemora(1).</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Daten für „%1“ konnten nicht gesetzt werden</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>Public holidays need the holiday library of Debian 13 (the package libkf6holidays6).</source>
+        <translation>Für Feiertage wird die Feiertagsbibliothek von Debian 13 benötigt (das Paket libkf6holidays6).</translation>
     </message>
 </context>
 <context>
@@ -578,6 +617,63 @@ Mehr dazu in klemora(1).</translation>
     </message>
 </context>
 <context>
+    <name>TCalendarForm</name>
+    <message>
+        <source>Calendar: %1</source>
+        <comment>the title of a clock&apos;s calendar: its label</comment>
+        <translation>Kalender: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Plan a Meeting...</source>
+        <translation>Besprechung &amp;planen...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1, week %2</source>
+        <comment>a date and its ISO week number</comment>
+        <translation>%1, Kalenderwoche %2</translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation>Heute in %1</translation>
+    </message>
+    <message>
+        <source>Public holiday: %1</source>
+        <translation>Feiertag: %1</translation>
+    </message>
+    <message>
+        <source>%1 (not a day off)</source>
+        <translation>%1 (kein arbeitsfreier Tag)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month and its year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Holidays in %1:</source>
+        <comment>a month and its year</comment>
+        <translation>&amp;Feiertage im %1:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <comment>Tue 26 Jan: Republic Day (Delhi)</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3), not a day off</source>
+        <comment>Sun 13 Dec: Advent (Berlin), not a day off</comment>
+        <translation>%1: %2 (%3), kein arbeitsfreier Tag</translation>
+    </message>
+    <message>
+        <source>No public holidays at these clocks in %1.</source>
+        <translation>Für diese Uhren gibt es im %1 keine Feiertage.</translation>
+    </message>
+</context>
+<context>
     <name>TClockForm</name>
     <message>
         <source>Use daylight savings</source>
@@ -792,6 +888,14 @@ Mehr dazu in klemora(1).</translation>
         <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
         <translation>&amp;Zeit umrechnen...</translation>
     </message>
+    <message>
+        <source>The clock &quot;%1&quot; keeps the public holidays of &quot;%2&quot;, which this computer&apos;s holiday library does not know; it shows no holidays. Choose others in Plan a Meeting..., Working Hours...</source>
+        <translation>Die Uhr „%1“ richtet sich nach den Feiertagen von „%2“, die der Feiertagsbibliothek dieses Computers unbekannt sind; sie zeigt keine Feiertage an. Wählen Sie andere unter „Besprechung planen...“, „Arbeitszeit...“</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lendar...</source>
+        <translation>K&amp;alender...</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>
@@ -875,10 +979,6 @@ Mehr dazu in klemora(1).</translation>
         <translation>Klemora kann „%1“ nicht als Datum lesen. Geben Sie es als %2 ein oder nur den Tag des Monats.</translation>
     </message>
     <message>
-        <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
-        <translation>Die Leiste zeigt Zeiten bis zu einer Woche vor oder nach dem aktuellen Zeitpunkt. Wählen Sie einen Tag vom %1 bis zum %2.</translation>
-    </message>
-    <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
         <translation>An diesem Tag sind nie alle zugleich bei der Arbeit. Die wenigsten außerhalb ihrer Arbeitszeit: %1 in %2</translation>
@@ -943,6 +1043,40 @@ Mehr dazu in klemora(1).</translation>
         <comment>between the times of clocks</comment>
         <translation> · </translation>
     </message>
+    <message>
+        <source>%1, public holiday: %2</source>
+        <comment>a clock&apos;s label, then its holiday</comment>
+        <translation>%1, Feiertag: %2</translation>
+    </message>
+    <message>
+        <source>public holiday: %1</source>
+        <comment>in the planner: Christmas Day</comment>
+        <translation>Feiertag: %1</translation>
+    </message>
+    <message>
+        <source>Public holiday</source>
+        <comment>in the planner&apos;s legend</comment>
+        <translation>Feiertag</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between holidays</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No time on %1 when everyone is at work (a public holiday in %2). Fewest outside their working hours: all day</source>
+        <comment>25 Dec; London and Berlin</comment>
+        <translation>Am %1 sind nie alle zugleich bei der Arbeit (Feiertag in %2). Die wenigsten außerhalb ihrer Arbeitszeit: den ganzen Tag</translation>
+    </message>
+    <message>
+        <source>No time on %1 when everyone is at work (a public holiday in %2). Fewest outside their working hours: %3 %4</source>
+        <comment>25 Dec; London and Berlin; 15:00–17:00 London</comment>
+        <translation>Am %1 sind nie alle zugleich bei der Arbeit (Feiertag in %2). Die wenigsten außerhalb ihrer Arbeitszeit: %3 in %4</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a year before or after now. Choose a day from %1 to %2.</source>
+        <translation>Die Leiste zeigt Zeiten bis zu einem Jahr vor oder nach der aktuellen Zeit. Wählen Sie einen Tag von %1 bis %2.</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -980,13 +1114,13 @@ Mehr dazu in klemora(1).</translation>
         <translation>Klemora kann „%1“ nicht als Datum lesen. Geben Sie es als %2 ein oder nur den Tag des Monats.</translation>
     </message>
     <message>
-        <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
-        <translation>Die Leiste zeigt Zeiten bis zu einer Woche vor oder nach dem aktuellen Zeitpunkt: für %1 von %2 bis %3. Wählen Sie eine Zeit dazwischen.</translation>
-    </message>
-    <message>
         <source>Show Time At</source>
         <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
         <translation>Zeit umrechnen</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a year before or after now: at %1, from %2 to %3. Choose a time in between.</source>
+        <translation>Die Leiste zeigt Zeiten bis zu einem Jahr vor oder nach der aktuellen Zeit: in %1 von %2 bis %3. Wählen Sie einen Zeitpunkt dazwischen.</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1157,24 @@ Mehr dazu in klemora(1).</translation>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
         <translation>Klemora kann „%1“ nicht als Uhrzeit lesen. Geben Sie sie als %2 ein oder als 9, 0930, 17:30 oder 5:30 pm.</translation>
+    </message>
+    <message>
+        <source>Public &amp;holidays:</source>
+        <translation>&amp;Feiertage:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no public holidays</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Usual for the place: none</source>
+        <extracomment>%1 is a holiday region, such as &quot;Germany&quot; or &quot;Germany, Bavaria&quot;</extracomment>
+        <translation>Ortsüblich: keine</translation>
+    </message>
+    <message>
+        <source>Usual for the place: %1</source>
+        <translation>Ortsüblich: %1</translation>
     </message>
 </context>
 </TS>

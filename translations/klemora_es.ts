@@ -142,6 +142,38 @@
             <numerusform>Los relojes se atrasan %1 el %2 a las %3</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Public holiday</source>
+        <translation>Día festivo</translation>
+    </message>
+    <message>
+        <source>Public holiday: %1</source>
+        <comment>Christmas Day</comment>
+        <translation>Día festivo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Back at work %1, %2</source>
+        <comment>Tuesday, December 29, 2026; 9:00 AM; by the hour shown</comment>
+        <translation>
+            <numerusform>De vuelta al trabajo el %1 a la %2</numerusform>
+            <numerusform>De vuelta al trabajo el %1 a las %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: %1</source>
+        <comment>holidays that are not days off: Mother&apos;s Day</comment>
+        <translation>Hoy: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between holidays</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1; public holiday: %2</source>
+        <comment>a clock&apos;s line of Copy Times, then its holiday: Christmas Day</comment>
+        <translation>%1; día festivo: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -292,6 +324,13 @@ Más información en klemora(1).</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>No se pudieron establecer los datos de «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>Public holidays need the holiday library of Debian 13 (the package libkf6holidays6).</source>
+        <translation>Los días festivos necesitan la biblioteca de días festivos de Debian 13 (el paquete libkf6holidays6).</translation>
     </message>
 </context>
 <context>
@@ -578,6 +617,63 @@ Más información en klemora(1).</translation>
     </message>
 </context>
 <context>
+    <name>TCalendarForm</name>
+    <message>
+        <source>Calendar: %1</source>
+        <comment>the title of a clock&apos;s calendar: its label</comment>
+        <translation>Calendario: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Plan a Meeting...</source>
+        <translation>&amp;Planificar una reunión...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>%1, week %2</source>
+        <comment>a date and its ISO week number</comment>
+        <translation>%1, semana %2</translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation>Hoy en %1</translation>
+    </message>
+    <message>
+        <source>Public holiday: %1</source>
+        <translation>Día festivo: %1</translation>
+    </message>
+    <message>
+        <source>%1 (not a day off)</source>
+        <translation>%1 (no es día libre)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month and its year</comment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>&amp;Holidays in %1:</source>
+        <comment>a month and its year</comment>
+        <translation>&amp;Días festivos de %1:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <comment>Tue 26 Jan: Republic Day (Delhi)</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3), not a day off</source>
+        <comment>Sun 13 Dec: Advent (Berlin), not a day off</comment>
+        <translation>%1: %2 (%3), no es día libre</translation>
+    </message>
+    <message>
+        <source>No public holidays at these clocks in %1.</source>
+        <translation>Estos relojes no tienen días festivos en %1.</translation>
+    </message>
+</context>
+<context>
     <name>TClockForm</name>
     <message>
         <source>Use daylight savings</source>
@@ -792,6 +888,14 @@ Más información en klemora(1).</translation>
         <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
         <translation>Convertir la &amp;hora...</translation>
     </message>
+    <message>
+        <source>The clock &quot;%1&quot; keeps the public holidays of &quot;%2&quot;, which this computer&apos;s holiday library does not know; it shows no holidays. Choose others in Plan a Meeting..., Working Hours...</source>
+        <translation>El reloj «%1» sigue los días festivos de «%2», que la biblioteca de días festivos de este equipo no conoce; no muestra ningún día festivo. Elija otros en «Planificar una reunión...», «Horario laboral...»</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lendar...</source>
+        <translation>Calen&amp;dario...</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>
@@ -875,10 +979,6 @@ Más información en klemora(1).</translation>
         <translation>Klemora no puede interpretar «%1» como una fecha. Escríbala como %2, o solo el día del mes.</translation>
     </message>
     <message>
-        <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
-        <translation>La barra muestra horas de hasta una semana antes o después de ahora. Elija un día del %1 al %2.</translation>
-    </message>
-    <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
         <translation>No hay ningún momento de este día en que todos estén en el trabajo. Menos relojes fuera de su horario laboral: %1, hora de %2</translation>
@@ -943,6 +1043,40 @@ Más información en klemora(1).</translation>
         <comment>between the times of clocks</comment>
         <translation> · </translation>
     </message>
+    <message>
+        <source>%1, public holiday: %2</source>
+        <comment>a clock&apos;s label, then its holiday</comment>
+        <translation>%1, día festivo: %2</translation>
+    </message>
+    <message>
+        <source>public holiday: %1</source>
+        <comment>in the planner: Christmas Day</comment>
+        <translation>día festivo: %1</translation>
+    </message>
+    <message>
+        <source>Public holiday</source>
+        <comment>in the planner&apos;s legend</comment>
+        <translation>Día festivo</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between holidays</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No time on %1 when everyone is at work (a public holiday in %2). Fewest outside their working hours: all day</source>
+        <comment>25 Dec; London and Berlin</comment>
+        <translation>No hay ningún momento del %1 en que todos estén en el trabajo (día festivo en %2). Menos relojes fuera de su horario laboral: todo el día</translation>
+    </message>
+    <message>
+        <source>No time on %1 when everyone is at work (a public holiday in %2). Fewest outside their working hours: %3 %4</source>
+        <comment>25 Dec; London and Berlin; 15:00–17:00 London</comment>
+        <translation>No hay ningún momento del %1 en que todos estén en el trabajo (día festivo en %2). Menos relojes fuera de su horario laboral: %3, hora de %4</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a year before or after now. Choose a day from %1 to %2.</source>
+        <translation>La barra muestra las horas hasta un año antes o después de la hora actual. Elija un día del %1 al %2.</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -980,13 +1114,13 @@ Más información en klemora(1).</translation>
         <translation>Klemora no puede interpretar «%1» como una fecha. Escríbala como %2, o solo el día del mes.</translation>
     </message>
     <message>
-        <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
-        <translation>La barra muestra horas de hasta una semana antes o después de ahora: en %1, del %2 al %3. Elija una hora intermedia.</translation>
-    </message>
-    <message>
         <source>Show Time At</source>
         <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
         <translation>Convertir la hora</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a year before or after now: at %1, from %2 to %3. Choose a time in between.</source>
+        <translation>La barra muestra las horas hasta un año antes o después de la hora actual: en %1, del %2 al %3. Elija una hora entre ambas.</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1157,24 @@ Más información en klemora(1).</translation>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
         <translation>Klemora no puede interpretar «%1» como una hora del día. Escríbala como %2, o como 9, 0930, 17:30 o 5:30 pm.</translation>
+    </message>
+    <message>
+        <source>Public &amp;holidays:</source>
+        <translation>Días &amp;festivos:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no public holidays</comment>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Usual for the place: none</source>
+        <extracomment>%1 is a holiday region, such as &quot;Germany&quot; or &quot;Germany, Bavaria&quot;</extracomment>
+        <translation>Habitual del lugar: ninguno</translation>
+    </message>
+    <message>
+        <source>Usual for the place: %1</source>
+        <translation>Habitual del lugar: %1</translation>
     </message>
 </context>
 </TS>

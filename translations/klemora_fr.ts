@@ -142,6 +142,38 @@
             <numerusform>Les horloges reculent de %1 le %2 à %3</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Public holiday</source>
+        <translation>Jour férié</translation>
+    </message>
+    <message>
+        <source>Public holiday: %1</source>
+        <comment>Christmas Day</comment>
+        <translation>Jour férié&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Back at work %1, %2</source>
+        <comment>Tuesday, December 29, 2026; 9:00 AM; by the hour shown</comment>
+        <translation>
+            <numerusform>De retour au travail le %1 à %2</numerusform>
+            <numerusform>De retour au travail le %1 à %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: %1</source>
+        <comment>holidays that are not days off: Mother&apos;s Day</comment>
+        <translation>Aujourd&apos;hui&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between holidays</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1; public holiday: %2</source>
+        <comment>a clock&apos;s line of Copy Times, then its holiday: Christmas Day</comment>
+        <translation>%1&#xa0;; jour férié&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -292,6 +324,13 @@ Plus de détails dans klemora(1).</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Impossible de définir les données de «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>Public holidays need the holiday library of Debian 13 (the package libkf6holidays6).</source>
+        <translation>Les jours fériés nécessitent la bibliothèque des jours fériés de Debian 13 (le paquet libkf6holidays6).</translation>
     </message>
 </context>
 <context>
@@ -578,6 +617,63 @@ Plus de détails dans klemora(1).</translation>
     </message>
 </context>
 <context>
+    <name>TCalendarForm</name>
+    <message>
+        <source>Calendar: %1</source>
+        <comment>the title of a clock&apos;s calendar: its label</comment>
+        <translation>Calendrier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Plan a Meeting...</source>
+        <translation>&amp;Planifier une réunion...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>%1, week %2</source>
+        <comment>a date and its ISO week number</comment>
+        <translation>%1, semaine %2</translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation>Aujourd&apos;hui à %1</translation>
+    </message>
+    <message>
+        <source>Public holiday: %1</source>
+        <translation>Jour férié&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 (not a day off)</source>
+        <translation>%1 (jour non chômé)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month and its year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Holidays in %1:</source>
+        <comment>a month and its year</comment>
+        <translation>&amp;Jours fériés en %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <comment>Tue 26 Jan: Republic Day (Delhi)</comment>
+        <translation>%1&#xa0;: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3), not a day off</source>
+        <comment>Sun 13 Dec: Advent (Berlin), not a day off</comment>
+        <translation>%1&#xa0;: %2 (%3), jour non chômé</translation>
+    </message>
+    <message>
+        <source>No public holidays at these clocks in %1.</source>
+        <translation>Aucun jour férié pour ces horloges en %1.</translation>
+    </message>
+</context>
+<context>
     <name>TClockForm</name>
     <message>
         <source>Use daylight savings</source>
@@ -792,6 +888,14 @@ Plus de détails dans klemora(1).</translation>
         <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
         <translation>Convertir l&apos;&amp;heure...</translation>
     </message>
+    <message>
+        <source>The clock &quot;%1&quot; keeps the public holidays of &quot;%2&quot;, which this computer&apos;s holiday library does not know; it shows no holidays. Choose others in Plan a Meeting..., Working Hours...</source>
+        <translation>L&apos;horloge «&#xa0;%1&#xa0;» suit les jours fériés de «&#xa0;%2&#xa0;», que la bibliothèque des jours fériés de cet ordinateur ne connaît pas&#xa0;; elle n&apos;affiche aucun jour férié. Choisissez-en d&apos;autres dans «&#xa0;Planifier une réunion...&#xa0;», «&#xa0;Heures de travail...&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lendar...</source>
+        <translation>Ca&amp;lendrier...</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>
@@ -875,10 +979,6 @@ Plus de détails dans klemora(1).</translation>
         <translation>Klemora ne peut pas lire «&#xa0;%1&#xa0;» comme une date. Saisissez-la sous la forme %2, ou seulement le jour du mois.</translation>
     </message>
     <message>
-        <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
-        <translation>La barre affiche les heures jusqu&apos;à une semaine avant ou après maintenant. Choisissez un jour du %1 au %2.</translation>
-    </message>
-    <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
         <translation>À aucun moment de cette journée tout le monde n&apos;est au travail. Le moins d&apos;horloges hors de leurs heures de travail&#xa0;: %1, heure de %2</translation>
@@ -943,6 +1043,40 @@ Plus de détails dans klemora(1).</translation>
         <comment>between the times of clocks</comment>
         <translation> · </translation>
     </message>
+    <message>
+        <source>%1, public holiday: %2</source>
+        <comment>a clock&apos;s label, then its holiday</comment>
+        <translation>%1, jour férié&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>public holiday: %1</source>
+        <comment>in the planner: Christmas Day</comment>
+        <translation>jour férié&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Public holiday</source>
+        <comment>in the planner&apos;s legend</comment>
+        <translation>Jour férié</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between holidays</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No time on %1 when everyone is at work (a public holiday in %2). Fewest outside their working hours: all day</source>
+        <comment>25 Dec; London and Berlin</comment>
+        <translation>À aucun moment du %1 tout le monde n&apos;est au travail (jour férié à %2). Le moins d&apos;horloges hors de leurs heures de travail&#xa0;: toute la journée</translation>
+    </message>
+    <message>
+        <source>No time on %1 when everyone is at work (a public holiday in %2). Fewest outside their working hours: %3 %4</source>
+        <comment>25 Dec; London and Berlin; 15:00–17:00 London</comment>
+        <translation>À aucun moment du %1 tout le monde n&apos;est au travail (jour férié à %2). Le moins d&apos;horloges hors de leurs heures de travail&#xa0;: %3, heure de %4</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a year before or after now. Choose a day from %1 to %2.</source>
+        <translation>La barre affiche les heures jusqu&apos;à un an avant ou après l&apos;heure actuelle. Choisissez un jour du %1 au %2.</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -980,13 +1114,13 @@ Plus de détails dans klemora(1).</translation>
         <translation>Klemora ne peut pas lire «&#xa0;%1&#xa0;» comme une date. Saisissez-la sous la forme %2, ou seulement le jour du mois.</translation>
     </message>
     <message>
-        <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
-        <translation>La barre affiche les heures jusqu&apos;à une semaine avant ou après maintenant&#xa0;: pour %1, du %2 au %3. Choisissez une heure entre les deux.</translation>
-    </message>
-    <message>
         <source>Show Time At</source>
         <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
         <translation>Convertir l&apos;heure</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a year before or after now: at %1, from %2 to %3. Choose a time in between.</source>
+        <translation>La barre affiche les heures jusqu&apos;à un an avant ou après l&apos;heure actuelle&#xa0;: à %1, du %2 au %3. Choisissez une heure entre les deux.</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1157,24 @@ Plus de détails dans klemora(1).</translation>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
         <translation>Klemora ne peut pas lire «&#xa0;%1&#xa0;» comme une heure. Saisissez-la sous la forme %2, ou 9, 0930, 17:30 ou 5:30 pm.</translation>
+    </message>
+    <message>
+        <source>Public &amp;holidays:</source>
+        <translation>&amp;Jours fériés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no public holidays</comment>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Usual for the place: none</source>
+        <extracomment>%1 is a holiday region, such as &quot;Germany&quot; or &quot;Germany, Bavaria&quot;</extracomment>
+        <translation>Habituels du lieu&#xa0;: aucun</translation>
+    </message>
+    <message>
+        <source>Usual for the place: %1</source>
+        <translation>Habituels du lieu&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>No time: an offset of %1 hours is beyond ±24. Edit the clock to give one between −24 and 24</source>
-        <translation>אין שעה: הפרש של %1 שעות חורג מטווח של &#x2066;±24&#x2069;. יש לערוך את השעון ולהזין הפרש בין &#x2066;−24&#x2069; ל־24</translation>
+        <translation>אין שעה: הפרש של %1 שעות חורג מטווח של ⁦±24⁩. יש לערוך את השעון ולהזין הפרש בין ⁦−24⁩ ל־24</translation>
     </message>
     <message numerus="yes">
         <source>At work until %1</source>
@@ -141,6 +141,38 @@
             <numerusform>השעונים יוזזו אחורה ב־%1 בתאריך %2 בשעה %3</numerusform>
             <numerusform>השעונים יוזזו אחורה ב־%1 בתאריך %2 בשעה %3</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Public holiday</source>
+        <translation>חג רשמי</translation>
+    </message>
+    <message>
+        <source>Public holiday: %1</source>
+        <comment>Christmas Day</comment>
+        <translation>חג רשמי: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Back at work %1, %2</source>
+        <comment>Tuesday, December 29, 2026; 9:00 AM; by the hour shown</comment>
+        <translation>
+            <numerusform>חזרה לעבודה בתאריך %1 בשעה %2</numerusform>
+            <numerusform>חזרה לעבודה בתאריך %1 בשעה %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: %1</source>
+        <comment>holidays that are not days off: Mother&apos;s Day</comment>
+        <translation>היום: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between holidays</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1; public holiday: %2</source>
+        <comment>a clock&apos;s line of Copy Times, then its holiday: Christmas Day</comment>
+        <translation>%1; חג רשמי: %2</translation>
     </message>
 </context>
 <context>
@@ -180,12 +212,12 @@ More in klemora(1).</source>
 החלק העליון של המסך, עם תפריט להוספת השעונים ולסידורם.
 
 אפשרויות:
-  &#x2066;-h, --help&#x2069;     הצגת עזרה זו וסיום
-  &#x2066;-v, --version&#x2069;  הצגת הגרסה וסיום
+  ⁦-h, --help⁩     הצגת עזרה זו וסיום
+  ⁦-v, --version⁩  הצגת הגרסה וסיום
 
 השעונים ואפשרויות התצוגה נשמרים בקובץ
-&#x2066;$XDG_CONFIG_HOME/dorvani software/klemora.conf&#x2069;
-(&#x2066;~/.config/dorvani software/klemora.conf&#x2069; כאשר XDG_CONFIG_HOME אינו מוגדר).
+⁦$XDG_CONFIG_HOME/dorvani software/klemora.conf⁩
+(⁦~/.config/dorvani software/klemora.conf⁩ כאשר XDG_CONFIG_HOME אינו מוגדר).
 SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יציאה&quot;, תוך שמירת השעונים.
 פרטים נוספים ב־klemora(1).</translation>
     </message>
@@ -292,6 +324,13 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>הגדרת הנתונים עבור &quot;%1&quot; נכשלה</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>Public holidays need the holiday library of Debian 13 (the package libkf6holidays6).</source>
+        <translation>להצגת חגים רשמיים נדרשת ספריית החגים של Debian 13 (החבילה libkf6holidays6).</translation>
     </message>
 </context>
 <context>
@@ -578,6 +617,63 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
 </context>
 <context>
+    <name>TCalendarForm</name>
+    <message>
+        <source>Calendar: %1</source>
+        <comment>the title of a clock&apos;s calendar: its label</comment>
+        <translation>לוח שנה: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Plan a Meeting...</source>
+        <translation>&amp;תכנון פגישה...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;סגירה</translation>
+    </message>
+    <message>
+        <source>%1, week %2</source>
+        <comment>a date and its ISO week number</comment>
+        <translation>%1, שבוע %2</translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation>היום ב־%1</translation>
+    </message>
+    <message>
+        <source>Public holiday: %1</source>
+        <translation>חג רשמי: %1</translation>
+    </message>
+    <message>
+        <source>%1 (not a day off)</source>
+        <translation>%1 (לא יום חופש)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month and its year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Holidays in %1:</source>
+        <comment>a month and its year</comment>
+        <translation>&amp;חגים ומועדים ב־%1:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <comment>Tue 26 Jan: Republic Day (Delhi)</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3), not a day off</source>
+        <comment>Sun 13 Dec: Advent (Berlin), not a day off</comment>
+        <translation>%1: %2 (%3), לא יום חופש</translation>
+    </message>
+    <message>
+        <source>No public holidays at these clocks in %1.</source>
+        <translation>אין חגים רשמיים במקומות של שעונים אלה ב־%1.</translation>
+    </message>
+</context>
+<context>
     <name>TClockForm</name>
     <message>
         <source>Use daylight savings</source>
@@ -776,7 +872,7 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
     <message>
         <source>%1: clock %2 (&quot;%3&quot;) is %4 hours from UTC, more than a time of day can hold. Edit the clock and give an offset between −24 and 24 hours</source>
-        <translation>ההפרש של שעון מס׳ %2 (&quot;%3&quot;) מ־UTC הוא %4 שעות, יותר ממה ששעה ביממה יכולה לייצג (%1). יש לערוך את השעון ולהזין הפרש בין &#x2066;−24&#x2069; ל־24 שעות</translation>
+        <translation>ההפרש של שעון מס׳ %2 (&quot;%3&quot;) מ־UTC הוא %4 שעות, יותר ממה ששעה ביממה יכולה לייצג (%1). יש לערוך את השעון ולהזין הפרש בין ⁦−24⁩ ל־24 שעות</translation>
     </message>
     <message>
         <source>&amp;Plan a Meeting...</source>
@@ -791,6 +887,14 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <source>Show Time &amp;At...</source>
         <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
         <translation>&amp;הצגת שעה מסוימת...</translation>
+    </message>
+    <message>
+        <source>The clock &quot;%1&quot; keeps the public holidays of &quot;%2&quot;, which this computer&apos;s holiday library does not know; it shows no holidays. Choose others in Plan a Meeting..., Working Hours...</source>
+        <translation>השעון &quot;%1&quot; עוקב אחר החגים הרשמיים של &quot;%2&quot;, שספריית החגים במחשב זה אינה מכירה; לכן הוא אינו מציג חגים. יש לבחור אחרים דרך &quot;תכנון פגישה...&quot; ואז &quot;שעות עבודה...&quot;</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lendar...</source>
+        <translation>לו&amp;ח שנה...</translation>
     </message>
 </context>
 <context>
@@ -875,10 +979,6 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <translation>אין באפשרות Klemora לקרוא את &quot;%1&quot; כתאריך. יש להקליד אותו כ־%2, או רק את היום בחודש.</translation>
     </message>
     <message>
-        <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
-        <translation>הסרגל מציג שעות עד שבוע לפני עכשיו או אחריו. יש לבחור יום מ־%1 עד %2.</translation>
-    </message>
-    <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
         <translation>אין ביום זה זמן שבו כולם בעבודה. הזמן שבו הכי מעט שעונים מחוץ לשעות העבודה: %1 לפי שעון %2</translation>
@@ -943,6 +1043,40 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <comment>between the times of clocks</comment>
         <translation> · </translation>
     </message>
+    <message>
+        <source>%1, public holiday: %2</source>
+        <comment>a clock&apos;s label, then its holiday</comment>
+        <translation>השעון %1, חג רשמי: %2</translation>
+    </message>
+    <message>
+        <source>public holiday: %1</source>
+        <comment>in the planner: Christmas Day</comment>
+        <translation>חג רשמי: %1</translation>
+    </message>
+    <message>
+        <source>Public holiday</source>
+        <comment>in the planner&apos;s legend</comment>
+        <translation>חג רשמי</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between holidays</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No time on %1 when everyone is at work (a public holiday in %2). Fewest outside their working hours: all day</source>
+        <comment>25 Dec; London and Berlin</comment>
+        <translation>אין ב־%1 זמן שבו כולם בעבודה (חג רשמי ב־%2). הזמן שבו הכי מעט שעונים מחוץ לשעות העבודה: כל היום</translation>
+    </message>
+    <message>
+        <source>No time on %1 when everyone is at work (a public holiday in %2). Fewest outside their working hours: %3 %4</source>
+        <comment>25 Dec; London and Berlin; 15:00–17:00 London</comment>
+        <translation>אין ב־%1 זמן שבו כולם בעבודה (חג רשמי ב־%2). הזמן שבו הכי מעט שעונים מחוץ לשעות העבודה: %3 לפי שעון %4</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a year before or after now. Choose a day from %1 to %2.</source>
+        <translation>הסרגל מציג שעות עד שנה לפני עכשיו או אחרי עכשיו. יש לבחור יום מ־%1 עד %2.</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -973,20 +1107,20 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
-        <translation>אין באפשרות Klemora לקרוא את &quot;%1&quot; כשעה ביממה. יש להקליד אותה כ־%2, או כ־&#x2066;9&#x2069;, &#x2066;0930&#x2069;, &#x2066;21:45&#x2069; או &#x2066;9:30 pm&#x2069;.</translation>
+        <translation>אין באפשרות Klemora לקרוא את &quot;%1&quot; כשעה ביממה. יש להקליד אותה כ־%2, או כ־⁦9⁩, ⁦0930⁩, ⁦21:45⁩ או ⁦9:30 pm⁩.</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
         <translation>אין באפשרות Klemora לקרוא את &quot;%1&quot; כתאריך. יש להקליד אותו כ־%2, או רק את היום בחודש.</translation>
     </message>
     <message>
-        <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
-        <translation>הסרגל מציג שעות עד שבוע לפני עכשיו או אחריו: ב־%1, מ־%2 עד %3. יש לבחור שעה שביניהם.</translation>
-    </message>
-    <message>
         <source>Show Time At</source>
         <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
         <translation>הצגת שעה מסוימת</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a year before or after now: at %1, from %2 to %3. Choose a time in between.</source>
+        <translation>הסרגל מציג שעות עד שנה לפני עכשיו או אחרי עכשיו: ב־%1, מ־%2 עד %3. יש לבחור שעה בטווח זה.</translation>
     </message>
 </context>
 <context>
@@ -1022,7 +1156,25 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
-        <translation>אין באפשרות Klemora לקרוא את &quot;%1&quot; כשעה ביממה. יש להקליד אותה כ־%2, או כ־&#x2066;9&#x2069;, &#x2066;0930&#x2069;, &#x2066;17:30&#x2069; או &#x2066;5:30 pm&#x2069;.</translation>
+        <translation>אין באפשרות Klemora לקרוא את &quot;%1&quot; כשעה ביממה. יש להקליד אותה כ־%2, או כ־⁦9⁩, ⁦0930⁩, ⁦17:30⁩ או ⁦5:30 pm⁩.</translation>
+    </message>
+    <message>
+        <source>Public &amp;holidays:</source>
+        <translation>&amp;חגים רשמיים:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no public holidays</comment>
+        <translation>ללא</translation>
+    </message>
+    <message>
+        <source>Usual for the place: none</source>
+        <extracomment>%1 is a holiday region, such as &quot;Germany&quot; or &quot;Germany, Bavaria&quot;</extracomment>
+        <translation>כמקובל במקום: ללא</translation>
+    </message>
+    <message>
+        <source>Usual for the place: %1</source>
+        <translation>כמקובל במקום: %1</translation>
     </message>
 </context>
 </TS>

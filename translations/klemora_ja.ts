@@ -137,6 +137,37 @@
             <numerusform>%2 %3 に時計が%1戻されます</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Public holiday</source>
+        <translation>祝日</translation>
+    </message>
+    <message>
+        <source>Public holiday: %1</source>
+        <comment>Christmas Day</comment>
+        <translation>祝日：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Back at work %1, %2</source>
+        <comment>Tuesday, December 29, 2026; 9:00 AM; by the hour shown</comment>
+        <translation>
+            <numerusform>%1 %2 に勤務再開</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: %1</source>
+        <comment>holidays that are not days off: Mother&apos;s Day</comment>
+        <translation>今日：%1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between holidays</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1; public holiday: %2</source>
+        <comment>a clock&apos;s line of Copy Times, then its holiday: Christmas Day</comment>
+        <translation>%1（祝日：%2）</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -287,6 +318,13 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>「%1」のデータを設定できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>Public holidays need the holiday library of Debian 13 (the package libkf6holidays6).</source>
+        <translation>祝日の表示には Debian 13 の祝日ライブラリ（パッケージ libkf6holidays6）が必要です。</translation>
     </message>
 </context>
 <context>
@@ -572,6 +610,63 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     </message>
 </context>
 <context>
+    <name>TCalendarForm</name>
+    <message>
+        <source>Calendar: %1</source>
+        <comment>the title of a clock&apos;s calendar: its label</comment>
+        <translation>カレンダー：%1</translation>
+    </message>
+    <message>
+        <source>&amp;Plan a Meeting...</source>
+        <translation>会議を計画(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>閉じる(&amp;L)</translation>
+    </message>
+    <message>
+        <source>%1, week %2</source>
+        <comment>a date and its ISO week number</comment>
+        <translation>%1、第%2週</translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation>%1 の今日</translation>
+    </message>
+    <message>
+        <source>Public holiday: %1</source>
+        <translation>祝日：%1</translation>
+    </message>
+    <message>
+        <source>%1 (not a day off)</source>
+        <translation>%1（休日ではない）</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month and its year</comment>
+        <translation>%2年%1</translation>
+    </message>
+    <message>
+        <source>&amp;Holidays in %1:</source>
+        <comment>a month and its year</comment>
+        <translation>%1 の祝祭日(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <comment>Tue 26 Jan: Republic Day (Delhi)</comment>
+        <translation>%1：%2（%3）</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3), not a day off</source>
+        <comment>Sun 13 Dec: Advent (Berlin), not a day off</comment>
+        <translation>%1：%2（%3）、休日ではない</translation>
+    </message>
+    <message>
+        <source>No public holidays at these clocks in %1.</source>
+        <translation>%1 には、これらの時計の祝日はありません。</translation>
+    </message>
+</context>
+<context>
     <name>TClockForm</name>
     <message>
         <source>Use daylight savings</source>
@@ -783,6 +878,14 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
         <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
         <translation>指定した時刻を表示(&amp;A)...</translation>
     </message>
+    <message>
+        <source>The clock &quot;%1&quot; keeps the public holidays of &quot;%2&quot;, which this computer&apos;s holiday library does not know; it shows no holidays. Choose others in Plan a Meeting..., Working Hours...</source>
+        <translation>時計「%1」は「%2」の祝日に従っていますが、このコンピューターの祝日ライブラリはこれを認識していないため、祝日を表示しません。「会議を計画...」の「勤務時間...」で別の祝日を選んでください</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lendar...</source>
+        <translation>カレンダー(&amp;L)...</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>
@@ -866,10 +969,6 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
         <translation>Klemora は「%1」を日付として読み取れません。%2 の形式か、日にちだけを入力してください。</translation>
     </message>
     <message>
-        <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
-        <translation>バーに表示できるのは現在の前後 1 週間以内の時刻です。%1 から %2 までの日を選んでください。</translation>
-    </message>
-    <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
         <translation>この日には全員が勤務中になる時間帯はありません。勤務時間外の人が最も少ない時間帯：%1（%2 の時刻）</translation>
@@ -934,6 +1033,40 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
         <comment>between the times of clocks</comment>
         <translation>・</translation>
     </message>
+    <message>
+        <source>%1, public holiday: %2</source>
+        <comment>a clock&apos;s label, then its holiday</comment>
+        <translation>%1、祝日：%2</translation>
+    </message>
+    <message>
+        <source>public holiday: %1</source>
+        <comment>in the planner: Christmas Day</comment>
+        <translation>祝日：%1</translation>
+    </message>
+    <message>
+        <source>Public holiday</source>
+        <comment>in the planner&apos;s legend</comment>
+        <translation>祝日</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between holidays</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>No time on %1 when everyone is at work (a public holiday in %2). Fewest outside their working hours: all day</source>
+        <comment>25 Dec; London and Berlin</comment>
+        <translation>%1 には全員が勤務中になる時間帯はありません（%2 は祝日です）。勤務時間外の人が最も少ない時間帯：終日</translation>
+    </message>
+    <message>
+        <source>No time on %1 when everyone is at work (a public holiday in %2). Fewest outside their working hours: %3 %4</source>
+        <comment>25 Dec; London and Berlin; 15:00–17:00 London</comment>
+        <translation>%1 には全員が勤務中になる時間帯はありません（%2 は祝日です）。勤務時間外の人が最も少ない時間帯：%3（%4 の時刻）</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a year before or after now. Choose a day from %1 to %2.</source>
+        <translation>バーに表示できるのは現在の前後 1 年以内の時刻です。%1 から %2 までの日を選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -971,13 +1104,13 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
         <translation>Klemora は「%1」を日付として読み取れません。%2 の形式か、日にちだけを入力してください。</translation>
     </message>
     <message>
-        <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
-        <translation>バーに表示できるのは現在の前後 1 週間以内の時刻です（%1 では %2 から %3 まで）。その範囲の時刻を選んでください。</translation>
-    </message>
-    <message>
         <source>Show Time At</source>
         <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
         <translation>指定した時刻を表示</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a year before or after now: at %1, from %2 to %3. Choose a time in between.</source>
+        <translation>バーに表示できるのは現在の前後 1 年以内の時刻です（%1 では %2 から %3 まで）。その範囲内の時刻を選んでください。</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1147,24 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
         <translation>Klemora は「%1」を時刻として読み取れません。%2 の形式か、9、0930、17:30、5:30 pm のように入力してください。</translation>
+    </message>
+    <message>
+        <source>Public &amp;holidays:</source>
+        <translation>祝日(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no public holidays</comment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Usual for the place: none</source>
+        <extracomment>%1 is a holiday region, such as &quot;Germany&quot; or &quot;Germany, Bavaria&quot;</extracomment>
+        <translation>現地の標準：なし</translation>
+    </message>
+    <message>
+        <source>Usual for the place: %1</source>
+        <translation>現地の標準：%1</translation>
     </message>
 </context>
 </TS>

@@ -137,6 +137,37 @@
             <numerusform>%2 %3에 시계가 %1 늦춰집니다</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Public holiday</source>
+        <translation>공휴일</translation>
+    </message>
+    <message>
+        <source>Public holiday: %1</source>
+        <comment>Christmas Day</comment>
+        <translation>공휴일: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Back at work %1, %2</source>
+        <comment>Tuesday, December 29, 2026; 9:00 AM; by the hour shown</comment>
+        <translation>
+            <numerusform>%1 %2에 근무 재개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: %1</source>
+        <comment>holidays that are not days off: Mother&apos;s Day</comment>
+        <translation>오늘: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between holidays</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1; public holiday: %2</source>
+        <comment>a clock&apos;s line of Copy Times, then its holiday: Christmas Day</comment>
+        <translation>%1; 공휴일: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -287,6 +318,13 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>&quot;%1&quot;의 데이터를 설정하지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>Public holidays need the holiday library of Debian 13 (the package libkf6holidays6).</source>
+        <translation>공휴일을 표시하려면 Debian 13의 공휴일 라이브러리(패키지 libkf6holidays6)가 필요합니다.</translation>
     </message>
 </context>
 <context>
@@ -572,6 +610,63 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     </message>
 </context>
 <context>
+    <name>TCalendarForm</name>
+    <message>
+        <source>Calendar: %1</source>
+        <comment>the title of a clock&apos;s calendar: its label</comment>
+        <translation>달력: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Plan a Meeting...</source>
+        <translation>회의 계획(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>닫기(&amp;L)</translation>
+    </message>
+    <message>
+        <source>%1, week %2</source>
+        <comment>a date and its ISO week number</comment>
+        <translation>%1, %2주차</translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation>%1 기준 오늘</translation>
+    </message>
+    <message>
+        <source>Public holiday: %1</source>
+        <translation>공휴일: %1</translation>
+    </message>
+    <message>
+        <source>%1 (not a day off)</source>
+        <translation>%1 (휴일 아님)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month and its year</comment>
+        <translation>%2년 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Holidays in %1:</source>
+        <comment>a month and its year</comment>
+        <translation>%1 공휴일 및 기념일(&amp;H):</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <comment>Tue 26 Jan: Republic Day (Delhi)</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3), not a day off</source>
+        <comment>Sun 13 Dec: Advent (Berlin), not a day off</comment>
+        <translation>%1: %2 (%3), 휴일 아님</translation>
+    </message>
+    <message>
+        <source>No public holidays at these clocks in %1.</source>
+        <translation>%1에는 이 시계들의 공휴일이 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>TClockForm</name>
     <message>
         <source>Use daylight savings</source>
@@ -783,6 +878,14 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
         <translation>특정 시각 보기(&amp;A)...</translation>
     </message>
+    <message>
+        <source>The clock &quot;%1&quot; keeps the public holidays of &quot;%2&quot;, which this computer&apos;s holiday library does not know; it shows no holidays. Choose others in Plan a Meeting..., Working Hours...</source>
+        <translation>시계 &quot;%1&quot;은(는) &quot;%2&quot;의 공휴일을 따르지만 이 컴퓨터의 공휴일 라이브러리가 이를 알지 못하므로 공휴일을 표시하지 않습니다. &quot;회의 계획...&quot;의 &quot;근무 시간...&quot;에서 다른 공휴일을 선택하십시오</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lendar...</source>
+        <translation>달력(&amp;L)...</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>
@@ -866,10 +969,6 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <translation>Klemora가 &quot;%1&quot;을(를) 날짜로 읽을 수 없습니다. %2 형식으로 입력하거나 그 달의 날짜(일)만 입력하십시오.</translation>
     </message>
     <message>
-        <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
-        <translation>표시줄에는 현재 전후 일주일 이내의 시각만 표시됩니다. %1부터 %2까지의 날짜를 선택하십시오.</translation>
-    </message>
-    <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
         <translation>이날은 모두가 근무 중인 시간이 없습니다. 근무 시간이 아닌 사람이 가장 적은 시간: %2 기준 %1</translation>
@@ -934,6 +1033,40 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <comment>between the times of clocks</comment>
         <translation> · </translation>
     </message>
+    <message>
+        <source>%1, public holiday: %2</source>
+        <comment>a clock&apos;s label, then its holiday</comment>
+        <translation>%1, 공휴일: %2</translation>
+    </message>
+    <message>
+        <source>public holiday: %1</source>
+        <comment>in the planner: Christmas Day</comment>
+        <translation>공휴일: %1</translation>
+    </message>
+    <message>
+        <source>Public holiday</source>
+        <comment>in the planner&apos;s legend</comment>
+        <translation>공휴일</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between holidays</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No time on %1 when everyone is at work (a public holiday in %2). Fewest outside their working hours: all day</source>
+        <comment>25 Dec; London and Berlin</comment>
+        <translation>%1에는 모두가 근무 중인 시간이 없습니다(%2의 공휴일). 근무 시간이 아닌 사람이 가장 적은 시간: 하루 종일</translation>
+    </message>
+    <message>
+        <source>No time on %1 when everyone is at work (a public holiday in %2). Fewest outside their working hours: %3 %4</source>
+        <comment>25 Dec; London and Berlin; 15:00–17:00 London</comment>
+        <translation>%1에는 모두가 근무 중인 시간이 없습니다(%2의 공휴일). 근무 시간이 아닌 사람이 가장 적은 시간: %4 기준 %3</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a year before or after now. Choose a day from %1 to %2.</source>
+        <translation>표시줄은 현재 기준 앞뒤 1년 이내의 시각만 표시합니다. %1에서 %2 사이의 날짜를 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -971,13 +1104,13 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <translation>Klemora가 &quot;%1&quot;을(를) 날짜로 읽을 수 없습니다. %2 형식으로 입력하거나 그 달의 날짜(일)만 입력하십시오.</translation>
     </message>
     <message>
-        <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
-        <translation>표시줄에는 현재 전후 일주일 이내의 시각만 표시됩니다. %1 기준으로 %2부터 %3까지입니다. 그 사이의 시각을 선택하십시오.</translation>
-    </message>
-    <message>
         <source>Show Time At</source>
         <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
         <translation>특정 시각 보기</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a year before or after now: at %1, from %2 to %3. Choose a time in between.</source>
+        <translation>표시줄은 현재 기준 앞뒤 1년 이내의 시각만 표시합니다. %1 기준으로 %2부터 %3까지입니다. 그 사이의 시각을 선택하십시오.</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1147,24 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
         <translation>Klemora가 &quot;%1&quot;을(를) 시각으로 읽을 수 없습니다. %2 형식이나 9, 0930, 17:30, 5:30 pm과 같은 형식으로 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Public &amp;holidays:</source>
+        <translation>공휴일(&amp;H):</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no public holidays</comment>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Usual for the place: none</source>
+        <extracomment>%1 is a holiday region, such as &quot;Germany&quot; or &quot;Germany, Bavaria&quot;</extracomment>
+        <translation>현지 일반 공휴일: 없음</translation>
+    </message>
+    <message>
+        <source>Usual for the place: %1</source>
+        <translation>현지 일반 공휴일: %1</translation>
     </message>
 </context>
 </TS>

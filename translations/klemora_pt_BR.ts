@@ -142,6 +142,38 @@
             <numerusform>Os relógios atrasam %1 em %2, às %3</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Public holiday</source>
+        <translation>Feriado</translation>
+    </message>
+    <message>
+        <source>Public holiday: %1</source>
+        <comment>Christmas Day</comment>
+        <translation>Feriado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Back at work %1, %2</source>
+        <comment>Tuesday, December 29, 2026; 9:00 AM; by the hour shown</comment>
+        <translation>
+            <numerusform>De volta ao trabalho em %1, à %2</numerusform>
+            <numerusform>De volta ao trabalho em %1, às %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: %1</source>
+        <comment>holidays that are not days off: Mother&apos;s Day</comment>
+        <translation>Hoje: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between holidays</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1; public holiday: %2</source>
+        <comment>a clock&apos;s line of Copy Times, then its holiday: Christmas Day</comment>
+        <translation>%1; feriado: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -292,6 +324,13 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Falha ao definir os dados de “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>Public holidays need the holiday library of Debian 13 (the package libkf6holidays6).</source>
+        <translation>Os feriados precisam da biblioteca de feriados do Debian 13 (o pacote libkf6holidays6).</translation>
     </message>
 </context>
 <context>
@@ -578,6 +617,63 @@ Mais informações em klemora(1).</translation>
     </message>
 </context>
 <context>
+    <name>TCalendarForm</name>
+    <message>
+        <source>Calendar: %1</source>
+        <comment>the title of a clock&apos;s calendar: its label</comment>
+        <translation>Calendário: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Plan a Meeting...</source>
+        <translation>Planejar uma &amp;reunião...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>%1, week %2</source>
+        <comment>a date and its ISO week number</comment>
+        <translation>%1, semana %2</translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation>Hoje em %1</translation>
+    </message>
+    <message>
+        <source>Public holiday: %1</source>
+        <translation>Feriado: %1</translation>
+    </message>
+    <message>
+        <source>%1 (not a day off)</source>
+        <translation>%1 (não é dia de folga)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month and its year</comment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>&amp;Holidays in %1:</source>
+        <comment>a month and its year</comment>
+        <translation>F&amp;eriados em %1:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <comment>Tue 26 Jan: Republic Day (Delhi)</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3), not a day off</source>
+        <comment>Sun 13 Dec: Advent (Berlin), not a day off</comment>
+        <translation>%1: %2 (%3), não é dia de folga</translation>
+    </message>
+    <message>
+        <source>No public holidays at these clocks in %1.</source>
+        <translation>Estes relógios não têm feriados em %1.</translation>
+    </message>
+</context>
+<context>
     <name>TClockForm</name>
     <message>
         <source>Use daylight savings</source>
@@ -792,6 +888,14 @@ Mais informações em klemora(1).</translation>
         <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
         <translation>Converter &amp;horário...</translation>
     </message>
+    <message>
+        <source>The clock &quot;%1&quot; keeps the public holidays of &quot;%2&quot;, which this computer&apos;s holiday library does not know; it shows no holidays. Choose others in Plan a Meeting..., Working Hours...</source>
+        <translation>O relógio “%1” segue os feriados de “%2”, que a biblioteca de feriados deste computador não conhece; ele não mostra feriados. Escolha outros em “Planejar uma reunião...”, “Horário de trabalho...”</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lendar...</source>
+        <translation>Ca&amp;lendário...</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>
@@ -875,10 +979,6 @@ Mais informações em klemora(1).</translation>
         <translation>O Klemora não consegue ler “%1” como uma data. Digite-a como %2, ou apenas o dia do mês.</translation>
     </message>
     <message>
-        <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
-        <translation>A barra mostra horários de até uma semana antes ou depois de agora. Escolha um dia de %1 a %2.</translation>
-    </message>
-    <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
         <translation>Não há nenhum horário neste dia em que todos estejam no trabalho. Menos relógios fora do horário de trabalho: %1, horário de %2</translation>
@@ -943,6 +1043,40 @@ Mais informações em klemora(1).</translation>
         <comment>between the times of clocks</comment>
         <translation> · </translation>
     </message>
+    <message>
+        <source>%1, public holiday: %2</source>
+        <comment>a clock&apos;s label, then its holiday</comment>
+        <translation>%1, feriado: %2</translation>
+    </message>
+    <message>
+        <source>public holiday: %1</source>
+        <comment>in the planner: Christmas Day</comment>
+        <translation>feriado: %1</translation>
+    </message>
+    <message>
+        <source>Public holiday</source>
+        <comment>in the planner&apos;s legend</comment>
+        <translation>Feriado</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between holidays</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No time on %1 when everyone is at work (a public holiday in %2). Fewest outside their working hours: all day</source>
+        <comment>25 Dec; London and Berlin</comment>
+        <translation>Não há nenhum horário em %1 em que todos estejam no trabalho (feriado em %2). Menos relógios fora do horário de trabalho: o dia todo</translation>
+    </message>
+    <message>
+        <source>No time on %1 when everyone is at work (a public holiday in %2). Fewest outside their working hours: %3 %4</source>
+        <comment>25 Dec; London and Berlin; 15:00–17:00 London</comment>
+        <translation>Não há nenhum horário em %1 em que todos estejam no trabalho (feriado em %2). Menos relógios fora do horário de trabalho: %3, horário de %4</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a year before or after now. Choose a day from %1 to %2.</source>
+        <translation>A barra mostra horários de até um ano antes ou depois do horário atual. Escolha um dia de %1 a %2.</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -980,13 +1114,13 @@ Mais informações em klemora(1).</translation>
         <translation>O Klemora não consegue ler “%1” como uma data. Digite-a como %2, ou apenas o dia do mês.</translation>
     </message>
     <message>
-        <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
-        <translation>A barra mostra horários de até uma semana antes ou depois de agora: em %1, de %2 a %3. Escolha um horário nesse intervalo.</translation>
-    </message>
-    <message>
         <source>Show Time At</source>
         <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
         <translation>Converter horário</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a year before or after now: at %1, from %2 to %3. Choose a time in between.</source>
+        <translation>A barra mostra horários de até um ano antes ou depois do horário atual: em %1, de %2 a %3. Escolha um horário nesse intervalo.</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1157,24 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
         <translation>O Klemora não consegue ler “%1” como um horário. Digite-o como %2, ou como 9, 0930, 17:30 ou 5:30 pm.</translation>
+    </message>
+    <message>
+        <source>Public &amp;holidays:</source>
+        <translation>&amp;Feriados:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no public holidays</comment>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Usual for the place: none</source>
+        <extracomment>%1 is a holiday region, such as &quot;Germany&quot; or &quot;Germany, Bavaria&quot;</extracomment>
+        <translation>Habitual do local: nenhum</translation>
+    </message>
+    <message>
+        <source>Usual for the place: %1</source>
+        <translation>Habitual do local: %1</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,39 @@
             <numerusform>Часы переводятся на %1 назад: %2, в %3</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Public holiday</source>
+        <translation>Праздничный день</translation>
+    </message>
+    <message>
+        <source>Public holiday: %1</source>
+        <comment>Christmas Day</comment>
+        <translation>Праздничный день: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Back at work %1, %2</source>
+        <comment>Tuesday, December 29, 2026; 9:00 AM; by the hour shown</comment>
+        <translation>
+            <numerusform>Выход на работу: %1, в %2</numerusform>
+            <numerusform>Выход на работу: %1, в %2</numerusform>
+            <numerusform>Выход на работу: %1, в %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: %1</source>
+        <comment>holidays that are not days off: Mother&apos;s Day</comment>
+        <translation>Сегодня: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between holidays</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1; public holiday: %2</source>
+        <comment>a clock&apos;s line of Copy Times, then its holiday: Christmas Day</comment>
+        <translation>%1; праздничный день: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -297,6 +330,13 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Не удалось записать данные для «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>Public holidays need the holiday library of Debian 13 (the package libkf6holidays6).</source>
+        <translation>Для праздничных дней нужна библиотека праздников из Debian 13 (пакет libkf6holidays6).</translation>
     </message>
 </context>
 <context>
@@ -584,6 +624,63 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
 </context>
 <context>
+    <name>TCalendarForm</name>
+    <message>
+        <source>Calendar: %1</source>
+        <comment>the title of a clock&apos;s calendar: its label</comment>
+        <translation>Календарь: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Plan a Meeting...</source>
+        <translation>Запланировать &amp;встречу...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>%1, week %2</source>
+        <comment>a date and its ISO week number</comment>
+        <translation>%1, неделя %2</translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation>Сегодня по часам %1</translation>
+    </message>
+    <message>
+        <source>Public holiday: %1</source>
+        <translation>Праздничный день: %1</translation>
+    </message>
+    <message>
+        <source>%1 (not a day off)</source>
+        <translation>%1 (не выходной)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month and its year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Holidays in %1:</source>
+        <comment>a month and its year</comment>
+        <translation>&amp;Праздники за %1:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <comment>Tue 26 Jan: Republic Day (Delhi)</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3), not a day off</source>
+        <comment>Sun 13 Dec: Advent (Berlin), not a day off</comment>
+        <translation>%1: %2 (%3), не выходной</translation>
+    </message>
+    <message>
+        <source>No public holidays at these clocks in %1.</source>
+        <translation>За %1 у этих часов нет праздничных дней.</translation>
+    </message>
+</context>
+<context>
     <name>TClockForm</name>
     <message>
         <source>Use daylight savings</source>
@@ -801,6 +898,14 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
         <translation>&amp;Пересчитать время...</translation>
     </message>
+    <message>
+        <source>The clock &quot;%1&quot; keeps the public holidays of &quot;%2&quot;, which this computer&apos;s holiday library does not know; it shows no holidays. Choose others in Plan a Meeting..., Working Hours...</source>
+        <translation>Часы «%1» следуют праздничным дням «%2», которых не знает библиотека праздников этого компьютера; праздничные дни не показываются. Выберите другие в окне «Запланировать встречу...» кнопкой «Рабочее время...»</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lendar...</source>
+        <translation>Ка&amp;лендарь...</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>
@@ -884,10 +989,6 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <translation>Klemora не может прочитать «%1» как дату. Введите её в виде %2 или только число месяца.</translation>
     </message>
     <message>
-        <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
-        <translation>Панель показывает время не более чем на неделю раньше или позже текущего. Выберите день с %1 по %2.</translation>
-    </message>
-    <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
         <translation>В этот день нет времени, когда все на работе. Меньше всего тех, кто вне рабочего времени: %1 по часам %2</translation>
@@ -952,6 +1053,40 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <comment>between the times of clocks</comment>
         <translation> · </translation>
     </message>
+    <message>
+        <source>%1, public holiday: %2</source>
+        <comment>a clock&apos;s label, then its holiday</comment>
+        <translation>%1, праздничный день: %2</translation>
+    </message>
+    <message>
+        <source>public holiday: %1</source>
+        <comment>in the planner: Christmas Day</comment>
+        <translation>праздничный день: %1</translation>
+    </message>
+    <message>
+        <source>Public holiday</source>
+        <comment>in the planner&apos;s legend</comment>
+        <translation>Праздничный день</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between holidays</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No time on %1 when everyone is at work (a public holiday in %2). Fewest outside their working hours: all day</source>
+        <comment>25 Dec; London and Berlin</comment>
+        <translation>%1: нет времени, когда все на работе (праздничный день: %2). Меньше всего тех, кто вне рабочего времени: весь день</translation>
+    </message>
+    <message>
+        <source>No time on %1 when everyone is at work (a public holiday in %2). Fewest outside their working hours: %3 %4</source>
+        <comment>25 Dec; London and Berlin; 15:00–17:00 London</comment>
+        <translation>%1: нет времени, когда все на работе (праздничный день: %2). Меньше всего тех, кто вне рабочего времени: %3 по часам %4</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a year before or after now. Choose a day from %1 to %2.</source>
+        <translation>Панель показывает время не более чем на год раньше или позже текущего. Выберите день с %1 по %2.</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -989,13 +1124,13 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <translation>Klemora не может прочитать «%1» как дату. Введите её в виде %2 или только число месяца.</translation>
     </message>
     <message>
-        <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
-        <translation>Панель показывает время не более чем на неделю раньше или позже текущего: по часам %1 — с %2 до %3. Выберите время в этом промежутке.</translation>
-    </message>
-    <message>
         <source>Show Time At</source>
         <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
         <translation>Пересчитать время</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a year before or after now: at %1, from %2 to %3. Choose a time in between.</source>
+        <translation>Панель показывает время не более чем на год раньше или позже текущего: по часам %1 — с %2 по %3. Выберите время в этих пределах.</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1167,24 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
         <translation>Klemora не может прочитать «%1» как время суток. Введите его в виде %2 или как 9, 0930, 17:30 или 5:30 pm.</translation>
+    </message>
+    <message>
+        <source>Public &amp;holidays:</source>
+        <translation>&amp;Праздничные дни:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no public holidays</comment>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Usual for the place: none</source>
+        <extracomment>%1 is a holiday region, such as &quot;Germany&quot; or &quot;Germany, Bavaria&quot;</extracomment>
+        <translation>Обычные для этого места: нет</translation>
+    </message>
+    <message>
+        <source>Usual for the place: %1</source>
+        <translation>Обычные для этого места: %1</translation>
     </message>
 </context>
 </TS>

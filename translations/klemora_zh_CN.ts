@@ -137,6 +137,37 @@
             <numerusform>时钟将于 %2 %3 拨慢%1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Public holiday</source>
+        <translation>公共假日</translation>
+    </message>
+    <message>
+        <source>Public holiday: %1</source>
+        <comment>Christmas Day</comment>
+        <translation>公共假日：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Back at work %1, %2</source>
+        <comment>Tuesday, December 29, 2026; 9:00 AM; by the hour shown</comment>
+        <translation>
+            <numerusform>将于 %1 %2 恢复工作</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: %1</source>
+        <comment>holidays that are not days off: Mother&apos;s Day</comment>
+        <translation>今天：%1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between holidays</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1; public holiday: %2</source>
+        <comment>a clock&apos;s line of Copy Times, then its holiday: Christmas Day</comment>
+        <translation>%1；公共假日：%2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -287,6 +318,13 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>无法为“%1”设置数据</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>Public holidays need the holiday library of Debian 13 (the package libkf6holidays6).</source>
+        <translation>显示公共假日需要 Debian 13 的假日库（软件包 libkf6holidays6）。</translation>
     </message>
 </context>
 <context>
@@ -572,6 +610,63 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     </message>
 </context>
 <context>
+    <name>TCalendarForm</name>
+    <message>
+        <source>Calendar: %1</source>
+        <comment>the title of a clock&apos;s calendar: its label</comment>
+        <translation>日历：%1</translation>
+    </message>
+    <message>
+        <source>&amp;Plan a Meeting...</source>
+        <translation>安排会议(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>关闭(&amp;L)</translation>
+    </message>
+    <message>
+        <source>%1, week %2</source>
+        <comment>a date and its ISO week number</comment>
+        <translation>%1，第 %2 周</translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation>今天（%1 时间）</translation>
+    </message>
+    <message>
+        <source>Public holiday: %1</source>
+        <translation>公共假日：%1</translation>
+    </message>
+    <message>
+        <source>%1 (not a day off)</source>
+        <translation>%1（非休息日）</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month and its year</comment>
+        <translation>%2年%1</translation>
+    </message>
+    <message>
+        <source>&amp;Holidays in %1:</source>
+        <comment>a month and its year</comment>
+        <translation>%1的节日(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <comment>Tue 26 Jan: Republic Day (Delhi)</comment>
+        <translation>%1：%2（%3）</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3), not a day off</source>
+        <comment>Sun 13 Dec: Advent (Berlin), not a day off</comment>
+        <translation>%1：%2（%3），非休息日</translation>
+    </message>
+    <message>
+        <source>No public holidays at these clocks in %1.</source>
+        <translation>这些时钟所在地在%1没有公共假日。</translation>
+    </message>
+</context>
+<context>
     <name>TClockForm</name>
     <message>
         <source>Use daylight savings</source>
@@ -783,6 +878,14 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <comment>a clock&apos;s menu: shows every clock at a time typed for this one</comment>
         <translation>查看指定时刻(&amp;A)...</translation>
     </message>
+    <message>
+        <source>The clock &quot;%1&quot; keeps the public holidays of &quot;%2&quot;, which this computer&apos;s holiday library does not know; it shows no holidays. Choose others in Plan a Meeting..., Working Hours...</source>
+        <translation>时钟“%1”使用“%2”的公共假日，但本机的假日库无法识别该地区；因此不显示假日。请在“安排会议...”的“工作时间...”中选择其他地区</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lendar...</source>
+        <translation>日历(&amp;L)...</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>
@@ -866,10 +969,6 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <translation>Klemora 无法将“%1”识别为日期。请按 %2 的格式输入，或只输入当月的第几日。</translation>
     </message>
     <message>
-        <source>The bar shows times up to a week before or after now. Choose a day from %1 to %2.</source>
-        <translation>时钟栏最多可显示当前时间前后一周内的时间。请选择 %1 至 %2 之间的日期。</translation>
-    </message>
-    <message>
         <source>No time on this day when everyone is at work. Fewest outside their working hours: %1 %2</source>
         <comment>15:00–17:00 London</comment>
         <translation>这一天没有所有人都在工作的时段。在工作时间之外的人最少的时段：%1（%2 时间）</translation>
@@ -934,6 +1033,40 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <comment>between the times of clocks</comment>
         <translation> · </translation>
     </message>
+    <message>
+        <source>%1, public holiday: %2</source>
+        <comment>a clock&apos;s label, then its holiday</comment>
+        <translation>%1，公共假日：%2</translation>
+    </message>
+    <message>
+        <source>public holiday: %1</source>
+        <comment>in the planner: Christmas Day</comment>
+        <translation>公共假日：%1</translation>
+    </message>
+    <message>
+        <source>Public holiday</source>
+        <comment>in the planner&apos;s legend</comment>
+        <translation>公共假日</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between holidays</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>No time on %1 when everyone is at work (a public holiday in %2). Fewest outside their working hours: all day</source>
+        <comment>25 Dec; London and Berlin</comment>
+        <translation>%1 没有所有人都在工作的时段（%2 为公共假日）。在工作时间之外的人最少的时段：全天</translation>
+    </message>
+    <message>
+        <source>No time on %1 when everyone is at work (a public holiday in %2). Fewest outside their working hours: %3 %4</source>
+        <comment>25 Dec; London and Berlin; 15:00–17:00 London</comment>
+        <translation>%1 没有所有人都在工作的时段（%2 为公共假日）。在工作时间之外的人最少的时段：%3（%4 时间）</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a year before or after now. Choose a day from %1 to %2.</source>
+        <translation>时钟栏只能显示当前时间前后一年以内的时间。请选择 %1 至 %2 之间的日期。</translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -971,13 +1104,13 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <translation>Klemora 无法将“%1”识别为日期。请按 %2 的格式输入，或只输入当月的第几日。</translation>
     </message>
     <message>
-        <source>The bar shows times up to a week before or after now: at %1, from %2 to %3. Choose a time in between.</source>
-        <translation>时钟栏最多可显示当前时间前后一周内的时间：%1 的范围为 %2 至 %3。请选择此范围内的时间。</translation>
-    </message>
-    <message>
         <source>Show Time At</source>
         <comment>the title of a dialog that shows the bar at the time and date typed for one clock</comment>
         <translation>查看指定时刻</translation>
+    </message>
+    <message>
+        <source>The bar shows times up to a year before or after now: at %1, from %2 to %3. Choose a time in between.</source>
+        <translation>时钟栏只能显示当前时间前后一年以内的时间：按 %1 时间为 %2 至 %3。请选择这段时间内的时刻。</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1147,24 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 17:30 or 5:30 pm.</source>
         <translation>Klemora 无法将“%1”识别为时刻。请按 %2 的格式输入，或输入 9、0930、17:30 或 5:30 pm 这样的形式。</translation>
+    </message>
+    <message>
+        <source>Public &amp;holidays:</source>
+        <translation>公共假日(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no public holidays</comment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Usual for the place: none</source>
+        <extracomment>%1 is a holiday region, such as &quot;Germany&quot; or &quot;Germany, Bavaria&quot;</extracomment>
+        <translation>当地常规假日：无</translation>
+    </message>
+    <message>
+        <source>Usual for the place: %1</source>
+        <translation>当地常规假日：%1</translation>
     </message>
 </context>
 </TS>
