@@ -5,6 +5,8 @@
 
 #include "desktop/application.h"
 #include "dialogs/fields.h"
+#include "dialogs/invitation.h"
+#include "invitations/invitation.h"
 #include "model/clockinfo.h"
 #include "model/datetime.h"
 #include "model/shownmoment.h"
@@ -14,13 +16,16 @@
 #include "platform/biditext.h"
 #include "platform/errors.h"
 #include "platform/localeinfo.h"
+#include "platform/posix/wholefile.h"
 #include "platform/services.h"
+#include "zones/timezones.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,10 +37,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimeZone>
 #include <QTimer>
+#include <QUuid>
 #include <QVBoxLayout>
 
 namespace {
@@ -513,15 +520,19 @@ QLayout* TPlannerForm::MakeButtons()
     HoursButton->setObjectName(QStringLiteral("HoursButton"));
     CopyButton = new QPushButton(tr("&Copy"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
+    InviteButton = new QPushButton(tr("&Save Invitation..."), this);
+    InviteButton->setObjectName(QStringLiteral("InviteButton"));
     CloseButton =
         new QPushButton(tr("C&lose", "closes the planner, keeping the moment shown"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    for (QPushButton* button : {PreviousButton, NextButton, HoursButton, CopyButton, CloseButton})
+    for (QPushButton* button :
+         {PreviousButton, NextButton, HoursButton, CopyButton, InviteButton, CloseButton})
         button->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(HoursButton);
     buttons->addStretch();
     buttons->addWidget(CopyButton);
+    buttons->addWidget(InviteButton);
     buttons->addWidget(CloseButton);
     return buttons;
 }
@@ -538,6 +549,7 @@ void TPlannerForm::ConnectControls()
     });
     connect(HoursTable->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
             &TPlannerForm::EditWorkingHours);
+    connect(InviteButton, &QPushButton::clicked, this, &TPlannerForm::SaveInvitation);
     connect(CopyButton, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(CopiedText()); });
     connect(CloseButton, &QPushButton::clicked, this, [this] { done(mrOk); });
@@ -808,6 +820,68 @@ QString TPlannerForm::CopiedText() const
 {
     return TimeLines(std::vector<const TTimeButton*>(FClocks.begin(), FClocks.end()), FShown.At(),
                      FStyle);
+}
+
+std::int64_t TPlannerForm::InvitationStart() const
+{
+    const int chosen = HoursTable->currentIndex().column();
+    const int column = chosen >= 0 ? chosen : FDay.ColumnAt(FShown.At());
+    if (column >= 0 && column < FDay.Columns())
+        return FDay.ColumnStart(column);
+    return FShown.At() / ShownMoment::MinuteMs * ShownMoment::MinuteMs;
+}
+
+void TPlannerForm::SaveInvitation()
+{
+    TInvitationForm form(this);
+    if (form.ShowModal() != mrOk)
+        return;
+    Invitation invitation;
+    invitation.Title = form.Title();
+    invitation.StartMs = InvitationStart();
+    invitation.EndMs = invitation.StartMs + form.Minutes() * ShownMoment::MinuteMs;
+    if (FReference && FollowsZone(*FReference))
+        invitation.Zone = ZonesInUse().MainName(FReference->Zone);
+    // Every clock's time as Copy Times tells it, without the seconds of a meeting's hour.
+    FaceStyle style = FStyle;
+    if (style.TimeFormat == 0 || style.TimeFormat == 2)
+        ++style.TimeFormat;
+    invitation.Description = TimeLines(
+        std::vector<const TTimeButton*>(FClocks.begin(), FClocks.end()), invitation.StartMs, style);
+    invitation.Uid =
+        QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral("@klemora");
+    invitation.StampMs = Services().Clock->UtcMsecsSinceEpoch();
+
+    InvitationDesk& desk = InvitationDeskInUse();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path =
+        desk.ChooseFile(this, QDir(folder).filePath(InvitationFileName(invitation.Title)));
+    if (path.isEmpty())
+        return;
+    // A file of the user's own, written whole so that a failure leaves what was there; no lock
+    // beside it: no other writer of this program's takes the same name at the same moment.
+    const ReplaceResult written = ReplaceFileWhole(path, InvitationText(invitation));
+    if (!written.Replaced) {
+        ShowMessage(this, QMessageBox::Warning, form.windowTitle(),
+                    tr("Klemora could not save the invitation as %1: %2. Choose another folder "
+                       "or name.")
+                        .arg(PathInMessage(path), written.Error));
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, form.windowTitle(),
+                    tr("The invitation is saved as %1.").arg(PathInMessage(path)),
+                    QMessageBox::Close, this);
+    box.setObjectName(QStringLiteral("InvitationSaved"));
+    QPushButton* open = box.addButton(tr("&Open in Calendar"), QMessageBox::AcceptRole);
+    open->setObjectName(QStringLiteral("OpenButton"));
+    box.setDefaultButton(QMessageBox::Close);
+    PrepareMessageBox(box);
+    box.exec();
+    if (box.clickedButton() == open && !desk.Open(QUrl::fromLocalFile(path)))
+        ShowMessage(this, QMessageBox::Information, form.windowTitle(),
+                    tr("No program on this computer opens calendar files. Add %1 to your "
+                       "calendar from there.")
+                        .arg(PathInMessage(path)));
 }
 
 void TPlannerForm::done(int result)

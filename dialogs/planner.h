@@ -51,6 +51,7 @@ public:
     QLabel* SummaryLabel = nullptr;
     QPushButton* HoursButton = nullptr;
     QPushButton* CopyButton = nullptr;
+    QPushButton* InviteButton = nullptr;
     QPushButton* CloseButton = nullptr;
 
     const PlanDay& Day() const { return FDay; }
@@ -62,6 +63,12 @@ public:
     void ChooseColumn(int column);
     // What Copy puts on the clipboard: every clock's time at the moment the bar shows.
     QString CopiedText() const;
+    // Asks for a title and a length, then where to save an invitation to a meeting at the
+    // column chosen, in the first clock's zone (UTC for a fixed offset), every clock's time told
+    // in it; once saved, offers to open it in the desktop's calendar.
+    void SaveInvitation();
+    // The instant the invitation is for: the start of the column chosen.
+    std::int64_t InvitationStart() const;
     // What the summary says of the day ("Everyone at work: 15:00–17:00 London").
     QString Summary() const;
 

@@ -111,12 +111,10 @@ public:
         return FOtherNames.value(id);
     }
 
-private:
-    // The table's line of a known zone: of the zone it names now, for an older name.
-    const TableEntry* EntryOf(const QString& id) const
+    QString MainName(const QString& id) const override
     {
         if (!Rules(id))
-            return nullptr;
+            return {};
         // An older name is a link to the zone's file, or named in the database's list of
         // links: the main name is where it leads.
         const QString folder = Folder();
@@ -131,6 +129,16 @@ private:
             if (target.Error.isEmpty() && target.Path.startsWith(base))
                 main = target.Path.mid(base.size());
         }
+        return main;
+    }
+
+private:
+    // The table's line of a known zone: of the zone it names now, for an older name.
+    const TableEntry* EntryOf(const QString& id) const
+    {
+        const QString main = MainName(id);
+        if (main.isEmpty())
+            return nullptr;
         for (const TableEntry& entry : Table())
             if (entry.Id.compare(main, Qt::CaseInsensitive) == 0)
                 return &entry;

@@ -93,6 +93,11 @@ public:
         (void)id;
         return {};
     }
+
+    // The main name of a known zone, as the database spells it: the zone an older or other name
+    // stands for ("America/New_York" for "us/eastern"), a main name as it is. Empty for an
+    // unknown one.
+    virtual QString MainName(const QString& id) const { return IsKnown(id) ? id : QString(); }
 };
 
 TimeZones& SystemTimeZones();

@@ -3,6 +3,7 @@
 #include "dialogs/clock.h"
 #include "dialogs/config.h"
 #include "dialogs/floatedit.h"
+#include "dialogs/invitation.h"
 #include "dialogs/planner.h"
 #include "dialogs/timeat.h"
 #include "model/clockinfo.h"
@@ -30,7 +31,9 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCharFormat>
 #include <QTimeEdit>
@@ -132,6 +135,7 @@ private slots:
     void workingHoursUntouched_data();
     void workingHoursUntouched();
     void plannerReadsRightToLeft();
+    void plannerSavesInvitation();
     void calendarTodayAtItsClock_data();
     void calendarTodayAtItsClock();
     void calendarTellsHolidays();
@@ -1073,6 +1077,85 @@ void DialogsTest::plannerReadsRightToLeft()
                      form.done(TForm::mrOk);
                  }),
              TForm::mrOk);
+}
+
+void DialogsTest::plannerSavesInvitation()
+{
+    // The column of 15:00 at London: the invitation is for that hour, in London's zone, with
+    // the title and length asked for; saved where the user chose, then opened on request. A
+    // folder that cannot be written is told, and nothing is left behind.
+    Platform->Clock.Set(2026, 12, 16, 12, 0, 0);
+    TTimeButton london, york;
+    london.Caption = QStringLiteral("London");
+    london.Zone = QStringLiteral("Europe/London");
+    york.Caption = QStringLiteral("New York");
+    york.Zone = QStringLiteral("America/New_York");
+    ShownMoment shown;
+    TPlannerForm form(nullptr, {&london, &york}, shown, FaceStyle{0});
+    form.ChooseColumn(15);
+    QCOMPARE(form.InvitationStart(),
+             QDateTime(QDate(2026, 12, 16), QTime(15, 0), QTimeZone::utc()).toMSecsSinceEpoch());
+
+    QTemporaryDir dir;
+    InvitationDesk& desk = InvitationDeskInUse();
+    const InvitationDesk saved = desk;
+    const auto restore = qScopeGuard([&] { desk = saved; });
+    QString suggested, path = dir.filePath(QStringLiteral("stand-up.ics"));
+    QList<QUrl> opened;
+    desk.ChooseFile = [&](QWidget*, const QString& name) {
+        suggested = name;
+        return path;
+    };
+    desk.Open = [&](const QUrl& url) {
+        opened << url;
+        return true;
+    };
+    QStringList told;
+    // Answers each window as it comes: the title and length, then the box that says where.
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, &answer, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* ask = qobject_cast<TInvitationForm*>(modal)) {
+            QCOMPARE(ask->focusWidget(), ask->TitleEdit);
+            ask->TitleEdit->setText(QStringLiteral("Stand-up / daily"));
+            ask->LengthEdit->setValue(45);
+            ask->OkButton->click();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            told << WithoutIsolates(box->text());
+            if (auto* open = box->findChild<QPushButton*>(QStringLiteral("OpenButton")))
+                open->click();
+            else
+                box->accept();
+        }
+    });
+    answer.start();
+    form.SaveInvitation();
+    QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Stand-up - daily.ics"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains(path), qPrintable(told[0]));
+    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll().replace("\r\n ", ""); // lines unfolded
+    for (const char* line :
+         {"DTSTART;TZID=Europe/London:20261216T150000", "DTEND;TZID=Europe/London:20261216T154500",
+          "SUMMARY:Stand-up / daily", "BEGIN:VTIMEZONE", "TZID:Europe/London"})
+        QVERIFY2(text.contains(line), text.constData());
+    QVERIFY2(text.contains("London: Wed 16 Dec 15:00 GMT (UTC)\\nNew York: Wed 16 Dec 10:00 EST"),
+             text.constData());
+    file.close();
+
+    // A folder that is not there: told, nothing written.
+    told.clear();
+    opened.clear();
+    path = dir.filePath(QStringLiteral("missing/stand-up.ics"));
+    form.SaveInvitation();
+    answer.stop();
+    QVERIFY(told.size() >= 1);
+    QVERIFY2(told[0].contains(QStringLiteral("could not save")), qPrintable(told[0]));
+    QVERIFY(opened.isEmpty());
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void DialogsTest::calendarTodayAtItsClock_data()
