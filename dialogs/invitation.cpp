@@ -68,8 +68,9 @@ InvitationDesk& InvitationDeskInUse()
 {
     static InvitationDesk desk{
         [](QWidget* parent, const QString& suggested) {
+            // The pattern stays outside the words: the dialog reads it from the text's end.
             QFileDialog dialog(parent, TInvitationForm::tr("Save Invitation"), suggested,
-                               TInvitationForm::tr("Calendar files (*.ics)"));
+                               TInvitationForm::tr("Calendar files") + QStringLiteral(" (*.ics)"));
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setDefaultSuffix(QStringLiteral("ics"));
             return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()

@@ -818,6 +818,43 @@ More in klemora(1).</source>
     </message>
 </context>
 <context>
+    <name>TInvitationForm</name>
+    <message>
+        <source>Save Invitation</source>
+        <translation>حفظ الدعوة</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <comment>an invitation&apos;s title when none is typed</comment>
+        <translation>اجتماع</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <comment>a meeting&apos;s length in minutes: 30 min</comment>
+        <translation> دقيقة</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;حفظ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ألغِ</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>ال&amp;عنوان:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>ال&amp;مدة:</translation>
+    </message>
+    <message>
+        <source>Calendar files</source>
+        <translation>ملفات التقويم</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>menu</source>
@@ -1116,6 +1153,26 @@ More in klemora(1).</source>
     <message>
         <source>The bar shows times up to a year before or after now. Choose a day from %1 to %2.</source>
         <translation>يعرض الشريط الأوقات حتى سنة قبل الوقت الحالي أو بعده. اختر يومًا من %1 إلى %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Save Invitation...</source>
+        <translation>&amp;حفظ الدعوة...</translation>
+    </message>
+    <message>
+        <source>Klemora could not save the invitation as %1: %2. Choose another folder or name.</source>
+        <translation>تعذر على Klemora حفظ الدعوة باسم %1: %2. اختر مجلدًا آخر أو اسمًا آخر.</translation>
+    </message>
+    <message>
+        <source>The invitation is saved as %1.</source>
+        <translation>حُفظت الدعوة باسم %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Open in Calendar</source>
+        <translation>&amp;فتح في التقويم</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens calendar files. Add %1 to your calendar from there.</source>
+        <translation>لا يوجد على هذا الحاسوب برنامج يفتح ملفات التقويم. أضف %1 إلى تقويمك بنفسك من مكان حفظه.</translation>
     </message>
 </context>
 <context>

@@ -786,6 +786,43 @@ Mehr dazu in klemora(1).</translation>
     </message>
 </context>
 <context>
+    <name>TInvitationForm</name>
+    <message>
+        <source>Save Invitation</source>
+        <translation>Einladung speichern</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <comment>an invitation&apos;s title when none is typed</comment>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <comment>a meeting&apos;s length in minutes: 30 min</comment>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Dauer:</translation>
+    </message>
+    <message>
+        <source>Calendar files</source>
+        <translation>Kalenderdateien</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>menu</source>
@@ -1076,6 +1113,26 @@ Mehr dazu in klemora(1).</translation>
     <message>
         <source>The bar shows times up to a year before or after now. Choose a day from %1 to %2.</source>
         <translation>Die Leiste zeigt Zeiten bis zu einem Jahr vor oder nach der aktuellen Zeit. Wählen Sie einen Tag von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Save Invitation...</source>
+        <translation>&amp;Einladung speichern...</translation>
+    </message>
+    <message>
+        <source>Klemora could not save the invitation as %1: %2. Choose another folder or name.</source>
+        <translation>Klemora konnte die Einladung nicht als %1 speichern: %2. Wählen Sie einen anderen Ordner oder Namen.</translation>
+    </message>
+    <message>
+        <source>The invitation is saved as %1.</source>
+        <translation>Die Einladung wurde als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>&amp;Open in Calendar</source>
+        <translation>Im &amp;Kalender öffnen</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens calendar files. Add %1 to your calendar from there.</source>
+        <translation>Auf diesem Computer öffnet kein Programm Kalenderdateien. Fügen Sie %1 von dort aus selbst Ihrem Kalender hinzu.</translation>
     </message>
 </context>
 <context>

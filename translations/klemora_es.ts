@@ -786,6 +786,43 @@ Más información en klemora(1).</translation>
     </message>
 </context>
 <context>
+    <name>TInvitationForm</name>
+    <message>
+        <source>Save Invitation</source>
+        <translation>Guardar invitación</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <comment>an invitation&apos;s title when none is typed</comment>
+        <translation>Reunión</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <comment>a meeting&apos;s length in minutes: 30 min</comment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Guardar...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Duración:</translation>
+    </message>
+    <message>
+        <source>Calendar files</source>
+        <translation>Archivos de calendario</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>menu</source>
@@ -1076,6 +1113,26 @@ Más información en klemora(1).</translation>
     <message>
         <source>The bar shows times up to a year before or after now. Choose a day from %1 to %2.</source>
         <translation>La barra muestra las horas hasta un año antes o después de la hora actual. Elija un día del %1 al %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Save Invitation...</source>
+        <translation>&amp;Guardar invitación...</translation>
+    </message>
+    <message>
+        <source>Klemora could not save the invitation as %1: %2. Choose another folder or name.</source>
+        <translation>Klemora no ha podido guardar la invitación como %1: %2. Elija otra carpeta u otro nombre.</translation>
+    </message>
+    <message>
+        <source>The invitation is saved as %1.</source>
+        <translation>La invitación se ha guardado como %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Open in Calendar</source>
+        <translation>&amp;Abrir en el calendario</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens calendar files. Add %1 to your calendar from there.</source>
+        <translation>Ningún programa de este equipo abre archivos de calendario. Añada usted mismo %1 a su calendario desde esa ubicación.</translation>
     </message>
 </context>
 <context>

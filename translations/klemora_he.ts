@@ -786,6 +786,43 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
 </context>
 <context>
+    <name>TInvitationForm</name>
+    <message>
+        <source>Save Invitation</source>
+        <translation>שמירת הזמנה</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <comment>an invitation&apos;s title when none is typed</comment>
+        <translation>פגישה</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <comment>a meeting&apos;s length in minutes: 30 min</comment>
+        <translation> דק׳</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;שמירה...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;כותרת:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;משך:</translation>
+    </message>
+    <message>
+        <source>Calendar files</source>
+        <translation>קובצי לוח שנה</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>menu</source>
@@ -1076,6 +1113,26 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     <message>
         <source>The bar shows times up to a year before or after now. Choose a day from %1 to %2.</source>
         <translation>הסרגל מציג שעות עד שנה לפני עכשיו או אחרי עכשיו. יש לבחור יום מ־%1 עד %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Save Invitation...</source>
+        <translation>שמירת &amp;הזמנה...</translation>
+    </message>
+    <message>
+        <source>Klemora could not save the invitation as %1: %2. Choose another folder or name.</source>
+        <translation>Klemora לא הצליח לשמור את ההזמנה בשם %1: %2. יש לבחור תיקייה אחרת או שם אחר.</translation>
+    </message>
+    <message>
+        <source>The invitation is saved as %1.</source>
+        <translation>ההזמנה נשמרה בשם %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Open in Calendar</source>
+        <translation>&amp;פתיחה בלוח השנה</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens calendar files. Add %1 to your calendar from there.</source>
+        <translation>אין במחשב זה תוכנה שפותחת קובצי לוח שנה. יש להוסיף את %1 ללוח השנה ידנית, מהמקום שבו נשמר.</translation>
     </message>
 </context>
 <context>

@@ -778,6 +778,43 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     </message>
 </context>
 <context>
+    <name>TInvitationForm</name>
+    <message>
+        <source>Save Invitation</source>
+        <translation>招待状の保存</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <comment>an invitation&apos;s title when none is typed</comment>
+        <translation>会議</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <comment>a meeting&apos;s length in minutes: 30 min</comment>
+        <translation> 分</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>タイトル(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>所要時間(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>Calendar files</source>
+        <translation>カレンダーファイル</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>menu</source>
@@ -1066,6 +1103,26 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     <message>
         <source>The bar shows times up to a year before or after now. Choose a day from %1 to %2.</source>
         <translation>バーに表示できるのは現在の前後 1 年以内の時刻です。%1 から %2 までの日を選んでください。</translation>
+    </message>
+    <message>
+        <source>&amp;Save Invitation...</source>
+        <translation>招待状を保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Klemora could not save the invitation as %1: %2. Choose another folder or name.</source>
+        <translation>Klemora は招待状を %1 として保存できませんでした（%2）。別のフォルダーまたは名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>The invitation is saved as %1.</source>
+        <translation>招待状を %1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>&amp;Open in Calendar</source>
+        <translation>カレンダーで開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens calendar files. Add %1 to your calendar from there.</source>
+        <translation>このコンピューターには、カレンダーファイルを開くプログラムがありません。%1 を、保存した場所からカレンダーに追加してください。</translation>
     </message>
 </context>
 <context>

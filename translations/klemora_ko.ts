@@ -778,6 +778,43 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     </message>
 </context>
 <context>
+    <name>TInvitationForm</name>
+    <message>
+        <source>Save Invitation</source>
+        <translation>초대장 저장</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <comment>an invitation&apos;s title when none is typed</comment>
+        <translation>회의</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <comment>a meeting&apos;s length in minutes: 30 min</comment>
+        <translation> 분</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>저장(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>제목(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>소요 시간(&amp;L):</translation>
+    </message>
+    <message>
+        <source>Calendar files</source>
+        <translation>달력 파일</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>menu</source>
@@ -1066,6 +1103,26 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>The bar shows times up to a year before or after now. Choose a day from %1 to %2.</source>
         <translation>표시줄은 현재 기준 앞뒤 1년 이내의 시각만 표시합니다. %1에서 %2 사이의 날짜를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>&amp;Save Invitation...</source>
+        <translation>초대장 저장(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Klemora could not save the invitation as %1: %2. Choose another folder or name.</source>
+        <translation>Klemora가 초대장을 %1(으)로 저장하지 못했습니다: %2. 다른 폴더나 이름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The invitation is saved as %1.</source>
+        <translation>초대장을 %1(으)로 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Open in Calendar</source>
+        <translation>달력에서 열기(&amp;O)</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens calendar files. Add %1 to your calendar from there.</source>
+        <translation>이 컴퓨터에는 달력 파일을 여는 프로그램이 없습니다. 저장된 위치에서 %1을(를) 달력에 직접 추가하십시오.</translation>
     </message>
 </context>
 <context>

@@ -786,6 +786,43 @@ Mais informações em klemora(1).</translation>
     </message>
 </context>
 <context>
+    <name>TInvitationForm</name>
+    <message>
+        <source>Save Invitation</source>
+        <translation>Salvar convite</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <comment>an invitation&apos;s title when none is typed</comment>
+        <translation>Reunião</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <comment>a meeting&apos;s length in minutes: 30 min</comment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Salvar...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Duração:</translation>
+    </message>
+    <message>
+        <source>Calendar files</source>
+        <translation>Arquivos de calendário</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>menu</source>
@@ -1076,6 +1113,26 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>The bar shows times up to a year before or after now. Choose a day from %1 to %2.</source>
         <translation>A barra mostra horários de até um ano antes ou depois do horário atual. Escolha um dia de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Save Invitation...</source>
+        <translation>&amp;Salvar convite...</translation>
+    </message>
+    <message>
+        <source>Klemora could not save the invitation as %1: %2. Choose another folder or name.</source>
+        <translation>O Klemora não conseguiu salvar o convite como %1: %2. Escolha outra pasta ou outro nome.</translation>
+    </message>
+    <message>
+        <source>The invitation is saved as %1.</source>
+        <translation>O convite foi salvo como %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Open in Calendar</source>
+        <translation>&amp;Abrir no calendário</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens calendar files. Add %1 to your calendar from there.</source>
+        <translation>Nenhum programa deste computador abre arquivos de calendário. Adicione %1 ao seu calendário a partir desse local.</translation>
     </message>
 </context>
 <context>

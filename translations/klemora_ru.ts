@@ -794,6 +794,43 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
 </context>
 <context>
+    <name>TInvitationForm</name>
+    <message>
+        <source>Save Invitation</source>
+        <translation>Сохранить приглашение</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <comment>an invitation&apos;s title when none is typed</comment>
+        <translation>Встреча</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <comment>a meeting&apos;s length in minutes: 30 min</comment>
+        <translation> мин</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Сохранить...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Название:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Длительность:</translation>
+    </message>
+    <message>
+        <source>Calendar files</source>
+        <translation>Файлы календаря</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>menu</source>
@@ -1086,6 +1123,26 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>The bar shows times up to a year before or after now. Choose a day from %1 to %2.</source>
         <translation>Панель показывает время не более чем на год раньше или позже текущего. Выберите день с %1 по %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Save Invitation...</source>
+        <translation>Сохранить пр&amp;иглашение...</translation>
+    </message>
+    <message>
+        <source>Klemora could not save the invitation as %1: %2. Choose another folder or name.</source>
+        <translation>Klemora не смогла сохранить приглашение как %1: %2. Выберите другую папку или другое имя.</translation>
+    </message>
+    <message>
+        <source>The invitation is saved as %1.</source>
+        <translation>Приглашение сохранено как %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Open in Calendar</source>
+        <translation>&amp;Открыть в календаре</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens calendar files. Add %1 to your calendar from there.</source>
+        <translation>На этом компьютере нет программы, которая открывает файлы календаря. Добавьте %1 в свой календарь вручную из папки, где он сохранён.</translation>
     </message>
 </context>
 <context>

@@ -778,6 +778,43 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     </message>
 </context>
 <context>
+    <name>TInvitationForm</name>
+    <message>
+        <source>Save Invitation</source>
+        <translation>保存邀请</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <comment>an invitation&apos;s title when none is typed</comment>
+        <translation>会议</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <comment>a meeting&apos;s length in minutes: 30 min</comment>
+        <translation> 分钟</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>标题(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>时长(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>Calendar files</source>
+        <translation>日历文件</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>menu</source>
@@ -1066,6 +1103,26 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message>
         <source>The bar shows times up to a year before or after now. Choose a day from %1 to %2.</source>
         <translation>时钟栏只能显示当前时间前后一年以内的时间。请选择 %1 至 %2 之间的日期。</translation>
+    </message>
+    <message>
+        <source>&amp;Save Invitation...</source>
+        <translation>保存邀请(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Klemora could not save the invitation as %1: %2. Choose another folder or name.</source>
+        <translation>Klemora 无法将邀请保存为 %1：%2。请选择其他文件夹或名称。</translation>
+    </message>
+    <message>
+        <source>The invitation is saved as %1.</source>
+        <translation>邀请已保存为 %1。</translation>
+    </message>
+    <message>
+        <source>&amp;Open in Calendar</source>
+        <translation>在日历中打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens calendar files. Add %1 to your calendar from there.</source>
+        <translation>本机没有能打开日历文件的程序。请从保存位置将 %1 添加到日历中。</translation>
     </message>
 </context>
 <context>
