@@ -1,0 +1,68 @@
+#include "model/reminder.h"
+
+#include "model/holidaysat.h"
+#include "model/meetingplan.h"
+#include "model/timebutton.h"
+#include "platform/errors.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+#include <algorithm>
+
+namespace {
+
+bool FallsOn(const Reminder& reminder, const TTimeButton& clock, const WorkingHours& hours,
+             QDate date)
+{
+    if (date < reminder.Date)
+        return false;
+    switch (reminder.Every) {
+    case Reminder::Repeat::Once:
+        return date == reminder.Date;
+    case Reminder::Repeat::Daily:
+        return true;
+    case Reminder::Repeat::WorkDays:
+        return hours.Days[std::size_t(date.dayOfWeek() - 1)] && DayOffOn(clock, date).isEmpty();
+    case Reminder::Repeat::Weekly:
+        return reminder.Date.daysTo(date) % 7 == 0;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<std::int64_t> NextDue(const Reminder& reminder, std::int64_t afterMs)
+{
+    if (!reminder.Date.isValid() || !reminder.Time.isValid())
+        return std::nullopt;
+    TTimeButton clock;
+    clock.SetRecord(reminder.Clock);
+    const WorkingHours hours = HoursOf(clock);
+    if (reminder.Every == Reminder::Repeat::WorkDays &&
+        std::find(hours.Days.begin(), hours.Days.end(), true) == hours.Days.end())
+        return std::nullopt;
+    try {
+        // From the clock's date a day before: a time it skips may be due on the day after.
+        QDate date = std::max(reminder.Date, ClockDate(clock, afterMs).addDays(-1));
+        const QDate last = date.addYears(10);
+        for (; date <= last; date = date.addDays(1)) {
+            if (!FallsOn(reminder, clock, hours, date)) {
+                if (reminder.Every == Reminder::Repeat::Once && date > reminder.Date)
+                    return std::nullopt;
+                continue;
+            }
+            const std::int64_t local =
+                QDateTime(date, QTime(reminder.Time.hour(), reminder.Time.minute()),
+                          QTimeZone::utc())
+                    .toMSecsSinceEpoch();
+            const std::int64_t at = MomentOfClockTime(clock, local).UtcMs;
+            if (at > afterMs)
+                return at;
+            if (reminder.Every == Reminder::Repeat::Once)
+                return std::nullopt;
+        }
+    } catch (const Exception&) {
+        // A clock with no time of day has no moment to remind at.
+    }
+    return std::nullopt;
+}
