@@ -190,7 +190,7 @@ QString TCalendarForm::DayText(QDate date) const
                        .arg(Isolated(DateIn(Services().Locale->Settings().LongDateFormat, date)),
                             QString::number(date.weekNumber()));
     if (date == FToday)
-        text += u'\n' + tr("Today at %1").arg(Isolated(ShownLabel(FClock.Caption)));
+        text += u'\n' + tr("Today at %1").arg(QuotedInMessage(ShownLabel(FClock.Caption), 40));
     for (const Holiday& holiday : HolidaysOn(FClock, date))
         text += u'\n' + (holiday.DayOff ? tr("Public holiday: %1").arg(Isolated(holiday.Name))
                                         : tr("%1 (not a day off)").arg(Isolated(holiday.Name)));
@@ -245,7 +245,7 @@ void TCalendarForm::MarkMonth(int year, int month)
     for (const SharedHoliday& holiday : HolidaysOfClocks(FClocks, firstOfMonth, lastOfMonth)) {
         QStringList labels;
         for (const TTimeButton* clock : holiday.Clocks)
-            labels << Isolated(ShownLabel(clock->Caption));
+            labels << QuotedInMessage(ShownLabel(clock->Caption), 40); // a long label cut short
         const QString line =
             holiday.DayOff
                 ? tr("%1: %2 (%3)", "Tue 26 Jan: Republic Day (Delhi)")

@@ -1248,6 +1248,11 @@ void DialogsTest::calendarTellsHolidays()
     QVERIFY2(line(1).startsWith(Platform->Locale.Settings().ShortDayNames[5]), qPrintable(line(1)));
     // The label that reads right to left stays isolated in the line.
     QVERIFY(lines[1].contains(Isolated(office.Caption)));
+    // The longest label a clock keeps is cut short there.
+    berlin.Caption = QString(3000, u'B');
+    TCalendarForm wide(nullptr, berlin, {&berlin}, shown);
+    QVERIFY2(wide.HolidayLines().value(0).size() < 100, qPrintable(wide.HolidayLines().value(0)));
+    QVERIFY(wide.windowTitle().size() < 100);
 
     form.Calendar->setCurrentPage(2027, 2);
     QCOMPARE(form.HolidayLines().size(), 1);
