@@ -858,9 +858,12 @@ void TPlannerForm::SaveInvitation()
         desk.ChooseFile(this, QDir(folder).filePath(InvitationFileName(invitation.Title)));
     if (path.isEmpty())
         return;
-    // A file of the user's own, written whole so that a failure leaves what was there; no lock
-    // beside it: no other writer of this program's takes the same name at the same moment.
-    const ReplaceResult written = ReplaceFileWhole(path, InvitationText(invitation));
+    // A file of the user's own, written whole so that a failure leaves what was there (through
+    // a symbolic link to where it leads, as editors write); no lock beside it: no other writer
+    // of this program's takes the same name at the same moment.
+    const LinkTarget target = FollowLinks(path);
+    const ReplaceResult written =
+        ReplaceFileWhole(target.Error.isEmpty() ? target.Path : path, InvitationText(invitation));
     if (!written.Replaced) {
         ShowMessage(this, QMessageBox::Warning, form.windowTitle(),
                     tr("Klemora could not save the invitation as %1: %2. Choose another folder "

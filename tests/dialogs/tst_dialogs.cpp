@@ -1146,6 +1146,19 @@ void DialogsTest::plannerSavesInvitation()
              text.constData());
     file.close();
 
+    // Saved again through a symbolic link: where it leads is written, the link stays.
+    const QString link = dir.filePath(QStringLiteral("link.ics"));
+    QVERIFY(QFile::link(path, link));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.close();
+    path = link;
+    told.clear();
+    form.SaveInvitation();
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("SUMMARY:Stand-up / daily"));
+    file.close();
+
     // A folder that is not there: told, nothing written.
     told.clear();
     opened.clear();
