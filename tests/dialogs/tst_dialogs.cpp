@@ -139,6 +139,7 @@ private slots:
     void calendarTodayAtItsClock_data();
     void calendarTodayAtItsClock();
     void calendarTellsHolidays();
+    void calendarOfAClockWithoutTime();
     void calendarShowsTheDayChosen_data();
     void calendarShowsTheDayChosen();
     void plannerWithClocksThatCannotTell();
@@ -1271,6 +1272,22 @@ void DialogsTest::calendarTellsHolidays()
     QCOMPARE(form.HolidayLines().size(), 1);
     QVERIFY(form.HolidayList->item(0)->data(Qt::UserRole).isNull());
     QVERIFY(form.Calendar->dateTextFormat(QDate(2026, 12, 25)).toolTip().isEmpty());
+}
+
+void DialogsTest::calendarOfAClockWithoutTime()
+{
+    // A clock too far from UTC to have a time of day has no dates of its own: its calendar
+    // opens on this computer's, and a day chosen leaves the bar where it is.
+    Platform->Clock.Set(2026, 12, 19, 20, 0, 0);
+    TTimeButton far;
+    far.Caption = QStringLiteral("Far");
+    far.Offset = 30;
+    ShownMoment shown;
+    TCalendarForm form(nullptr, far, {&far}, shown);
+    QCOMPARE(form.Today(), QDate(2026, 12, 19));
+    form.Calendar->setSelectedDate(QDate(2026, 12, 24));
+    QVERIFY(shown.IsNow());
+    QVERIFY(WithoutIsolates(form.DayLabel->text()).contains(QStringLiteral("week 52")));
 }
 
 void DialogsTest::calendarShowsTheDayChosen_data()
