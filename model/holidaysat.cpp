@@ -94,8 +94,14 @@ QList<Holiday> HolidaysOn(const TTimeButton& clock, QDate date)
 
 QList<Holiday> HolidaysBetween(const TTimeButton& clock, QDate from, QDate to)
 {
+    QList<Holiday> found;
     const QString region = HolidayRegionOf(clock);
-    return region.isEmpty() ? QList<Holiday>() : HolidaysInUse().Between(region, from, to);
+    if (region.isEmpty() || !from.isValid() || !to.isValid())
+        return found;
+    // Day by day from the years kept: the library reads a region's file anew for every ask.
+    for (QDate date = from; date <= to; date = date.addDays(1))
+        found << Years().On(region, date);
+    return found;
 }
 
 QString DayOffOn(const TTimeButton& clock, QDate date)
