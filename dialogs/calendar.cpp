@@ -150,7 +150,7 @@ TCalendarForm::TCalendarForm(QWidget* owner, const TTimeButton& clock,
     resize(sizeHint().expandedTo(QSize(Calendar->sizeHint().width() * 5 / 4, 0)));
 
     MarkMonth(Calendar->yearShown(), Calendar->monthShown());
-    DayLabel->setText(DayText(Calendar->selectedDate()));
+    TellDay(Calendar->selectedDate());
     connect(Calendar, &QCalendarWidget::currentPageChanged, this, &TCalendarForm::MarkMonth);
     connect(Calendar, &QCalendarWidget::selectionChanged, this,
             [this] { DayChosen(Calendar->selectedDate()); });
@@ -272,13 +272,18 @@ void TCalendarForm::MarkMonth(int year, int month)
     }
 }
 
-void TCalendarForm::DayChosen(QDate date)
+void TCalendarForm::TellDay(QDate date)
 {
     const QString text = DayText(date);
     DayLabel->setText(text);
     // A screen reader on the month hears the day's number alone: the view tells the rest.
     if (auto* view = Calendar->findChild<QTableView*>())
         view->setAccessibleDescription(text);
+}
+
+void TCalendarForm::DayChosen(QDate date)
+{
+    TellDay(date);
     if (FTimeOfDayMs >= 0 && date.isValid())
         FShown.ShowNearest(MomentOfClockTime(FClock, MidnightMs(date) + FTimeOfDayMs).UtcMs);
 }

@@ -52,7 +52,8 @@ public:
 
 private:
     void MarkMonth(int year, int month);
-    void DayChosen(QDate date);
+    void TellDay(QDate date);   // under the month, and to a screen reader
+    void DayChosen(QDate date); // told, and shown on the bar
 
     const TTimeButton& FClock;
     std::vector<const TTimeButton*> FClocks;
