@@ -154,6 +154,28 @@ def walk(node, depth, found):
         pass
 
 
+if len(sys.argv) > 1 and sys.argv[1] == "focused-text":
+    # The text of the field that has the focus, as a screen reader reads it: a window behind a
+    # dialog keeps its own focused control, which holds no text.
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is None or app.name.lower() != "klemora":
+            continue
+        found = []
+        walk(app, 0, found)
+        for _, _, node in found:
+            try:
+                if node.getState().contains(pyatspi.STATE_FOCUSED):
+                    text = node.queryText()
+                    print(text.getText(0, -1))
+                    sys.exit(0)
+            except NotImplementedError:
+                pass
+            except Exception:
+                pass
+    sys.exit(3)
+
 if len(sys.argv) > 3 and sys.argv[1] == "walk" and sys.argv[3] == "--":
     commands = sys.argv[4:]
     middle = commands.index("--") if "--" in commands else len(commands)

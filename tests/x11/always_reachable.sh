@@ -77,8 +77,13 @@ wait_for_window "Add Clock" >/dev/null || fail "no Add Clock dialog"
 tab_to "Label:"
 xdotool type "Field"
 tab_to "GMT Offset:"
+field_text() { /usr/bin/python3 "$SUPPORT/atspi.py" focused-text 2>/dev/null || true; }
+# Each key once the one before it has reached the field.
 xdotool type "123"
-xdotool key Home Delete End alt+a
+eventually_eq 123 field_text || fail "the offset field read: $(field_text)"
+xdotool key Home Delete
+eventually_eq 23 field_text || fail "the offset field read: $(field_text)"
+xdotool key End alt+a
 shot offset-field
 xdotool key Return
 wait_no_window "Add Clock" || fail "dialog stayed"

@@ -23,13 +23,19 @@ eventually shifted || fail "menu button read as: $(menu_name)"
 STEP="Save Invitation asks for a title"
 xdotool key alt+s
 ASK=$(wait_for_window "Save Invitation") || fail "no invitation dialog"
+field_text() { /usr/bin/python3 "$SUPPORT/atspi.py" focused-text 2>/dev/null || true; }
 xdotool type --delay 20 "Stand-up"
+eventually_eq Stand-up field_text || fail "the title field read: $(field_text)"
 xdotool key Return
 
 STEP="then where to save it"
 CHOOSER=$(wait_for_window "Save Invitation" "$ASK") || fail "no file dialog"
+# The file's name, suggested from the title, is where the typing goes.
+suggested() { field_text | grep -q "Stand-up.ics"; }
+eventually suggested || fail "the file dialog's field read: $(field_text)"
 xdotool key ctrl+a
 xdotool type --delay 10 "$WORK/stand-up.ics"
+eventually_eq "$WORK/stand-up.ics" field_text || fail "the file dialog's field read: $(field_text)"
 xdotool key Return
 saved() { [ -s "$WORK/stand-up.ics" ]; }
 eventually saved || fail "nothing saved"
