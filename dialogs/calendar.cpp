@@ -76,17 +76,12 @@ TCalendarForm::TCalendarForm(QWidget* owner, const TTimeButton& clock,
     QDate shownDate, first, last;
     try {
         FToday = ClockDate(clock, Services().Clock->UtcMsecsSinceEpoch());
-        const std::int64_t at = shown.At();
-        const std::int64_t local = at + ClockOffsetAt(clock, at) * 1000LL;
-        shownDate = ClockDate(clock, at);
-        // Whole minutes: the bar shows a minute and lets its seconds run on.
-        FTimeOfDayMs =
-            (local - MidnightMs(shownDate)) / ShownMoment::MinuteMs * ShownMoment::MinuteMs;
+        shownDate = ClockDate(clock, shown.At());
         first = ClockDate(clock, shown.Earliest());
         last = ClockDate(clock, shown.Latest());
+        FHasTime = true;
     } catch (const Exception&) {
         // A clock without a time of day has no dates of its own: the bar stays where it is.
-        FTimeOfDayMs = -1;
         FToday =
             QDateTime::fromMSecsSinceEpoch(Services().Clock->UtcMsecsSinceEpoch(), QTimeZone::utc())
                 .date();
@@ -284,6 +279,16 @@ void TCalendarForm::TellDay(QDate date)
 void TCalendarForm::DayChosen(QDate date)
 {
     TellDay(date);
-    if (FTimeOfDayMs >= 0 && date.isValid())
-        FShown.ShowNearest(MomentOfClockTime(FClock, MidnightMs(date) + FTimeOfDayMs).UtcMs);
+    if (!FHasTime || !date.isValid())
+        return;
+    // The same time of day as the bar shows, in whole minutes, on the day chosen: the bar moves
+    // by the difference, so that its minute is kept however long the calendar stays open.
+    const std::int64_t at = FShown.At();
+    const QDate shownDate = ClockDate(FClock, at);
+    const std::int64_t local = at + ClockOffsetAt(FClock, at) * 1000LL;
+    const std::int64_t timeOfDay =
+        (local - MidnightMs(shownDate)) / ShownMoment::MinuteMs * ShownMoment::MinuteMs;
+    const std::int64_t from = MomentOfClockTime(FClock, MidnightMs(shownDate) + timeOfDay).UtcMs;
+    const std::int64_t to = MomentOfClockTime(FClock, MidnightMs(date) + timeOfDay).UtcMs;
+    FShown.SetShift(FShown.ShiftMs() + (to - from));
 }

@@ -59,7 +59,7 @@ private:
     std::vector<const TTimeButton*> FClocks;
     ShownMoment& FShown;
     std::int64_t FShiftAtOpen = 0;
-    std::int64_t FTimeOfDayMs = 0; // at the clock, at the moment shown when it opened
+    bool FHasTime = false; // the clock has a time of day, and dates of its own
     QDate FToday;
     bool FPlan = false;
 };

@@ -1321,10 +1321,14 @@ void DialogsTest::calendarShowsTheDayChosen()
         QCOMPARE(form.isRightToLeft(), rightToLeft);
         QCOMPARE(form.Calendar->isRightToLeft(), rightToLeft);
         // 5:00 on Sunday in Tokyo; 5:00 on New Year's Day there is 20:00 UTC the day before.
+        // A minute later the bar moves by the days alone: 5:01 then.
         QCOMPARE(Run(form,
                      [&] {
                          form.Calendar->setSelectedDate(QDate(2027, 1, 1));
                          QCOMPARE(shown.At() / 60000, utc(2026, 12, 31, 20) / 60000);
+                         Platform->Clock.Now += 70000;
+                         form.Calendar->setSelectedDate(QDate(2027, 1, 2));
+                         QCOMPARE(shown.ShiftMs(), 13 * ShownMoment::DayMs);
                          QTest::keyClick(form.Calendar->findChild<QTableView*>(), Qt::Key_Escape);
                      }),
                  TForm::mrCancel);
@@ -1346,7 +1350,7 @@ void DialogsTest::calendarShowsTheDayChosen()
              TForm::mrOk);
     QVERIFY(form.PlanChosen());
     QCOMPARE(form.Chosen(), QDate(2026, 12, 25));
-    QCOMPARE(shown.At() / 60000, utc(2026, 12, 25, 20) / 60000);
+    QCOMPARE(shown.At() / 60000, (utc(2026, 12, 25, 20) + 70000) / 60000); // the minute now
 }
 
 void DialogsTest::plannerWithClocksThatCannotTell()
