@@ -26,11 +26,6 @@
 
 namespace {
 
-std::int64_t MidnightMs(QDate date)
-{
-    return QDateTime(date, QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch();
-}
-
 // A date in one of the locale's forms, with the digits of the captions.
 QString DateIn(const QString& pattern, QDate date)
 {
@@ -185,7 +180,7 @@ QString TCalendarForm::DayText(QDate date) const
                        .arg(Isolated(DateIn(Services().Locale->Settings().LongDateFormat, date)),
                             QString::number(date.weekNumber()));
     if (date == FToday)
-        text += u'\n' + tr("Today at %1").arg(QuotedInMessage(ShownLabel(FClock.Caption), 40));
+        text += u'\n' + tr("Today at %1").arg(ShortLabel(FClock.Caption));
     for (const Holiday& holiday : HolidaysOn(FClock, date))
         text += u'\n' + (holiday.DayOff ? tr("Public holiday: %1").arg(Isolated(holiday.Name))
                                         : tr("%1 (not a day off)").arg(Isolated(holiday.Name)));
@@ -240,7 +235,7 @@ void TCalendarForm::MarkMonth(int year, int month)
     for (const SharedHoliday& holiday : HolidaysOfClocks(FClocks, firstOfMonth, lastOfMonth)) {
         QStringList labels;
         for (const TTimeButton* clock : holiday.Clocks)
-            labels << QuotedInMessage(ShownLabel(clock->Caption), 40); // a long label cut short
+            labels << ShortLabel(clock->Caption);
         const QString line =
             holiday.DayOff
                 ? tr("%1: %2 (%3)", "Tue 26 Jan: Republic Day (Delhi)")

@@ -2,6 +2,7 @@
 
 #include "model/datetime.h"
 #include "model/timetext.h"
+#include "platform/biditext.h"
 #include "platform/services.h"
 
 #include <QCoreApplication>
@@ -38,4 +39,9 @@ QString HolidaysMissingText()
     return QCoreApplication::translate("Fields",
                                        "Public holidays need the holiday library of Debian 13 "
                                        "(the package libkf6holidays6).");
+}
+
+QString ShortLabel(const QString& caption)
+{
+    return QuotedInMessage(ShownLabel(caption), 40);
 }

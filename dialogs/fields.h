@@ -17,6 +17,10 @@ QString TimeText(int minutes, int timeFormat);
 // (0 to 9 in every language).
 QString DateText(QDate date);
 
+// A clock's label as a dialog's lines show it (the planner's headers and summary, the
+// calendar's): one line, cut short where long, isolated; read whole in tooltips.
+QString ShortLabel(const QString& caption);
+
 // A field for a typed time or date: it reads left to right in every language ("9:05", never
 // "05:9").
 QLineEdit* TimeDateField(QWidget* parent);

@@ -100,18 +100,6 @@ bool PeriodTold(int hour, int workStartHour)
     return hour == 0 || hour == 12 || hour == workStartHour;
 }
 
-// A label as the planner shows it (the header, the summary): one line, cut short where long,
-// isolated; read whole in the tooltips and by screen readers.
-QString ShortLabel(const QString& caption)
-{
-    return QuotedInMessage(ShownLabel(caption), 40);
-}
-
-std::int64_t MidnightOf(QDate date)
-{
-    return QDateTime(date, QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch();
-}
-
 // "Thu 17": a date short enough for a column, with the digits of the captions.
 QString ShortDateText(QDate date)
 {
@@ -622,7 +610,7 @@ bool TPlannerForm::ShowDay(QDate date)
     const QModelIndex current = HoursTable->currentIndex();
     if (current.isValid() && FReference) {
         const std::int64_t at = FDay.ColumnStart(current.column());
-        timeOfDay = at + ClockOffsetAt(*FReference, at) * 1000LL - MidnightOf(FDay.Date);
+        timeOfDay = at + ClockOffsetAt(*FReference, at) * 1000LL - MidnightMs(FDay.Date);
     }
     FDay = day;
     FDay.Date = date;
@@ -634,7 +622,7 @@ bool TPlannerForm::ShowDay(QDate date)
     NextButton->setEnabled(reference && FDay.EndMs <= FShown.Latest());
     if (timeOfDay && reference && FDay.Columns() > 0) {
         int column =
-            FDay.ColumnAt(MomentOfClockTime(*reference, MidnightOf(date) + *timeOfDay).UtcMs);
+            FDay.ColumnAt(MomentOfClockTime(*reference, MidnightMs(date) + *timeOfDay).UtcMs);
         if (column < 0)
             column = FDay.Columns() - 1; // a shorter day
         HoursTable->setCurrentIndex(FModel->index(std::max(0, current.row()), column));

@@ -24,11 +24,6 @@ std::int64_t LocalMsOf(const TTimeButton& clock, std::int64_t utcMs)
     return utcMs + ClockOffsetAt(clock, utcMs) * 1000LL;
 }
 
-std::int64_t MidnightMs(QDate date)
-{
-    return QDateTime(date, QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch();
-}
-
 // The first instant after from (and no later than to) at which the clock's offset is another
 // than at from; to where it keeps its offset all along.
 std::int64_t OffsetKeptUntil(const TTimeButton& clock, std::int64_t from, std::int64_t to)
@@ -65,6 +60,11 @@ PlanDay PlanDayOf(const TTimeButton& first, QDate date)
         day.Skipped = true;
     }
     return day;
+}
+
+std::int64_t MidnightMs(QDate date)
+{
+    return QDateTime(date, QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch();
 }
 
 QDate ClockDate(const TTimeButton& clock, std::int64_t utcMs)

@@ -26,6 +26,9 @@ struct PlanDay
 PlanDay PlanDayOf(const TTimeButton& first, QDate date);
 // The first clock's date at an instant.
 QDate ClockDate(const TTimeButton& clock, std::int64_t utcMs);
+// A date's midnight as milliseconds since 1970-01-01 as if that were UTC: a clock's local time
+// in the form MomentOfClockTime takes.
+std::int64_t MidnightMs(QDate date);
 
 // What an hour at a clock is to the people there: within their working hours, awake around
 // them (mornings, evenings, days off), night (22:00 to 6:00), or working hours on a public

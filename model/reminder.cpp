@@ -5,8 +5,6 @@
 #include "model/timebutton.h"
 #include "platform/errors.h"
 
-#include <QDateTime>
-#include <QTimeZone>
 #include <algorithm>
 
 namespace {
@@ -52,9 +50,7 @@ std::optional<std::int64_t> NextDue(const Reminder& reminder, std::int64_t after
                 continue;
             }
             const std::int64_t local =
-                QDateTime(date, QTime(reminder.Time.hour(), reminder.Time.minute()),
-                          QTimeZone::utc())
-                    .toMSecsSinceEpoch();
+                MidnightMs(date) + (reminder.Time.hour() * 60 + reminder.Time.minute()) * 60000LL;
             const std::int64_t at = MomentOfClockTime(clock, local).UtcMs;
             if (at > afterMs)
                 return at;
