@@ -10,6 +10,8 @@
 #include "settings/numbertext.h"
 #include "settings/reglink.h"
 
+#include <QFileInfo>
+
 ClockStore::ClockStore() : FSettings(std::make_unique<TRegLink>(nullptr))
 {
     FSettings->ProgramName = QStringLiteral("klemora");
@@ -51,6 +53,35 @@ void ClockStore::SaveClocks(const std::vector<const TTimeButton*>& entries, std:
         clocks.push_back(clock);
     }
     Saving([&] { WriteClocks(*FSettings, clocks, FClockLoad); });
+}
+
+std::vector<StoredReminder> ClockStore::Reminders(LoadNotes* notes)
+{
+    ReminderLoad load = ReadReminders(*FSettings);
+    if (notes)
+        *notes += load.Notes;
+    return std::move(load.Reminders);
+}
+
+int ClockStore::SetReminder(int number, const Reminder& reminder)
+{
+    Saving([&] { number = WriteReminder(*FSettings, number, reminder); });
+    return number;
+}
+
+void ClockStore::DeleteReminder(int number)
+{
+    Saving([&] { RemoveReminder(*FSettings, number); });
+}
+
+void ClockStore::ReminderDone(int number, std::int64_t doneMs)
+{
+    Saving([&] { WriteReminderDone(*FSettings, number, doneMs); });
+}
+
+QString ClockStore::StateFolder() const
+{
+    return QFileInfo(FSettings->WouldBeFileName()).path();
 }
 
 void ClockStore::Saving(const std::function<void()>& save)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/storedreminders.h"
 #include "settings/storedsettings.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,16 @@ public:
     // A clock that follows a zone is also stored as the zone's offset at now, so that the file
     // reads sensibly where the zone is not known (an older Klemora, no tzdata).
     void SaveClocks(const std::vector<const TTimeButton*>& clocks, std::int64_t now);
+
+    // The reminders as stored now; what of them cannot be read is added to notes, for
+    // ReportLoadNotes at the start.
+    std::vector<StoredReminder> Reminders(LoadNotes* notes = nullptr);
+    // Each a save of the reminder's own section; they throw where the file cannot take it.
+    int SetReminder(int number, const Reminder& reminder);
+    void DeleteReminder(int number);
+    void ReminderDone(int number, std::int64_t doneMs);
+    // Where what the bar keeps for itself goes, beside a save that could not reach the file.
+    QString StateFolder() const;
 
     // What the store did on the user's behalf, or could not do, since it was last told.
     void ReportStoreNews();

@@ -9,7 +9,9 @@
 #include "dialogs/clock.h"
 #include "dialogs/config.h"
 #include "dialogs/floatedit.h"
+#include "dialogs/notice.h"
 #include "dialogs/planner.h"
+#include "dialogs/reminder.h"
 #include "dialogs/timeat.h"
 #include "model/clockinfo.h"
 #include "model/datetime.h"
@@ -18,11 +20,13 @@
 #include "model/timetext.h"
 #include "platform/errors.h"
 #include "platform/services.h"
+#include "reminders/schedule.h"
 #include "settings/numbertext.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDBusConnection>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -138,8 +142,11 @@ void TMainForm::FormCreate()
     } catch (const std::exception& error) {
         ReportFailure(error);
     }
+    // Reminders that cannot be read are told with the rest, and stay in the file.
+    FStore->Reminders(&notes);
     FStore->ReportStoreNews();
     FStore->ReportLoadNotes(notes, ClockList());
+    StartReminders();
     // Nothing stored may keep the bar from showing: a clock that cannot be measured is laid
     // out narrow, and the failure is told like a load error.
     try {
@@ -154,6 +161,7 @@ void TMainForm::FormDestroy()
 {
     // The strip is given back even when saving the clocks fails.
     const auto release = qScopeGuard([this] { AppBarRemove(Handle()); });
+    FSchedule.reset();
     SaveClocks();
     FClocks.clear();
     FStore.reset();
@@ -201,6 +209,7 @@ void TMainForm::LoadOptions(LoadNotes& notes)
     FShowDayName = options.ShowDayName;
     FVariableSize = options.VariableSize;
     FShadeOffHours = options.ShadeOffHours;
+    FWarnChanges = options.WarnChanges;
 }
 
 void TMainForm::LoadClocks()
@@ -213,7 +222,8 @@ void TMainForm::LoadClocks()
 
 void TMainForm::SaveOptions()
 {
-    FStore->SaveOptions(StoredOptions{FTimeFormat, FShowDayName, FVariableSize, FShadeOffHours});
+    FStore->SaveOptions(
+        StoredOptions{FTimeFormat, FShowDayName, FVariableSize, FShadeOffHours, FWarnChanges});
 }
 
 void TMainForm::SaveClocks()
@@ -488,6 +498,7 @@ void TMainForm::CreateMenus()
     Config1 = AddItem(MenuPopup, "Config1", tr("&Config..."), &TMainForm::Config1Click);
     PlanMeeting1 =
         AddItem(MenuPopup, "PlanMeeting1", tr("&Plan a Meeting..."), &TMainForm::PlanMeeting1Click);
+    Reminders1 = AddItem(MenuPopup, "Reminders1", tr("Re&minders..."), &TMainForm::Reminders1Click);
     N1 = AddItem(MenuPopup, "N1", QStringLiteral("-"), nullptr);
     About1 = AddItem(MenuPopup, "About1", tr("About..."), &TMainForm::About1Click);
     N3 = AddItem(MenuPopup, "N3", QStringLiteral("-"), nullptr);
@@ -506,6 +517,7 @@ void TMainForm::CreateMenus()
         tr("Show Time &At...", "a clock's menu: shows every clock at a time typed for this one"),
         &TMainForm::ShowTimeAt1Click);
     Calendar1 = AddItem(ButtonPopup, "Calendar1", tr("Ca&lendar..."), &TMainForm::Calendar1Click);
+    RemindMe1 = AddItem(ButtonPopup, "RemindMe1", tr("&Remind Me..."), &TMainForm::RemindMe1Click);
     CopyTimes1 = AddItem(ButtonPopup, "CopyTimes1", tr("&Copy Times"), &TMainForm::CopyTimes1Click);
     PlanMeeting2 = AddItem(ButtonPopup, "PlanMeeting2", tr("&Plan a Meeting..."),
                            &TMainForm::PlanMeeting1Click);
@@ -657,6 +669,7 @@ void TMainForm::Config1Click()
     form.CheckBox1->setChecked(FShowDayName);
     form.CheckBox2->setChecked(FVariableSize);
     form.ShadeCheckBox->setChecked(FShadeOffHours);
+    form.WarnCheckBox->setChecked(FWarnChanges);
     if (form.ShowModal() != TForm::mrOk)
         return;
     for (int f = 0; f < 4; ++f)
@@ -665,6 +678,11 @@ void TMainForm::Config1Click()
     FShowDayName = form.CheckBox1->isChecked();
     FVariableSize = form.CheckBox2->isChecked();
     FShadeOffHours = form.ShadeCheckBox->isChecked();
+    FWarnChanges = form.WarnCheckBox->isChecked();
+    if (FSchedule) {
+        FSchedule->TimeFormat = FTimeFormat;
+        FSchedule->WarnChanges = FWarnChanges;
+    }
     Changed();
     SaveOptions();
     LayoutButtons(); // the captions take the new format at the next tick
@@ -680,6 +698,65 @@ void TMainForm::ShowTimeAt1Click()
         return;
     // The minute typed, its seconds running on (the dialog took only what the bar can show).
     FShown.Show(form.Moment());
+    if (form.RemindChosen())
+        RemindAt(*entry, form.Moment());
+}
+
+void TMainForm::RemindMe1Click()
+{
+    if (TTimeButton* entry = FindCurrentClock())
+        RemindAt(*entry, ShownMs());
+}
+
+void TMainForm::RemindAt(const TTimeButton& clock, std::int64_t atMs)
+{
+    TReminderForm form(this, clock.Record(), atMs, FTimeFormat);
+    if (form.ShowModal() != TForm::mrOk)
+        return;
+    FStore->SetReminder(0, form.Value());
+    if (FSchedule)
+        FSchedule->Check();
+}
+
+void TMainForm::Reminders1Click()
+{
+    TRemindersForm form(
+        this,
+        {[this] { return FStore->Reminders(); },
+         [this](int number, const Reminder& reminder) { FStore->SetReminder(number, reminder); },
+         [this](int number) { FStore->DeleteReminder(number); }},
+        FTimeFormat);
+    form.ShowModal();
+    if (FSchedule)
+        FSchedule->Check();
+}
+
+void TMainForm::StartReminders()
+{
+    FNotices = std::make_unique<DBusNotices>(QDBusConnection::sessionBus());
+    FWindowNotices = std::make_unique<WindowNotices>();
+    FReminderLock = std::make_unique<UserReminderLock>(UserReminderLock::DefaultPath());
+    FSchedule = std::make_unique<ReminderSchedule>(
+        ReminderSchedule::Book{[this] { return FStore->Reminders(); },
+                               [this](int number, std::int64_t doneMs) {
+                                   try {
+                                       FStore->ReminderDone(number, doneMs);
+                                   } catch (const std::exception& error) {
+                                       ReportFailure(error);
+                                   }
+                               },
+                               [this] {
+                                   std::vector<ClockRecord> clocks;
+                                   for (const TTimeButton* clock : ClockList())
+                                       clocks.push_back(clock->Record());
+                                   return clocks;
+                               }},
+        *FNotices, *FWindowNotices);
+    FSchedule->Claim = [lock = FReminderLock.get()] { return lock->Hold(); };
+    FSchedule->TimeFormat = FTimeFormat;
+    FSchedule->WarnChanges = FWarnChanges;
+    FSchedule->ToldChangesFile = FStore->StateFolder() + QStringLiteral("/changes-told");
+    FSchedule->Check();
 }
 
 void TMainForm::CopyTimes1Click()
@@ -709,6 +786,13 @@ void TMainForm::PlanMeeting1Click()
         Changed();
         ClocksChangedSave();
         RunCommand(&TMainForm::UpdateCaptions);
+    };
+    form.RemindAt = [this](const TTimeButton& clock, std::int64_t atMs) {
+        try {
+            RemindAt(clock, atMs);
+        } catch (const std::exception& error) {
+            ReportFailure(error);
+        }
     };
     form.ShowModal();
 }

@@ -19,6 +19,9 @@ class QAction;
 class QMenu;
 class QTimer;
 class ClockStore;
+class NoticeService;
+class ReminderSchedule;
+class UserReminderLock;
 class TSpeedButton;
 class TTimeButton;
 
@@ -50,6 +53,7 @@ public:
     QAction* Add1 = nullptr;
     QAction* Config1 = nullptr;
     QAction* PlanMeeting1 = nullptr;
+    QAction* Reminders1 = nullptr;
     QAction* N1 = nullptr;
     QAction* About1 = nullptr;
     QAction* N3 = nullptr;
@@ -64,6 +68,7 @@ public:
     QAction* MomentSeparator = nullptr; // before the items of the moment shown
     QAction* ShowTimeAt1 = nullptr;
     QAction* Calendar1 = nullptr;
+    QAction* RemindMe1 = nullptr;
     QAction* CopyTimes1 = nullptr;
     QAction* PlanMeeting2 = nullptr;
 
@@ -72,6 +77,10 @@ public:
     // the last change with the pointer away.
     void SetShift(std::int64_t shiftMs);
     std::int64_t Shift() const { return FShown.ShiftMs(); }
+
+    // Asks for a reminder at a clock, beginning at its time at atMs, and keeps it.
+    void RemindAt(const TTimeButton& clock, std::int64_t atMs);
+    ReminderSchedule* Reminders() const { return FSchedule.get(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -94,6 +103,8 @@ private slots:
     void MoveDown1Click();
     void ShowTimeAt1Click();
     void Calendar1Click();
+    void RemindMe1Click();
+    void Reminders1Click();
     void CopyTimes1Click();
     void PlanMeeting1Click();
     void Config1Click();
@@ -123,6 +134,7 @@ private:
     void SaveOptions();
     void SaveClocks();
     void ClocksChangedSave();
+    void StartReminders();
     // Shows the clock's face at the moment shown; the face shown.
     const ClockFace& ShowFace(TTimeButton& entry, const FaceStyle& style);
     std::int64_t ShownMs() const; // the moment the bar shows
@@ -142,9 +154,14 @@ private:
     bool FShowDayName = false;
     bool FVariableSize = false;
     bool FShadeOffHours = true; // clocks outside their working hours shown dimmer
+    bool FWarnChanges = true;   // changes of the clocks' zones told two days ahead
     std::vector<std::unique_ptr<TTimeButton>> FClocks;
     TSpeedButton* FCurrentButton = nullptr;
     std::unique_ptr<ClockStore> FStore; // from FormCreate to FormDestroy
+    // The desktop's notifications, and a window of the bar's own where none answers.
+    std::unique_ptr<NoticeService> FNotices, FWindowNotices;
+    std::unique_ptr<UserReminderLock> FReminderLock;
+    std::unique_ptr<ReminderSchedule> FSchedule;
 
     bool FDestroyed = false;
     bool FEndedByUser = false;

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-TConfigForm::TConfigForm(QWidget* owner) : TForm(owner, ToolWindow, 265, 170)
+TConfigForm::TConfigForm(QWidget* owner) : TForm(owner, ToolWindow, 265, 193)
 {
     setObjectName(QStringLiteral("ConfigForm"));
     setWindowTitle(tr("ConfigForm", "the title of the options dialog"));
@@ -34,6 +34,12 @@ TConfigForm::TConfigForm(QWidget* owner) : TForm(owner, ToolWindow, 265, 170)
     // Below both groups, across the dialog: the bar's clocks, not their format.
     ShadeCheckBox = Place(new QCheckBox(tr("Shade clocks outside working hours"), this),
                           "ShadeCheckBox", 8, 145, 249, 17);
+    WarnCheckBox = Place(new QCheckBox(tr("Tell changes of the clocks two days ahead"), this),
+                         "WarnCheckBox", 8, 168, 249, 17);
+    // "Close" comes last, after the options below the groups.
+    setTabOrder(CheckBox2, ShadeCheckBox);
+    setTabOrder(ShadeCheckBox, WarnCheckBox);
+    setTabOrder(WarnCheckBox, Button1);
     Button1->setAutoDefault(false); // never the dialog's default button
     connect(Button1, &QPushButton::clicked, this, &TConfigForm::Button1Click);
     for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})

@@ -23,6 +23,7 @@ public:
     QCheckBox* CheckBox1 = nullptr;     // show day name
     QCheckBox* CheckBox2 = nullptr;     // variable size clocks
     QCheckBox* ShadeCheckBox = nullptr; // clocks outside working hours shown dimmer
+    QCheckBox* WarnCheckBox = nullptr;  // changes of the clocks told two days ahead
     QPushButton* Button1 = nullptr;     // Close
 
 protected:

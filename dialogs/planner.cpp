@@ -510,17 +510,20 @@ QLayout* TPlannerForm::MakeButtons()
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
     InviteButton = new QPushButton(tr("&Save Invitation..."), this);
     InviteButton->setObjectName(QStringLiteral("InviteButton"));
+    RemindButton = new QPushButton(tr("&Remind Me..."), this);
+    RemindButton->setObjectName(QStringLiteral("RemindButton"));
     CloseButton =
         new QPushButton(tr("C&lose", "closes the planner, keeping the moment shown"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    for (QPushButton* button :
-         {PreviousButton, NextButton, HoursButton, CopyButton, InviteButton, CloseButton})
+    for (QPushButton* button : {PreviousButton, NextButton, HoursButton, CopyButton, InviteButton,
+                                RemindButton, CloseButton})
         button->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(HoursButton);
     buttons->addStretch();
     buttons->addWidget(CopyButton);
     buttons->addWidget(InviteButton);
+    buttons->addWidget(RemindButton);
     buttons->addWidget(CloseButton);
     return buttons;
 }
@@ -538,6 +541,12 @@ void TPlannerForm::ConnectControls()
     connect(HoursTable->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
             &TPlannerForm::EditWorkingHours);
     connect(InviteButton, &QPushButton::clicked, this, &TPlannerForm::SaveInvitation);
+    connect(RemindButton, &QPushButton::clicked, this, [this] {
+        const int row = HoursTable->currentIndex().row();
+        if (RemindAt && !FClocks.empty())
+            RemindAt(*FClocks[std::size_t(row >= 0 && row < int(FClocks.size()) ? row : 0)],
+                     InvitationStart());
+    });
     connect(CopyButton, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(CopiedText()); });
     connect(CloseButton, &QPushButton::clicked, this, [this] { done(mrOk); });

@@ -40,6 +40,8 @@ public:
     ~TPlannerForm() override;
 
     std::function<void(TTimeButton&)> WorkChanged;
+    // "Remind Me...": a reminder at the selected row's clock, at the column chosen.
+    std::function<void(const TTimeButton&, std::int64_t)> RemindAt;
 
     QLabel* DayLabel = nullptr;
     QLineEdit* DayEdit = nullptr;
@@ -52,6 +54,7 @@ public:
     QPushButton* HoursButton = nullptr;
     QPushButton* CopyButton = nullptr;
     QPushButton* InviteButton = nullptr;
+    QPushButton* RemindButton = nullptr;
     QPushButton* CloseButton = nullptr;
 
     const PlanDay& Day() const { return FDay; }

@@ -30,7 +30,7 @@ QDateTime AsUtc(std::int64_t ms)
 
 TTimeAtForm::TTimeAtForm(QWidget* owner, const TTimeButton& clock, const ShownMoment& shown,
                          int timeFormat)
-    : TForm(owner, ToolWindow, 209, 113), FClock(clock), FShown(shown), FTimeFormat(timeFormat)
+    : TForm(owner, ToolWindow, 209, 143), FClock(clock), FShown(shown), FTimeFormat(timeFormat)
 {
     setObjectName(QStringLiteral("TimeAtForm"));
     setWindowTitle(tr("Show Time At", "the title of a dialog that shows the bar at the time and "
@@ -47,8 +47,17 @@ TTimeAtForm::TTimeAtForm(QWidget* owner, const TTimeButton& clock, const ShownMo
     DateLabel->setBuddy(DateEdit);
     OkButton = Place(new QPushButton(tr("OK"), this), "OkButton", 48, 82, 75, 25);
     CancelButton = Place(new QPushButton(tr("Cancel"), this), "CancelButton", 128, 82, 75, 25);
+    RemindButton =
+        Place(new QPushButton(tr("&Remind Me..."), this), "RemindButton", 48, 112, 155, 25);
     OkButton->setDefault(true);
+    RemindButton->setAutoDefault(false);
     connect(OkButton, &QPushButton::clicked, this, &TTimeAtForm::OkButtonClick);
+    connect(RemindButton, &QPushButton::clicked, this, [this] {
+        FRemind = true;
+        OkButtonClick();
+        if (result() != mrOk)
+            FRemind = false;
+    });
     connect(CancelButton, &QPushButton::clicked, this, [this] { done(mrCancel); });
     TimeEdit->installEventFilter(this);
     DateEdit->installEventFilter(this);
@@ -65,6 +74,7 @@ TTimeAtForm::TTimeAtForm(QWidget* owner, const TTimeButton& clock, const ShownMo
     } catch (const Exception&) {
         // A clock without a time of day: it can say nothing either.
         OkButton->setEnabled(false);
+        RemindButton->setEnabled(false);
     }
 }
 

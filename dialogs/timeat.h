@@ -30,6 +30,9 @@ public:
     QLineEdit* DateEdit = nullptr;
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
+    QPushButton* RemindButton = nullptr; // OK, and a reminder at that moment asked for
+
+    bool RemindChosen() const { return FRemind; }
 
     // The instant the clock reads the time and date chosen, once OK was taken.
     std::int64_t Moment() const { return FMoment; }
@@ -49,4 +52,5 @@ private:
     int FTimeFormat = 0;
     QDate FShownDate; // the clock's date at the moment shown: typed days count from it
     std::int64_t FMoment = 0;
+    bool FRemind = false;
 };

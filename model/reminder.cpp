@@ -62,3 +62,27 @@ std::optional<std::int64_t> NextDue(const Reminder& reminder, std::int64_t after
     }
     return std::nullopt;
 }
+
+std::optional<OwedReminder> Owed(const Reminder& reminder, std::int64_t nowMs)
+{
+    if (!reminder.Date.isValid())
+        return std::nullopt;
+    // No clock is more than a day and a few hours from UTC.
+    constexpr std::int64_t DayMs = 24 * 3600000LL;
+    const std::int64_t from = reminder.DoneMs.value_or(MidnightMs(reminder.Date) - 2 * DayMs);
+    std::optional<std::int64_t> at = NextDue(reminder, from);
+    if (!at || *at > nowMs)
+        return std::nullopt;
+    // Long away: the last moment is found from a few weeks before now, not step by step.
+    constexpr std::int64_t Weeks = 6 * 7 * DayMs;
+    if (*at < nowMs - Weeks)
+        if (const std::optional<std::int64_t> late = NextDue(reminder, nowMs - Weeks);
+            late && *late <= nowMs)
+            at = late;
+    while (const std::optional<std::int64_t> next = NextDue(reminder, *at)) {
+        if (*next > nowMs)
+            break;
+        at = next;
+    }
+    return OwedReminder{*at, nowMs - *at >= MissedAfterMs};
+}

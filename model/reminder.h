@@ -37,3 +37,18 @@ struct Reminder
 // the first of the two). None where it will not come again (a reminder once, passed; working
 // days at a clock that has none), or none within the next ten years.
 std::optional<std::int64_t> NextDue(const Reminder& reminder, std::int64_t afterMs);
+
+// A reminder is told as missed when it comes this long after its moment or more: the bar was
+// not running, or the computer slept.
+constexpr std::int64_t MissedAfterMs = 2 * 60000;
+
+// What a reminder owes at nowMs: the last of its moments after DoneMs (after the start of its
+// first day where it was never told) that is not after nowMs, and whether that came late enough
+// to be told as missed. Once told, DoneMs set to nowMs makes the next moment the one after now,
+// so that a reminder missed over days comes once. None where nothing is owed.
+struct OwedReminder
+{
+    std::int64_t AtMs = 0;
+    bool Missed = false;
+};
+std::optional<OwedReminder> Owed(const Reminder& reminder, std::int64_t nowMs);

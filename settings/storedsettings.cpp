@@ -228,6 +228,9 @@ StoredOptions ReadOptions(TRegLink& store, LoadNotes* notes)
     options.ShadeOffHours =
         flag("shade_off_hours", true, SettingsTexts::tr("clocks outside working hours are shaded"),
              SettingsTexts::tr("clocks outside working hours are not shaded"));
+    options.WarnChanges =
+        flag("warn_changes", true, SettingsTexts::tr("changes of the clocks are told ahead"),
+             SettingsTexts::tr("changes of the clocks are not told ahead"));
     return options;
 }
 
@@ -242,6 +245,10 @@ void WriteOptions(TRegLink& store, const StoredOptions& options)
         store.RemoveValue(ProgramKey, QStringLiteral("shade_off_hours"));
     else
         store.WriteBool(ProgramKey, QStringLiteral("shade_off_hours"), false);
+    if (options.WarnChanges)
+        store.RemoveValue(ProgramKey, QStringLiteral("warn_changes"));
+    else
+        store.WriteBool(ProgramKey, QStringLiteral("warn_changes"), false);
     save.Commit();
 }
 

@@ -19,6 +19,7 @@ struct StoredOptions
     bool ShowDayName = false;
     bool VariableSize = false;
     bool ShadeOffHours = true; // clocks outside their working hours shown dimmer
+    bool WarnChanges = true;   // a notice two days before a clock's zone changes its clocks
 };
 
 // Loading reads at most this many clocks; a larger "count" is reported as an error.

@@ -309,3 +309,23 @@ std::unique_ptr<DesktopBarService> CreateWaylandDesktopBar()
         return nullptr;
     return std::make_unique<WaylandDesktopBar>();
 }
+
+bool PlaceOnOverlay(QWidget* window)
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return false;
+    window->winId();
+    if (!window->windowHandle())
+        return false;
+    using W = LayerShellQt::Window;
+    W* layer = W::get(window->windowHandle());
+    if (!layer)
+        return false;
+    layer->setScope(QStringLiteral("klemora-notice"));
+    layer->setLayer(W::LayerOverlay);
+    layer->setAnchors(W::Anchors(W::AnchorTop) | W::AnchorRight);
+    layer->setMargins(QMargins(0, 40, 12, 0));
+    layer->setExclusiveZone(0);
+    layer->setKeyboardInteractivity(W::KeyboardInteractivityOnDemand);
+    return true;
+}

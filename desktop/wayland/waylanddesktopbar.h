@@ -19,3 +19,9 @@ std::unique_ptr<DesktopBarService> CreateWaylandDesktopBar();
 // Whether the compositor at WAYLAND_DISPLAY answers, and offers the layer shell; waits at most
 // waitMs.
 WaylandAnswer LookAtWaylandCompositor(int waitMs);
+
+class QWidget;
+// Puts a window of its own (a notice) on the compositor's overlay layer, at the top right of
+// the screen, above full-screen windows; false where Qt does not run on Wayland with the layer
+// shell, and the window is then an ordinary one.
+bool PlaceOnOverlay(QWidget* window);

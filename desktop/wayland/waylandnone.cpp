@@ -16,3 +16,8 @@ WaylandAnswer LookAtWaylandCompositor(int)
 {
     return WaylandAnswer::NoLayerShell; // nothing here could dock on it
 }
+
+bool PlaceOnOverlay(QWidget*)
+{
+    return false;
+}

@@ -175,11 +175,11 @@ void LanguagesTest::englishAsWritten()
     QCOMPARE(none.Language(), QString());
     TMainForm form;
     QCOMPARE(form.MenuButton->Caption(), QStringLiteral("menu"));
-    QCOMPARE(MenuTexts(form.MenuPopup),
-             (QStringList{"&Add...", "&Config...", "&Plan a Meeting...", "About...", "E&xit"}));
+    QCOMPARE(MenuTexts(form.MenuPopup), (QStringList{"&Add...", "&Config...", "&Plan a Meeting...",
+                                                     "Re&minders...", "About...", "E&xit"}));
     QCOMPARE(MenuTexts(form.ButtonPopup),
              (QStringList{"&Edit...", "&Delete", "Move &Up", "Move &Down", "Show Time &At...",
-                          "Ca&lendar...", "&Copy Times", "&Plan a Meeting..."}));
+                          "Ca&lendar...", "&Remind Me...", "&Copy Times", "&Plan a Meeting..."}));
     TClockForm clock(nullptr);
     QCOMPARE((QStringList{clock.Label1->text(), clock.Label2->text(), clock.ZoneLabel->text(),
                           clock.DSTCheckbox->text(), clock.Button1->text(), clock.Button2->text(),

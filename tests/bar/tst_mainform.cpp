@@ -900,12 +900,13 @@ void MainFormTest::showTimeAtUnchangedIsNow()
 
 void MainFormTest::menus()
 {
-    QCOMPARE(Captions(Form->MenuPopup), (QStringList{"&Add...", "&Config...", "&Plan a Meeting...",
-                                                     "-", "About...", "-", "E&xit"}));
+    QCOMPARE(Captions(Form->MenuPopup),
+             (QStringList{"&Add...", "&Config...", "&Plan a Meeting...", "Re&minders...", "-",
+                          "About...", "-", "E&xit"}));
     QCOMPARE(
         Captions(Form->ButtonPopup),
         (QStringList{"&Edit...", "&Delete", "-", "Move &Up", "Move &Down", "-", "Show Time &At...",
-                     "Ca&lendar...", "&Copy Times", "&Plan a Meeting..."}));
+                     "Ca&lendar...", "&Remind Me...", "&Copy Times", "&Plan a Meeting..."}));
     QCOMPARE(Form->N1->objectName(), QStringLiteral("N1"));
     QCOMPARE(Form->MoveDown1->objectName(), QStringLiteral("MoveDown1"));
     // A right click opens nothing.

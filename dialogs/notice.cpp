@@ -1,0 +1,85 @@
+#include "dialogs/notice.h"
+
+#include "desktop/wayland/waylanddesktopbar.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TNoticeWindow::TNoticeWindow(const Notice& notice)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("NoticeWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(notice.Title);
+    setAccessibleName(notice.Title);
+    setAccessibleDescription(notice.Body);
+    TitleLabel = new QLabel(notice.Title, this);
+    TitleLabel->setObjectName(QStringLiteral("TitleLabel"));
+    BodyLabel = new QLabel(notice.Body, this);
+    BodyLabel->setObjectName(QStringLiteral("BodyLabel"));
+    for (QLabel* label : {TitleLabel, BodyLabel}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setMaximumWidth(420);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    QFont bold = TitleLabel->font();
+    bold.setBold(true);
+    TitleLabel->setFont(bold);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    if (notice.Snooze) {
+        SnoozeButton = new QPushButton(NoticeService::tr("Snooze 10 min"), this);
+        SnoozeButton->setObjectName(QStringLiteral("SnoozeButton"));
+        buttons->addWidget(SnoozeButton);
+        connect(SnoozeButton, &QPushButton::clicked, this, [this] {
+            emit Snoozed();
+            close();
+        });
+    }
+    DismissButton = new QPushButton(NoticeService::tr("Dismiss"), this);
+    DismissButton->setObjectName(QStringLiteral("DismissButton"));
+    DismissButton->setDefault(true);
+    buttons->addWidget(DismissButton);
+    connect(DismissButton, &QPushButton::clicked, this, [this] {
+        emit Dismissed();
+        close();
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TitleLabel);
+    layout->addWidget(BodyLabel);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (!PlaceOnOverlay(this)) {
+        adjustSize();
+        // Below the bar, at the right: where notifications appear on most desktops.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.right() - width() - 12, area.top() + 12);
+        }
+    }
+}
+
+void TNoticeWindow::paintEvent(QPaintEvent*)
+{
+    // Frameless: a line round it keeps it apart from what lies below.
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void WindowNotices::Show(const Notice& notice)
+{
+    auto* window = new TNoticeWindow(notice);
+    const int key = notice.Key;
+    connect(window, &TNoticeWindow::Snoozed, this, [this, key] { emit Snoozed(key); });
+    connect(window, &TNoticeWindow::Dismissed, this, [this, key] { emit Dismissed(key); });
+    window->show();
+    window->raise();
+}
