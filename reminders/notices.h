@@ -17,6 +17,8 @@ struct Notice
     bool Snooze = true; // offers "Snooze 10 min"
 };
 
+Q_DECLARE_METATYPE(Notice)
+
 // Where notices are shown. A service that cannot show one says so (Failed), so that another
 // shows it.
 class NoticeService : public QObject

@@ -205,7 +205,8 @@ std::vector<ChangeNotice> ChangesAhead(const std::vector<ClockRecord>& clocks,
                 const QString name = reminder.Text.trimmed().isEmpty()
                                          ? AtClockText(reminder, timeFormat)
                                          : QuotedInMessage(reminder.Text, 40);
-                moving << ReminderTexts::tr("%1 comes at %2", "“stand-up” comes at 3:00 PM here")
+                moving << ReminderTexts::tr("%1 comes at %2",
+                                            "“stand-up” comes at 9:00 AM New York, 3:00 PM here")
                               .arg(name, WhenText(reminder.Clock, *next, timeFormat, nowMs));
             } catch (const Exception&) {
             }

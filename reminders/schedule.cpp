@@ -23,7 +23,8 @@ ReminderSchedule::ReminderSchedule(Book book, NoticeService& notices, NoticeServ
         connect(service, &NoticeService::Snoozed, this, &ReminderSchedule::Snooze);
         connect(service, &NoticeService::Dismissed, this, [this](int key) { FShown.erase(key); });
     }
-    connect(&FNotices, &NoticeService::Failed, &FFallback, &NoticeService::Show);
+    connect(&FNotices, &NoticeService::Failed, this,
+            [this](const Notice& notice) { FFallback.Show(notice); });
     // Waking from sleep: whatever came due meanwhile is told now, not at the next wake.
     QDBusConnection::systemBus().connect(QStringLiteral("org.freedesktop.login1"),
                                          QStringLiteral("/org/freedesktop/login1"),

@@ -43,7 +43,9 @@ const std::array<std::pair<Reminder::Repeat, const char*>, 4> Repeats = {
 
 QString UtcText(std::int64_t ms)
 {
-    return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()).toString(Qt::ISODate);
+    // Written alike by every Qt: some write UTC as "+00:00".
+    return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc())
+        .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"));
 }
 
 // The reminder of a section, or what of it cannot be read.

@@ -396,6 +396,17 @@ More in klemora(1).</source>
     </message>
 </context>
 <context>
+    <name>NoticeService</name>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlaceTexts</name>
     <message>
         <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
@@ -408,6 +419,91 @@ More in klemora(1).</source>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>%1 %2, %3 here</source>
+        <comment>9:00 AM New York, 3:00 PM here</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>9:00 AM New York</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missed at %1</source>
+        <comment>Missed at 9:00 AM New York, 3:00 PM here</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will show the same time as %2 until %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will show the same time as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will be %2 ahead of %3 until %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will be %2 ahead of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will be %2 behind %3 until %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will be %2 behind %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2&apos;s clocks go forward %3.</source>
+        <comment>Sunday, March 28, 2027: London&apos;s clocks go forward 1 h.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2&apos;s clocks go back %3.</source>
+        <comment>Sunday, October 25, 2026: London&apos;s clocks go back 1 h.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders whose time here moves: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clocks change at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 comes at %2</source>
+        <comment>“stand-up” comes at 9:00 AM New York, 3:00 PM here</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -623,6 +719,19 @@ More in klemora(1).</source>
         <source>the clock does not follow this computer&apos;s daylight saving time</source>
         <translation>لا تتبع الساعة التوقيت الصيفي لهذا الحاسوب</translation>
     </message>
+    <message>
+        <source>Reminder %1 in %2 cannot be read (%3); it does not come until that is mended there, and stays in the file as it is</source>
+        <comment>Reminder 2 in FILE cannot be read (time=&quot;x&quot;)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changes of the clocks are told ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changes of the clocks are not told ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -816,6 +925,10 @@ More in klemora(1).</source>
         <comment>the options dialog&apos;s only button: takes the options and closes the dialog</comment>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>Tell changes of the clocks two days ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -972,6 +1085,14 @@ More in klemora(1).</source>
     <message>
         <source>Ca&amp;lendar...</source>
         <translation>التقو&amp;يم...</translation>
+    </message>
+    <message>
+        <source>Re&amp;minders...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remind Me...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1295,109 @@ More in klemora(1).</source>
         <source>No program on this computer opens calendar files. Add %1 to your calendar from there.</source>
         <translation>لا يوجد على هذا الحاسوب برنامج يفتح ملفات التقويم. أضف %1 إلى تقويمك بنفسك من مكان حفظه.</translation>
     </message>
+    <message>
+        <source>&amp;Remind Me...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TReminderForm</name>
+    <message>
+        <source>Remind Me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation type="unfinished">في %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">ألغِ</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation type="unfinished">ال&amp;وقت:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation type="unfinished">ال&amp;تاريخ:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Repeat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
+        <translation type="unfinished">لا يستطيع Klemora قراءة «%1» على أنه وقت من اليوم. اكتبه بالشكل %2، أو بالشكل 9 أو 0930 أو 21:45 أو ⁦9:30 pm⁩.</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation type="unfinished">لا يستطيع Klemora قراءة «%1» على أنه تاريخ. اكتبه بالشكل %2، أو اكتب يوم الشهر وحده.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has passed. Choose a day from today on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TRemindersForm</name>
+    <message>
+        <source>Reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At its clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next, here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No reminders yet. Set one with Remind Me... in a clock&apos;s menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation type="unfinished">&amp;تحرير...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished">&amp;حذف</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished">إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the reminder %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -1218,6 +1442,10 @@ More in klemora(1).</source>
     <message>
         <source>The bar shows times up to a year before or after now: at %1, from %2 to %3. Choose a time in between.</source>
         <translation>يعرض الشريط الأوقات حتى سنة قبل الوقت الحالي أو بعده: في %1، من %2 إلى %3. اختر وقتًا بينهما.</translation>
+    </message>
+    <message>
+        <source>&amp;Remind Me...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -366,6 +366,17 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     </message>
 </context>
 <context>
+    <name>NoticeService</name>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlaceTexts</name>
     <message>
         <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
@@ -378,6 +389,91 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>%1 %2, %3 here</source>
+        <comment>9:00 AM New York, 3:00 PM here</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>9:00 AM New York</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missed at %1</source>
+        <comment>Missed at 9:00 AM New York, 3:00 PM here</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will show the same time as %2 until %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will show the same time as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will be %2 ahead of %3 until %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will be %2 ahead of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will be %2 behind %3 until %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will be %2 behind %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2&apos;s clocks go forward %3.</source>
+        <comment>Sunday, March 28, 2027: London&apos;s clocks go forward 1 h.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2&apos;s clocks go back %3.</source>
+        <comment>Sunday, October 25, 2026: London&apos;s clocks go back 1 h.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders whose time here moves: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clocks change at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 comes at %2</source>
+        <comment>“stand-up” comes at 9:00 AM New York, 3:00 PM here</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -588,6 +684,19 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <source>the clock does not follow this computer&apos;s daylight saving time</source>
         <translation>이 컴퓨터의 일광 절약 시간을 따르지 않음</translation>
     </message>
+    <message>
+        <source>Reminder %1 in %2 cannot be read (%3); it does not come until that is mended there, and stays in the file as it is</source>
+        <comment>Reminder 2 in FILE cannot be read (time=&quot;x&quot;)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changes of the clocks are told ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changes of the clocks are not told ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -776,6 +885,10 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <comment>the options dialog&apos;s only button: takes the options and closes the dialog</comment>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>Tell changes of the clocks two days ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -922,6 +1035,14 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>Ca&amp;lendar...</source>
         <translation>달력(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Re&amp;minders...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remind Me...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1245,109 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <source>No program on this computer opens calendar files. Add %1 to your calendar from there.</source>
         <translation>이 컴퓨터에는 달력 파일을 여는 프로그램이 없습니다. 저장된 위치에서 %1을(를) 달력에 직접 추가하십시오.</translation>
     </message>
+    <message>
+        <source>&amp;Remind Me...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TReminderForm</name>
+    <message>
+        <source>Remind Me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <comment>At New York:</comment>
+        <translation type="unfinished">%1 기준:</translation>
+    </message>
+    <message>
+        <source>&amp;Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">취소</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation type="unfinished">시각(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation type="unfinished">날짜(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Repeat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
+        <translation type="unfinished">Klemora가 &quot;%1&quot;을(를) 시각으로 읽을 수 없습니다. %2 형식이나 9, 0930, 21:45, 9:30 pm과 같은 형식으로 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
+        <translation type="unfinished">Klemora가 &quot;%1&quot;을(를) 날짜로 읽을 수 없습니다. %2 형식으로 입력하거나 그 달의 날짜(일)만 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has passed. Choose a day from today on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TRemindersForm</name>
+    <message>
+        <source>Reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At its clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next, here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No reminders yet. Set one with Remind Me... in a clock&apos;s menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation type="unfinished">편집(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished">삭제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished">닫기(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the reminder %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTimeAtForm</name>
@@ -1168,6 +1392,10 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>The bar shows times up to a year before or after now: at %1, from %2 to %3. Choose a time in between.</source>
         <translation>표시줄은 현재 기준 앞뒤 1년 이내의 시각만 표시합니다. %1 기준으로 %2부터 %3까지입니다. 그 사이의 시각을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>&amp;Remind Me...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
