@@ -214,6 +214,9 @@ TRemindersForm::TRemindersForm(QWidget* owner, Book book, int timeFormat)
     EditButton = Button(tr("&Edit..."), "EditButton", this);
     DeleteButton = Button(tr("&Delete"), "DeleteButton", this);
     CloseButton = Button(tr("C&lose"), "CloseButton", this);
+    // Return in the list edits the reminder chosen, once: no button takes it as well.
+    for (QPushButton* button : {EditButton, DeleteButton, CloseButton})
+        button->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(EditButton);
     buttons->addWidget(DeleteButton);

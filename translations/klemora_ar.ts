@@ -399,11 +399,11 @@ More in klemora(1).</source>
     <name>NoticeService</name>
     <message>
         <source>Snooze 10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>تأجيل 10 دقائق</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل</translation>
     </message>
 </context>
 <context>
@@ -426,84 +426,84 @@ More in klemora(1).</source>
     <message>
         <source>%1 %2, %3 here</source>
         <comment>9:00 AM New York, 3:00 PM here</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 بتوقيت %2، %3 هنا</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>9:00 AM New York</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 بتوقيت %2</translation>
     </message>
     <message>
         <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>مرة واحدة</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>كل يوم</translation>
     </message>
     <message>
         <source>Working days</source>
-        <translation type="unfinished"></translation>
+        <translation>أيام العمل</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>كل أسبوع</translation>
     </message>
     <message>
         <source>Reminder at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكير في %1</translation>
     </message>
     <message>
         <source>Missed at %1</source>
         <comment>Missed at 9:00 AM New York, 3:00 PM here</comment>
-        <translation type="unfinished"></translation>
+        <translation>تذكير فائت: %1</translation>
     </message>
     <message>
         <source>%1 will show the same time as %2 until %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستعرض %1 و%2 الوقت نفسه حتى %3.</translation>
     </message>
     <message>
         <source>%1 will show the same time as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستعرض %1 و%2 الوقت نفسه.</translation>
     </message>
     <message>
         <source>%1 will be %2 ahead of %3 until %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستكون %1 متقدمة على %3 بـ %2 حتى %4.</translation>
     </message>
     <message>
         <source>%1 will be %2 ahead of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستكون %1 متقدمة على %3 بـ %2.</translation>
     </message>
     <message>
         <source>%1 will be %2 behind %3 until %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستكون %1 متأخرة عن %3 بـ %2 حتى %4.</translation>
     </message>
     <message>
         <source>%1 will be %2 behind %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستكون %1 متأخرة عن %3 بـ %2.</translation>
     </message>
     <message>
         <source>%1: %2&apos;s clocks go forward %3.</source>
         <comment>Sunday, March 28, 2027: London&apos;s clocks go forward 1 h.</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: تُقدَّم الساعات في %2 بمقدار %3.</translation>
     </message>
     <message>
         <source>%1: %2&apos;s clocks go back %3.</source>
         <comment>Sunday, October 25, 2026: London&apos;s clocks go back 1 h.</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: تُؤخَّر الساعات في %2 بمقدار %3.</translation>
     </message>
     <message>
         <source>Reminders whose time here moves: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>التذكيرات التي يتغير وقتها هنا: %1.</translation>
     </message>
     <message>
         <source>Clocks change at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الساعات في %1</translation>
     </message>
     <message>
         <source>%1 comes at %2</source>
         <comment>“stand-up” comes at 9:00 AM New York, 3:00 PM here</comment>
-        <translation type="unfinished"></translation>
+        <translation>يحين %1 في %2</translation>
     </message>
 </context>
 <context>
@@ -722,15 +722,15 @@ More in klemora(1).</source>
     <message>
         <source>Reminder %1 in %2 cannot be read (%3); it does not come until that is mended there, and stays in the file as it is</source>
         <comment>Reminder 2 in FILE cannot be read (time=&quot;x&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة التذكير رقم %1 في الملف %2 (%3)؛ لن يحين إلى أن يُصلَح ذلك هناك، ويبقى في الملف كما هو</translation>
     </message>
     <message>
         <source>changes of the clocks are told ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>يُعلَن عن تغيير الساعات مسبقًا</translation>
     </message>
     <message>
         <source>changes of the clocks are not told ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُعلَن عن تغيير الساعات مسبقًا</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>Tell changes of the clocks two days ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعلام بتغيير الساعات قبل يومين</translation>
     </message>
 </context>
 <context>
@@ -1088,11 +1088,11 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>Re&amp;minders...</source>
-        <translation type="unfinished"></translation>
+        <translation>الت&amp;ذكيرات...</translation>
     </message>
     <message>
         <source>&amp;Remind Me...</source>
-        <translation type="unfinished"></translation>
+        <translation>ذ&amp;كرني...</translation>
     </message>
 </context>
 <context>
@@ -1297,106 +1297,106 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>&amp;Remind Me...</source>
-        <translation type="unfinished"></translation>
+        <translation>ذ&amp;كرني...</translation>
     </message>
 </context>
 <context>
     <name>TReminderForm</name>
     <message>
         <source>Remind Me</source>
-        <translation type="unfinished"></translation>
+        <translation>ذكرني</translation>
     </message>
     <message>
         <source>At %1:</source>
         <comment>At New York:</comment>
-        <translation type="unfinished">في %1:</translation>
+        <translation>في %1:</translation>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>تع&amp;يين</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">ألغِ</translation>
+        <translation>ألغِ</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation type="unfinished">ال&amp;وقت:</translation>
+        <translation>ال&amp;وقت:</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished">ال&amp;تاريخ:</translation>
+        <translation>ال&amp;تاريخ:</translation>
     </message>
     <message>
         <source>Te&amp;xt:</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;نص:</translation>
     </message>
     <message>
         <source>&amp;Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>الت&amp;كرار:</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
-        <translation type="unfinished">لا يستطيع Klemora قراءة «%1» على أنه وقت من اليوم. اكتبه بالشكل %2، أو بالشكل 9 أو 0930 أو 21:45 أو ⁦9:30 pm⁩.</translation>
+        <translation>لا يستطيع Klemora قراءة «%1» على أنه وقت من اليوم. اكتبه بالشكل %2، أو بالشكل 9 أو 0930 أو 21:45 أو ⁦9:30 pm⁩.</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
-        <translation type="unfinished">لا يستطيع Klemora قراءة «%1» على أنه تاريخ. اكتبه بالشكل %2، أو اكتب يوم الشهر وحده.</translation>
+        <translation>لا يستطيع Klemora قراءة «%1» على أنه تاريخ. اكتبه بالشكل %2، أو اكتب يوم الشهر وحده.</translation>
     </message>
     <message>
         <source>%1 at %2 has passed. Choose a day from today on.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 في %2 قد مضى. اختر يومًا من اليوم فصاعدًا.</translation>
     </message>
 </context>
 <context>
     <name>TRemindersForm</name>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>التذكيرات</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>النص</translation>
     </message>
     <message>
         <source>At its clock</source>
-        <translation type="unfinished"></translation>
+        <translation>بتوقيت ساعته</translation>
     </message>
     <message>
         <source>Next, here</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي، هنا</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>التكرار</translation>
     </message>
     <message>
         <source>No reminders yet. Set one with Remind Me... in a clock&apos;s menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد تذكيرات بعد. أنشئ تذكيرًا باختيار «ذكرني...» من قائمة إحدى الساعات.</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished">&amp;تحرير...</translation>
+        <translation>&amp;تحرير...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished">&amp;حذف</translation>
+        <translation>&amp;حذف</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished">إ&amp;غلاق</translation>
+        <translation>إ&amp;غلاق</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>No time</source>
-        <translation type="unfinished"></translation>
+        <translation>لا وقت</translation>
     </message>
     <message>
         <source>Delete the reminder %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف التذكير %1؟</translation>
     </message>
 </context>
 <context>
@@ -1445,7 +1445,7 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>&amp;Remind Me...</source>
-        <translation type="unfinished"></translation>
+        <translation>ذ&amp;كرني...</translation>
     </message>
 </context>
 <context>

@@ -375,11 +375,11 @@ Más información en klemora(1).</translation>
     <name>NoticeService</name>
     <message>
         <source>Snooze 10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Posponer 10 min</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>
@@ -402,84 +402,84 @@ Más información en klemora(1).</translation>
     <message>
         <source>%1 %2, %3 here</source>
         <comment>9:00 AM New York, 3:00 PM here</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2, %3 aquí</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>9:00 AM New York</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los días</translation>
     </message>
     <message>
         <source>Working days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días laborables</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las semanas</translation>
     </message>
     <message>
         <source>Reminder at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio: %1</translation>
     </message>
     <message>
         <source>Missed at %1</source>
         <comment>Missed at 9:00 AM New York, 3:00 PM here</comment>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio perdido: %1</translation>
     </message>
     <message>
         <source>%1 will show the same time as %2 until %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mostrará la misma hora que %2 hasta el %3.</translation>
     </message>
     <message>
         <source>%1 will show the same time as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mostrará la misma hora que %2.</translation>
     </message>
     <message>
         <source>%1 will be %2 ahead of %3 until %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 estará %2 por delante de %3 hasta el %4.</translation>
     </message>
     <message>
         <source>%1 will be %2 ahead of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 estará %2 por delante de %3.</translation>
     </message>
     <message>
         <source>%1 will be %2 behind %3 until %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 estará %2 por detrás de %3 hasta el %4.</translation>
     </message>
     <message>
         <source>%1 will be %2 behind %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 estará %2 por detrás de %3.</translation>
     </message>
     <message>
         <source>%1: %2&apos;s clocks go forward %3.</source>
         <comment>Sunday, March 28, 2027: London&apos;s clocks go forward 1 h.</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: los relojes de %2 se adelantan %3.</translation>
     </message>
     <message>
         <source>%1: %2&apos;s clocks go back %3.</source>
         <comment>Sunday, October 25, 2026: London&apos;s clocks go back 1 h.</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: los relojes de %2 se atrasan %3.</translation>
     </message>
     <message>
         <source>Reminders whose time here moves: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios cuya hora aquí cambia: %1.</translation>
     </message>
     <message>
         <source>Clocks change at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de hora en %1</translation>
     </message>
     <message>
         <source>%1 comes at %2</source>
         <comment>“stand-up” comes at 9:00 AM New York, 3:00 PM here</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 llega a las %2</translation>
     </message>
 </context>
 <context>
@@ -694,15 +694,15 @@ Más información en klemora(1).</translation>
     <message>
         <source>Reminder %1 in %2 cannot be read (%3); it does not come until that is mended there, and stays in the file as it is</source>
         <comment>Reminder 2 in FILE cannot be read (time=&quot;x&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>El recordatorio %1 en %2 no se puede leer (%3); no se activará hasta que se corrija allí, y permanece en el archivo tal como está</translation>
     </message>
     <message>
         <source>changes of the clocks are told ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>los cambios de hora se avisan con antelación</translation>
     </message>
     <message>
         <source>changes of the clocks are not told ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>los cambios de hora no se avisan con antelación</translation>
     </message>
 </context>
 <context>
@@ -895,7 +895,7 @@ Más información en klemora(1).</translation>
     </message>
     <message>
         <source>Tell changes of the clocks two days ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar de los cambios de hora con dos días de antelación</translation>
     </message>
 </context>
 <context>
@@ -1048,11 +1048,11 @@ Más información en klemora(1).</translation>
     </message>
     <message>
         <source>Re&amp;minders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorda&amp;torios...</translation>
     </message>
     <message>
         <source>&amp;Remind Me...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recordarme...</translation>
     </message>
 </context>
 <context>
@@ -1257,106 +1257,106 @@ Más información en klemora(1).</translation>
     </message>
     <message>
         <source>&amp;Remind Me...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recordarme...</translation>
     </message>
 </context>
 <context>
     <name>TReminderForm</name>
     <message>
         <source>Remind Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordarme</translation>
     </message>
     <message>
         <source>At %1:</source>
         <comment>At New York:</comment>
-        <translation type="unfinished">En %1:</translation>
+        <translation>En %1:</translation>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Establecer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation type="unfinished">&amp;Hora:</translation>
+        <translation>&amp;Hora:</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished">&amp;Fecha:</translation>
+        <translation>&amp;Fecha:</translation>
     </message>
     <message>
         <source>Te&amp;xt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;xto:</translation>
     </message>
     <message>
         <source>&amp;Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repetición:</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
-        <translation type="unfinished">Klemora no puede interpretar «%1» como una hora del día. Escríbala como %2, o como 9, 0930, 21:45 o 9:30 pm.</translation>
+        <translation>Klemora no puede interpretar «%1» como una hora del día. Escríbala como %2, o como 9, 0930, 21:45 o 9:30 pm.</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
-        <translation type="unfinished">Klemora no puede interpretar «%1» como una fecha. Escríbala como %2, o solo el día del mes.</translation>
+        <translation>Klemora no puede interpretar «%1» como una fecha. Escríbala como %2, o solo el día del mes.</translation>
     </message>
     <message>
         <source>%1 at %2 has passed. Choose a day from today on.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2 ya ha pasado. Elija un día a partir de hoy.</translation>
     </message>
 </context>
 <context>
     <name>TRemindersForm</name>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>At its clock</source>
-        <translation type="unfinished"></translation>
+        <translation>En su reloj</translation>
     </message>
     <message>
         <source>Next, here</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo, aquí</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición</translation>
     </message>
     <message>
         <source>No reminders yet. Set one with Remind Me... in a clock&apos;s menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay recordatorios. Cree uno con «Recordarme...» en el menú de un reloj.</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished">&amp;Editar...</translation>
+        <translation>&amp;Editar...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished">E&amp;liminar</translation>
+        <translation>E&amp;liminar</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished">C&amp;errar</translation>
+        <translation>C&amp;errar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>No time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin hora</translation>
     </message>
     <message>
         <source>Delete the reminder %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el recordatorio %1?</translation>
     </message>
 </context>
 <context>
@@ -1405,7 +1405,7 @@ Más información en klemora(1).</translation>
     </message>
     <message>
         <source>&amp;Remind Me...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recordarme...</translation>
     </message>
 </context>
 <context>

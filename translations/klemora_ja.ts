@@ -369,11 +369,11 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     <name>NoticeService</name>
     <message>
         <source>Snooze 10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>10分後に再通知</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -396,84 +396,84 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     <message>
         <source>%1 %2, %3 here</source>
         <comment>9:00 AM New York, 3:00 PM here</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 の %1、ここでは %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>9:00 AM New York</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 の %1</translation>
     </message>
     <message>
         <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>1回のみ</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>毎日</translation>
     </message>
     <message>
         <source>Working days</source>
-        <translation type="unfinished"></translation>
+        <translation>勤務日</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>毎週</translation>
     </message>
     <message>
         <source>Reminder at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のリマインダー</translation>
     </message>
     <message>
         <source>Missed at %1</source>
         <comment>Missed at 9:00 AM New York, 3:00 PM here</comment>
-        <translation type="unfinished"></translation>
+        <translation>見逃したリマインダー：%1</translation>
     </message>
     <message>
         <source>%1 will show the same time as %2 until %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 まで、%1 は %2 と同じ時刻になります。</translation>
     </message>
     <message>
         <source>%1 will show the same time as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 と同じ時刻になります。</translation>
     </message>
     <message>
         <source>%1 will be %2 ahead of %3 until %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%4 まで、%1 は %3 より%2進みます。</translation>
     </message>
     <message>
         <source>%1 will be %2 ahead of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %3 より%2進みます。</translation>
     </message>
     <message>
         <source>%1 will be %2 behind %3 until %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%4 まで、%1 は %3 より%2遅れます。</translation>
     </message>
     <message>
         <source>%1 will be %2 behind %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %3 より%2遅れます。</translation>
     </message>
     <message>
         <source>%1: %2&apos;s clocks go forward %3.</source>
         <comment>Sunday, March 28, 2027: London&apos;s clocks go forward 1 h.</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 の時計が%3進められます。</translation>
     </message>
     <message>
         <source>%1: %2&apos;s clocks go back %3.</source>
         <comment>Sunday, October 25, 2026: London&apos;s clocks go back 1 h.</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 の時計が%3戻されます。</translation>
     </message>
     <message>
         <source>Reminders whose time here moves: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここでの時刻が変わるリマインダー：%1。</translation>
     </message>
     <message>
         <source>Clocks change at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の時刻の切り替え</translation>
     </message>
     <message>
         <source>%1 comes at %2</source>
         <comment>“stand-up” comes at 9:00 AM New York, 3:00 PM here</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 に通知されます</translation>
     </message>
 </context>
 <context>
@@ -687,15 +687,15 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     <message>
         <source>Reminder %1 in %2 cannot be read (%3); it does not come until that is mended there, and stays in the file as it is</source>
         <comment>Reminder 2 in FILE cannot be read (time=&quot;x&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 の %1 番目のリマインダーを読み取れません（%3）。ファイルで修正されるまで通知されず、ファイルにそのまま残ります</translation>
     </message>
     <message>
         <source>changes of the clocks are told ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻の切り替えを事前に通知する</translation>
     </message>
     <message>
         <source>changes of the clocks are not told ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻の切り替えを事前に通知しない</translation>
     </message>
 </context>
 <context>
@@ -887,7 +887,7 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     </message>
     <message>
         <source>Tell changes of the clocks two days ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻の切り替えを2日前に通知</translation>
     </message>
 </context>
 <context>
@@ -1038,11 +1038,11 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     </message>
     <message>
         <source>Re&amp;minders...</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダー(&amp;M)...</translation>
     </message>
     <message>
         <source>&amp;Remind Me...</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダーを設定(&amp;R)...</translation>
     </message>
 </context>
 <context>
@@ -1247,106 +1247,106 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     </message>
     <message>
         <source>&amp;Remind Me...</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダーを設定(&amp;R)...</translation>
     </message>
 </context>
 <context>
     <name>TReminderForm</name>
     <message>
         <source>Remind Me</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダーを設定</translation>
     </message>
     <message>
         <source>At %1:</source>
         <comment>At New York:</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 の日時：</translation>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>設定(&amp;S)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation type="unfinished">時刻(&amp;T)：</translation>
+        <translation>時刻(&amp;T)：</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished">日付(&amp;D)：</translation>
+        <translation>日付(&amp;D)：</translation>
     </message>
     <message>
         <source>Te&amp;xt:</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト(&amp;X)：</translation>
     </message>
     <message>
         <source>&amp;Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返し(&amp;R)：</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
-        <translation type="unfinished">Klemora は「%1」を時刻として読み取れません。%2 の形式か、9、0930、21:45、9:30 pm のように入力してください。</translation>
+        <translation>Klemora は「%1」を時刻として読み取れません。%2 の形式か、9、0930、21:45、9:30 pm のように入力してください。</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
-        <translation type="unfinished">Klemora は「%1」を日付として読み取れません。%2 の形式か、日にちだけを入力してください。</translation>
+        <translation>Klemora は「%1」を日付として読み取れません。%2 の形式か、日にちだけを入力してください。</translation>
     </message>
     <message>
         <source>%1 at %2 has passed. Choose a day from today on.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 の %1 はすでに過ぎています。今日以降の日を選んでください。</translation>
     </message>
 </context>
 <context>
     <name>TRemindersForm</name>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダー</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>At its clock</source>
-        <translation type="unfinished"></translation>
+        <translation>その時計の時刻</translation>
     </message>
     <message>
         <source>Next, here</source>
-        <translation type="unfinished"></translation>
+        <translation>次回（ここ）</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返し</translation>
     </message>
     <message>
         <source>No reminders yet. Set one with Remind Me... in a clock&apos;s menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダーはまだありません。時計のメニューの「リマインダーを設定...」で設定してください。</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished">編集(&amp;E)...</translation>
+        <translation>編集(&amp;E)...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished">削除(&amp;D)</translation>
+        <translation>削除(&amp;D)</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished">閉じる(&amp;L)</translation>
+        <translation>閉じる(&amp;L)</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>No time</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻なし</translation>
     </message>
     <message>
         <source>Delete the reminder %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダー %1 を削除しますか？</translation>
     </message>
 </context>
 <context>
@@ -1395,7 +1395,7 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     </message>
     <message>
         <source>&amp;Remind Me...</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダーを設定(&amp;R)...</translation>
     </message>
 </context>
 <context>

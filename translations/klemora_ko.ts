@@ -369,11 +369,11 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <name>NoticeService</name>
     <message>
         <source>Snooze 10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>10분 후 다시 알림</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -396,84 +396,84 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>%1 %2, %3 here</source>
         <comment>9:00 AM New York, 3:00 PM here</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 기준 %1, 이 컴퓨터 기준 %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>9:00 AM New York</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 기준 %1</translation>
     </message>
     <message>
         <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>한 번</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>매일</translation>
     </message>
     <message>
         <source>Working days</source>
-        <translation type="unfinished"></translation>
+        <translation>근무일마다</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>매주</translation>
     </message>
     <message>
         <source>Reminder at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 알림</translation>
     </message>
     <message>
         <source>Missed at %1</source>
         <comment>Missed at 9:00 AM New York, 3:00 PM here</comment>
-        <translation type="unfinished"></translation>
+        <translation>놓친 알림: %1</translation>
     </message>
     <message>
         <source>%1 will show the same time as %2 until %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%3까지 %1은(는) %2와(과) 같은 시각을 표시합니다.</translation>
     </message>
     <message>
         <source>%1 will show the same time as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) %2와(과) 같은 시각을 표시합니다.</translation>
     </message>
     <message>
         <source>%1 will be %2 ahead of %3 until %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%4까지 %1은(는) %3보다 %2 빠릅니다.</translation>
     </message>
     <message>
         <source>%1 will be %2 ahead of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) %3보다 %2 빠릅니다.</translation>
     </message>
     <message>
         <source>%1 will be %2 behind %3 until %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%4까지 %1은(는) %3보다 %2 느립니다.</translation>
     </message>
     <message>
         <source>%1 will be %2 behind %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) %3보다 %2 느립니다.</translation>
     </message>
     <message>
         <source>%1: %2&apos;s clocks go forward %3.</source>
         <comment>Sunday, March 28, 2027: London&apos;s clocks go forward 1 h.</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2의 시계가 %3 앞당겨집니다.</translation>
     </message>
     <message>
         <source>%1: %2&apos;s clocks go back %3.</source>
         <comment>Sunday, October 25, 2026: London&apos;s clocks go back 1 h.</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2의 시계가 %3 늦춰집니다.</translation>
     </message>
     <message>
         <source>Reminders whose time here moves: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터 기준 시각이 바뀌는 알림: %1.</translation>
     </message>
     <message>
         <source>Clocks change at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 시계 변경</translation>
     </message>
     <message>
         <source>%1 comes at %2</source>
         <comment>“stand-up” comes at 9:00 AM New York, 3:00 PM here</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 알림 시각: %2</translation>
     </message>
 </context>
 <context>
@@ -687,15 +687,15 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>Reminder %1 in %2 cannot be read (%3); it does not come until that is mended there, and stays in the file as it is</source>
         <comment>Reminder 2 in FILE cannot be read (time=&quot;x&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2에 있는 %1번 알림을 읽을 수 없습니다(%3). 파일에서 고칠 때까지 알리지 않으며, 파일에 그대로 남습니다</translation>
     </message>
     <message>
         <source>changes of the clocks are told ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>시계 변경을 미리 알림</translation>
     </message>
     <message>
         <source>changes of the clocks are not told ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>시계 변경을 미리 알리지 않음</translation>
     </message>
 </context>
 <context>
@@ -887,7 +887,7 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     </message>
     <message>
         <source>Tell changes of the clocks two days ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>시계 변경을 이틀 전에 알림</translation>
     </message>
 </context>
 <context>
@@ -1038,11 +1038,11 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     </message>
     <message>
         <source>Re&amp;minders...</source>
-        <translation type="unfinished"></translation>
+        <translation>알림 목록(&amp;M)...</translation>
     </message>
     <message>
         <source>&amp;Remind Me...</source>
-        <translation type="unfinished"></translation>
+        <translation>알림 설정(&amp;R)...</translation>
     </message>
 </context>
 <context>
@@ -1247,106 +1247,106 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     </message>
     <message>
         <source>&amp;Remind Me...</source>
-        <translation type="unfinished"></translation>
+        <translation>알림 설정(&amp;R)...</translation>
     </message>
 </context>
 <context>
     <name>TReminderForm</name>
     <message>
         <source>Remind Me</source>
-        <translation type="unfinished"></translation>
+        <translation>알림 설정</translation>
     </message>
     <message>
         <source>At %1:</source>
         <comment>At New York:</comment>
-        <translation type="unfinished">%1 기준:</translation>
+        <translation>%1 기준:</translation>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>설정(&amp;S)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation type="unfinished">시각(&amp;T):</translation>
+        <translation>시각(&amp;T):</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished">날짜(&amp;D):</translation>
+        <translation>날짜(&amp;D):</translation>
     </message>
     <message>
         <source>Te&amp;xt:</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트(&amp;X):</translation>
     </message>
     <message>
         <source>&amp;Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>반복(&amp;R):</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
-        <translation type="unfinished">Klemora가 &quot;%1&quot;을(를) 시각으로 읽을 수 없습니다. %2 형식이나 9, 0930, 21:45, 9:30 pm과 같은 형식으로 입력하십시오.</translation>
+        <translation>Klemora가 &quot;%1&quot;을(를) 시각으로 읽을 수 없습니다. %2 형식이나 9, 0930, 21:45, 9:30 pm과 같은 형식으로 입력하십시오.</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
-        <translation type="unfinished">Klemora가 &quot;%1&quot;을(를) 날짜로 읽을 수 없습니다. %2 형식으로 입력하거나 그 달의 날짜(일)만 입력하십시오.</translation>
+        <translation>Klemora가 &quot;%1&quot;을(를) 날짜로 읽을 수 없습니다. %2 형식으로 입력하거나 그 달의 날짜(일)만 입력하십시오.</translation>
     </message>
     <message>
         <source>%1 at %2 has passed. Choose a day from today on.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 기준 %1은(는) 이미 지났습니다. 오늘 이후의 날짜를 선택하십시오.</translation>
     </message>
 </context>
 <context>
     <name>TRemindersForm</name>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>알림</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트</translation>
     </message>
     <message>
         <source>At its clock</source>
-        <translation type="unfinished"></translation>
+        <translation>해당 시계 기준</translation>
     </message>
     <message>
         <source>Next, here</source>
-        <translation type="unfinished"></translation>
+        <translation>다음, 이 컴퓨터 기준</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>반복</translation>
     </message>
     <message>
         <source>No reminders yet. Set one with Remind Me... in a clock&apos;s menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 알림이 없습니다. 시계 메뉴의 &quot;알림 설정...&quot;으로 알림을 설정하십시오.</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished">편집(&amp;E)...</translation>
+        <translation>편집(&amp;E)...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished">삭제(&amp;D)</translation>
+        <translation>삭제(&amp;D)</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished">닫기(&amp;L)</translation>
+        <translation>닫기(&amp;L)</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>No time</source>
-        <translation type="unfinished"></translation>
+        <translation>시각 없음</translation>
     </message>
     <message>
         <source>Delete the reminder %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>알림 %1을(를) 삭제하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -1395,7 +1395,7 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     </message>
     <message>
         <source>&amp;Remind Me...</source>
-        <translation type="unfinished"></translation>
+        <translation>알림 설정(&amp;R)...</translation>
     </message>
 </context>
 <context>

@@ -381,11 +381,11 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <name>NoticeService</name>
     <message>
         <source>Snooze 10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Отложить на 10 мин</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -408,84 +408,84 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>%1 %2, %3 here</source>
         <comment>9:00 AM New York, 3:00 PM here</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 по часам %2, %3 здесь</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>9:00 AM New York</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 по часам %2</translation>
     </message>
     <message>
         <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Один раз</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый день</translation>
     </message>
     <message>
         <source>Working days</source>
-        <translation type="unfinished"></translation>
+        <translation>По рабочим дням</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждую неделю</translation>
     </message>
     <message>
         <source>Reminder at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание на %1</translation>
     </message>
     <message>
         <source>Missed at %1</source>
         <comment>Missed at 9:00 AM New York, 3:00 PM here</comment>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено: %1</translation>
     </message>
     <message>
         <source>%1 will show the same time as %2 until %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы %1 будут показывать то же время, что и часы %2, до даты %3.</translation>
     </message>
     <message>
         <source>%1 will show the same time as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы %1 будут показывать то же время, что и часы %2.</translation>
     </message>
     <message>
         <source>%1 will be %2 ahead of %3 until %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы %1 будут опережать часы %3 на %2 до даты %4.</translation>
     </message>
     <message>
         <source>%1 will be %2 ahead of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы %1 будут опережать часы %3 на %2.</translation>
     </message>
     <message>
         <source>%1 will be %2 behind %3 until %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы %1 будут отставать от часов %3 на %2 до даты %4.</translation>
     </message>
     <message>
         <source>%1 will be %2 behind %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы %1 будут отставать от часов %3 на %2.</translation>
     </message>
     <message>
         <source>%1: %2&apos;s clocks go forward %3.</source>
         <comment>Sunday, March 28, 2027: London&apos;s clocks go forward 1 h.</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: часы %2 переводятся на %3 вперёд.</translation>
     </message>
     <message>
         <source>%1: %2&apos;s clocks go back %3.</source>
         <comment>Sunday, October 25, 2026: London&apos;s clocks go back 1 h.</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: часы %2 переводятся на %3 назад.</translation>
     </message>
     <message>
         <source>Reminders whose time here moves: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминания, время которых здесь сдвигается: %1.</translation>
     </message>
     <message>
         <source>Clocks change at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевод часов: %1</translation>
     </message>
     <message>
         <source>%1 comes at %2</source>
         <comment>“stand-up” comes at 9:00 AM New York, 3:00 PM here</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 сработает в %2</translation>
     </message>
 </context>
 <context>
@@ -701,15 +701,15 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>Reminder %1 in %2 cannot be read (%3); it does not come until that is mended there, and stays in the file as it is</source>
         <comment>Reminder 2 in FILE cannot be read (time=&quot;x&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание № %1 в %2 не удаётся прочитать (%3); оно не сработает, пока это не будет исправлено там, и остаётся в файле как есть</translation>
     </message>
     <message>
         <source>changes of the clocks are told ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>о переводе часов сообщается заранее</translation>
     </message>
     <message>
         <source>changes of the clocks are not told ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>о переводе часов не сообщается заранее</translation>
     </message>
 </context>
 <context>
@@ -903,7 +903,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>Tell changes of the clocks two days ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщать о переводе часов за два дня</translation>
     </message>
 </context>
 <context>
@@ -1058,11 +1058,11 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>Re&amp;minders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Напо&amp;минания...</translation>
     </message>
     <message>
         <source>&amp;Remind Me...</source>
-        <translation type="unfinished"></translation>
+        <translation>Н&amp;апомнить...</translation>
     </message>
 </context>
 <context>
@@ -1267,106 +1267,106 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>&amp;Remind Me...</source>
-        <translation type="unfinished"></translation>
+        <translation>Н&amp;апомнить...</translation>
     </message>
 </context>
 <context>
     <name>TReminderForm</name>
     <message>
         <source>Remind Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Напомнить</translation>
     </message>
     <message>
         <source>At %1:</source>
         <comment>At New York:</comment>
-        <translation type="unfinished">По часам %1:</translation>
+        <translation>По часам %1:</translation>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Установить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation type="unfinished">&amp;Время:</translation>
+        <translation>&amp;Время:</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished">&amp;Дата:</translation>
+        <translation>&amp;Дата:</translation>
     </message>
     <message>
         <source>Te&amp;xt:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Текст:</translation>
     </message>
     <message>
         <source>&amp;Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повтор:</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a time of day. Type it as %2, or as 9, 0930, 21:45 or 9:30 pm.</source>
-        <translation type="unfinished">Klemora не может прочитать «%1» как время суток. Введите его в виде %2 или как 9, 0930, 21:45 или 9:30 pm.</translation>
+        <translation>Klemora не может прочитать «%1» как время суток. Введите его в виде %2 или как 9, 0930, 21:45 или 9:30 pm.</translation>
     </message>
     <message>
         <source>Klemora cannot read &quot;%1&quot; as a date. Type it as %2, or the day of the month alone.</source>
-        <translation type="unfinished">Klemora не может прочитать «%1» как дату. Введите её в виде %2 или только число месяца.</translation>
+        <translation>Klemora не может прочитать «%1» как дату. Введите её в виде %2 или только число месяца.</translation>
     </message>
     <message>
         <source>%1 at %2 has passed. Choose a day from today on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время %1 по часам %2 уже прошло. Выберите день начиная с сегодняшнего.</translation>
     </message>
 </context>
 <context>
     <name>TRemindersForm</name>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминания</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>At its clock</source>
-        <translation type="unfinished"></translation>
+        <translation>По своим часам</translation>
     </message>
     <message>
         <source>Next, here</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующее, здесь</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор</translation>
     </message>
     <message>
         <source>No reminders yet. Set one with Remind Me... in a clock&apos;s menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминаний пока нет. Создайте напоминание командой «Напомнить...» в меню часов.</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished">&amp;Изменить...</translation>
+        <translation>&amp;Изменить...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished">&amp;Удалить</translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished">&amp;Закрыть</translation>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнено</translation>
     </message>
     <message>
         <source>No time</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет времени</translation>
     </message>
     <message>
         <source>Delete the reminder %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить напоминание %1?</translation>
     </message>
 </context>
 <context>
@@ -1415,7 +1415,7 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message>
         <source>&amp;Remind Me...</source>
-        <translation type="unfinished"></translation>
+        <translation>Н&amp;апомнить...</translation>
     </message>
 </context>
 <context>
