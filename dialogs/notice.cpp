@@ -57,10 +57,13 @@ TNoticeWindow::TNoticeWindow(const Notice& notice)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     if (!PlaceOnOverlay(this)) {
         adjustSize();
-        // Below the bar, at the right: where notifications appear on most desktops.
+        // At the right, below the bar's strip (whether or not the window manager has counted
+        // it out yet): where notifications appear on most desktops.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
-            move(area.right() - width() - 12, area.top() + 12);
+            constexpr int Strip = 30, Gap = 12;
+            move(area.right() - width() - Gap,
+                 std::max(area.top(), screen->geometry().top() + Strip) + Gap);
         }
     }
 }

@@ -45,11 +45,13 @@ public:
 
     static constexpr std::int64_t SnoozeMs = 10 * 60000;
 
-    // Tells what is due now, and sets the next wake. At the start, after a change of the
-    // reminders, and on every wake.
-    void Check();
     // How long until the next wake, as set by the last Check.
     int WaitMs() const { return FTimer.isActive() ? FTimer.remainingTime() : -1; }
+
+public slots:
+    // Tells what is due now, and sets the next wake. At the start, after a change of the
+    // reminders, on every wake, and when the computer wakes from sleep.
+    void Check();
 
 private:
     void Show(const Notice& notice);
