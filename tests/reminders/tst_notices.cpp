@@ -3,8 +3,10 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -53,6 +55,7 @@ private slots:
 private:
     void Signal(const char* name, const QVariantList& arguments);
 
+    QTemporaryDir Folder;
     QProcess Daemon;
     QString Address;
     std::unique_ptr<FakeServer> Server;
@@ -61,8 +64,21 @@ private:
 
 void NoticesTest::initTestCase()
 {
+    // A bus that starts no service of the machine's when asked for one: a notification server
+    // installed (dunst) would otherwise answer in place of the test's, or of none.
+    QVERIFY(Folder.isValid());
+    QFile config(Folder.filePath(QStringLiteral("bus.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("<busconfig><type>session</type><listen>unix:dir=%1</listen>"
+                                "<auth>EXTERNAL</auth><policy context=\"default\">"
+                                "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                                "<allow own=\"*\"/><allow receive_sender=\"*\"/>"
+                                "<allow user=\"*\"/></policy></busconfig>")
+                     .arg(Folder.path())
+                     .toUtf8());
+    config.close();
     Daemon.start(QStringLiteral("dbus-daemon"),
-                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                 {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
                   QStringLiteral("--print-address=1")});
     QVERIFY2(Daemon.waitForStarted(), "dbus-daemon (package dbus-daemon) is needed");
     QTRY_VERIFY(Daemon.canReadLine());
