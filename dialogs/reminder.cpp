@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimeZone>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -206,7 +207,7 @@ TRemindersForm::TRemindersForm(QWidget* owner, Book book, int timeFormat)
     ReminderList->setRootIsDecorated(false);
     ReminderList->setUniformRowHeights(true);
     ReminderList->setHeaderLabels({tr("Text"), tr("At its clock"), tr("Next, here"), tr("Repeat")});
-    ReminderList->setMinimumSize(500, 160);
+    ReminderList->setMinimumHeight(160);
     ReminderList->installEventFilter(this);
     EmptyLabel =
         new QLabel(tr("No reminders yet. Set one with Remind Me... in a clock's menu."), this);
@@ -247,7 +248,7 @@ void TRemindersForm::Refresh()
         try {
             if (const std::optional<std::int64_t> due =
                     NextDue(reminder, std::max(now, reminder.DoneMs.value_or(now))))
-                next = WhenText(reminder.Clock, *due, FTimeFormat, now);
+                next = HereText(*due, FTimeFormat, now);
         } catch (const Exception&) {
             next = tr("No time");
         }
@@ -260,8 +261,15 @@ void TRemindersForm::Refresh()
                                   RepeatText(reminder.Every)}
                           .join(QStringLiteral(", ")));
     }
-    for (int c = 0; c < ReminderList->columnCount(); ++c)
+    // Every column whole, as far as the screen allows.
+    int width = 2 * ReminderList->frameWidth() + 24;
+    for (int c = 0; c < ReminderList->columnCount(); ++c) {
         ReminderList->resizeColumnToContents(c);
+        width += ReminderList->columnWidth(c);
+    }
+    if (const QScreen* screen = this->screen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    ReminderList->setMinimumWidth(std::max(500, width));
     const bool any = !FShown.empty();
     EmptyLabel->setVisible(!any);
     EditButton->setEnabled(any);

@@ -55,6 +55,13 @@ QString WhenText(const ClockRecord& record, std::int64_t atMs, int timeFormat, s
              LocalText(atMs + here * 1000LL, DateOf(nowMs + hereNow * 1000LL), timeFormat));
 }
 
+QString HereText(std::int64_t atMs, int timeFormat, std::int64_t nowMs)
+{
+    const TimeZones& zones = ZonesInUse();
+    return LocalText(atMs + zones.LocalOffsetAt(atMs) * 1000LL,
+                     DateOf(nowMs + zones.LocalOffsetAt(nowMs) * 1000LL), timeFormat);
+}
+
 QString AtClockText(const Reminder& reminder, int timeFormat)
 {
     const LocaleSettings& locale = Services().Locale->Settings();

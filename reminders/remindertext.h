@@ -17,6 +17,9 @@ class ReminderTexts
 // "9:00 AM New York, 3:00 PM here": an instant at the reminder's clock and at this computer, in
 // the bar's clock; each with its date where that is not the day of nowMs there.
 QString WhenText(const ClockRecord& clock, std::int64_t atMs, int timeFormat, std::int64_t nowMs);
+// An instant at this computer alone, its date first where that is not today: "3:00 PM",
+// "12/21/2026 3:00 PM".
+QString HereText(std::int64_t atMs, int timeFormat, std::int64_t nowMs);
 // The time alone at the clock, with its label: "9:00 AM New York".
 QString AtClockText(const Reminder& reminder, int timeFormat);
 // "Once", "Every day", "Working days", "Every week".

@@ -223,8 +223,7 @@ void ReminderDialogsTest::listEditsAndDeletes()
     // Its next time here, in this computer's zone (UTC).
     QCOMPARE(
         first->text(2),
-        WhenText(standUp.Clock,
-                 QDateTime(QDate(2027, 1, 5), QTime(14, 0), QTimeZone::utc()).toMSecsSinceEpoch(),
+        HereText(QDateTime(QDate(2027, 1, 5), QTime(14, 0), QTimeZone::utc()).toMSecsSinceEpoch(),
                  0, Platform->Clock.Now));
     QCOMPARE(first->text(3), RepeatText(Reminder::Repeat::Weekly));
     // A screen reader reads a row whole.
