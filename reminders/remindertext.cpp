@@ -91,9 +91,13 @@ Notice ReminderNotice(const Reminder& reminder, const OwedReminder& owed, int ti
                       std::int64_t nowMs)
 {
     Notice notice;
-    notice.Title = reminder.Text.trimmed().isEmpty()
-                       ? ReminderTexts::tr("Reminder at %1").arg(Isolated(reminder.Clock.Caption))
-                       : reminder.Text;
+    // A text edited by hand may be any length: a notice shows its beginning.
+    constexpr qsizetype Most = 200;
+    notice.Title =
+        reminder.Text.trimmed().isEmpty()
+            ? ReminderTexts::tr("Reminder at %1").arg(QuotedInMessage(reminder.Clock.Caption))
+        : reminder.Text.size() <= Most ? reminder.Text
+                                       : reminder.Text.left(Most - 1) + QChar(0x2026);
     try {
         const QString when = WhenText(reminder.Clock, owed.AtMs, timeFormat, nowMs);
         notice.Body = owed.Missed ? ReminderTexts::tr("Missed at %1", "Missed at 9:00 AM New "
