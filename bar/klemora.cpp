@@ -5,6 +5,7 @@
 #include "platform/orderlyend.h"
 #include "platform/services.h"
 #include "platform/translations.h"
+#include "report/clockreport.h"
 
 #include <QIcon>
 #include <QTextStream>
@@ -26,6 +27,18 @@ int main(int argc, char** argv)
             return 1;
         }
         return answer.Status;
+    }
+    // The clocks for a script or another bar: from the settings, without a display.
+    if (answer.Clocks != CommandLineAnswer::Report::None) {
+        QCoreApplication core(argc, argv);
+        translations.Install();
+        const CommandLineAnswer report =
+            AnswerClockReport(answer, Services().Clock->UtcMsecsSinceEpoch());
+        if (const QString failed = WriteAnswer(report, translations); !failed.isEmpty()) {
+            QTextStream(stderr) << failed << "\n";
+            return 1;
+        }
+        return report.Status;
     }
     // Wayland's layer shell, XWayland or X11: a display that cannot be reached, or does not
     // answer, is told in one line instead of an abort or a wait without end.

@@ -19,8 +19,10 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translat
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption showVersion(
         QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOption(help);
-    parser.addOption(showVersion);
+    const QCommandLineOption print(QStringLiteral("print")), json(QStringLiteral("json")),
+        waybar(QStringLiteral("waybar")), at(QStringLiteral("at"), {}, QStringLiteral("TEXT"));
+    for (const QCommandLineOption& option : {help, showVersion, print, json, waybar, at})
+        parser.addOption(option);
     CommandLineAnswer answer;
     const bool parsed = parser.parse(arguments);
     const QString refused =
@@ -30,8 +32,10 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translat
     // the program's words. What was typed is shown as text, never as the terminal's commands.
     const QStringList own = arguments.mid(1);
     const auto withValue = std::find_if(own.cbegin(), own.cend(), [](const QString& argument) {
-        return argument.startsWith(QLatin1String("--help=")) ||
-               argument.startsWith(QLatin1String("--version="));
+        for (const char* flag : {"--help=", "--version=", "--print=", "--json=", "--waybar="})
+            if (argument.startsWith(QLatin1String(flag)))
+                return true;
+        return false;
     });
     if (withValue != own.cend()) {
         answer.Error =
@@ -46,6 +50,9 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translat
                       .arg(TerminalText((unknown.front().size() == 1 ? QStringLiteral("-")
                                                                      : QStringLiteral("--")) +
                                         unknown.front())));
+    } else if (int(parser.isSet(print)) + parser.isSet(json) + parser.isSet(waybar) > 1) {
+        answer.Error = refused.arg(
+            say(QT_TRANSLATE_NOOP("CommandLine", "choose one of --print, --json and --waybar")));
     } else if (!parser.positionalArguments().isEmpty()) {
         answer.Error = refused.arg(say(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'"))
                                        .arg(TerminalText(parser.positionalArguments().front())));
@@ -66,6 +73,11 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translat
                          "Options:\n"
                          "  -h, --help     show this help and end\n"
                          "  -v, --version  show the version and end\n"
+                         "  --print        each clock as the bar reads it, one a line, and end\n"
+                         "  --json         the clocks as JSON, and end\n"
+                         "  --waybar       the clocks as a line for a waybar module, and end\n"
+                         "  --at TEXT      those at the time TEXT here (9:30, 2027-03-10 "
+                         "09:30)\n"
                          "\n"
                          "The clocks and display options are kept in\n"
                          "$XDG_CONFIG_HOME/dorvani software/klemora.conf\n"
@@ -77,7 +89,14 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translat
     } else if (parser.isSet(showVersion)) {
         answer.Answered = true;
         answer.Out = QStringLiteral("klemora %1\n").arg(version);
+    } else if (parser.isSet(json)) {
+        answer.Clocks = CommandLineAnswer::Report::Json;
+    } else if (parser.isSet(waybar)) {
+        answer.Clocks = CommandLineAnswer::Report::Waybar;
+    } else if (parser.isSet(print) || parser.isSet(at)) {
+        answer.Clocks = CommandLineAnswer::Report::Print;
     }
+    answer.At = parser.value(at);
     return answer;
 }
 

@@ -13,6 +13,16 @@ struct CommandLineAnswer
     int Status = 0;        // 0, or 2 for a command line that cannot be taken
     QString Out;           // for standard output
     QString Error;         // for standard error
+    // The clocks asked for without a display (--print, --json, --waybar), at a moment typed
+    // (--at) or now; answered by the program, which knows the clocks.
+    enum class Report
+    {
+        None,
+        Print,
+        Json,
+        Waybar
+    } Clocks = Report::None;
+    QString At;
 };
 CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translations& texts,
                                     const QString& version);

@@ -161,7 +161,7 @@ const ParsedConf& TRegLink::Current()
     FSnapshot = std::move(snapshot);
     if (error.isEmpty())
         FKnown = FSnapshot.Read;
-    if (FSnapshot.Read.Exists && FSnapshot.Parsed.Damaged &&
+    if (!ReadOnly && FSnapshot.Read.Exists && FSnapshot.Parsed.Damaged &&
         !FDamageSeen.contains(
             QCryptographicHash::hash(FSnapshot.Read.Bytes, QCryptographicHash::Sha1))) {
         // Kept aside as soon as it is met, so that the report can say where.

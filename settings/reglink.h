@@ -31,6 +31,9 @@ public:
 
     QString ProgramName;
     QString CompanyName;
+    // Reads only: not even a copy of a damaged file is kept beside it (a report of the clocks
+    // for a script, while the bar may be saving).
+    bool ReadOnly = false;
 
     void WriteString(const QString& section, const QString& name, const QString& value);
     QString ReadString(const QString& section, const QString& name, const QString& defaultValue);

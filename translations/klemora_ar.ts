@@ -218,34 +218,6 @@
         <translation>وسيط غير متوقع «%1»</translation>
     </message>
     <message>
-        <source>Usage: klemora [option]
-A world-clock bar for the desktop: one clock a button, in a strip
-across the top of the screen, with a menu to add and arrange them.
-
-Options:
-  -h, --help     show this help and end
-  -v, --version  show the version and end
-
-The clocks and display options are kept in
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
-SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
-More in klemora(1).</source>
-        <translation>الاستخدام: klemora [خيار]
-شريط ساعات عالمية لسطح المكتب: ساعة في كل زر، يمتد على طول أعلى الشاشة،
-مع قائمة لإضافة الساعات وترتيبها.
-
-الخيارات:
-  ⁦-h, --help⁩     عرض هذه المساعدة ثم الإنهاء
-  ⁦-v, --version⁩  عرض الإصدار ثم الإنهاء
-
-تُحفظ الساعات وخيارات العرض في
-⁦$XDG_CONFIG_HOME/dorvani software/klemora.conf⁩
-(⁦~/.config/dorvani software/klemora.conf⁩ إذا لم يكن XDG_CONFIG_HOME معيّنًا).
-تُنهي الإشارات SIGTERM وSIGINT وSIGHUP البرنامج كما يفعل الأمر «خروج»، مع حفظ الساعات.
-للمزيد انظر klemora(1).</translation>
-    </message>
-    <message>
         <source>klemora: the X display DISPLAY=%1 has no such screen</source>
         <translation>klemora: لا تضم شاشة X المحددة بـ ⁦DISPLAY=%1⁩ شاشة فرعية بهذا الرقم</translation>
     </message>
@@ -300,6 +272,46 @@ More in klemora(1).</source>
     <message>
         <source>klemora: the answer could not be written to standard output (%1)</source>
         <translation>klemora: تعذّرت كتابة الرد في المخرج القياسي (%1)</translation>
+    </message>
+    <message>
+        <source>choose one of --print, --json and --waybar</source>
+        <translation>اختر خيارًا واحدًا فقط من بين ⁦--print⁩ و⁦--json⁩ و⁦--waybar⁩</translation>
+    </message>
+    <message>
+        <source>Usage: klemora [option]
+A world-clock bar for the desktop: one clock a button, in a strip
+across the top of the screen, with a menu to add and arrange them.
+
+Options:
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+  --print        each clock as the bar reads it, one a line, and end
+  --json         the clocks as JSON, and end
+  --waybar       the clocks as a line for a waybar module, and end
+  --at TEXT      those at the time TEXT here (9:30, 2027-03-10 09:30)
+
+The clocks and display options are kept in
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
+SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
+More in klemora(1).</source>
+        <translation>الاستخدام: klemora [خيار]
+شريط ساعات عالمية لسطح المكتب: ساعة في كل زر، يمتد على طول أعلى الشاشة،
+مع قائمة لإضافة الساعات وترتيبها.
+
+الخيارات:
+  ⁦-h, --help⁩     عرض هذه المساعدة ثم الإنهاء
+  ⁦-v, --version⁩  عرض الإصدار ثم الإنهاء
+  ⁦--print⁩        عرض كل ساعة كما يعرضها الشريط، ساعة في كل سطر، ثم الإنهاء
+  ⁦--json⁩         عرض الساعات بصيغة JSON ثم الإنهاء
+  ⁦--waybar⁩       عرض الساعات في سطر واحد لوحدة waybar ثم الإنهاء
+  ⁦--at TEXT⁩      ما سبق في الوقت المحلي TEXT (9:30، 2027-03-10 09:30)
+
+تُحفظ الساعات وخيارات العرض في
+⁦$XDG_CONFIG_HOME/dorvani software/klemora.conf⁩
+(⁦~/.config/dorvani software/klemora.conf⁩ إذا لم يكن XDG_CONFIG_HOME معيّنًا).
+تُنهي الإشارات SIGTERM وSIGINT وSIGHUP البرنامج كما يفعل الأمر «خروج»، مع حفظ الساعات.
+للمزيد انظر klemora(1).</translation>
     </message>
 </context>
 <context>
@@ -504,6 +516,13 @@ More in klemora(1).</source>
         <source>%1 comes at %2</source>
         <comment>“stand-up” comes at 9:00 AM New York, 3:00 PM here</comment>
         <translation>يحين %1 في %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTexts</name>
+    <message>
+        <source>klemora: &quot;%1&quot; cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30</source>
+        <translation>klemora: تتعذر قراءة «%1» على أنه وقت محلي؛ اكتبه بالشكل ⁦9:30⁩ أو ⁦9:30 pm⁩ أو ⁦2027-03-10 09:30⁩</translation>
     </message>
 </context>
 <context>

@@ -194,34 +194,6 @@
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <source>Usage: klemora [option]
-A world-clock bar for the desktop: one clock a button, in a strip
-across the top of the screen, with a menu to add and arrange them.
-
-Options:
-  -h, --help     show this help and end
-  -v, --version  show the version and end
-
-The clocks and display options are kept in
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
-SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
-More in klemora(1).</source>
-        <translation>Aufruf: klemora [Option]
-Eine Weltzeit-Leiste für den Desktop: je Schaltfläche eine Uhr, als Streifen
-am oberen Bildschirmrand, mit einem Menü zum Hinzufügen und Anordnen.
-
-Optionen:
-  -h, --help     diese Hilfe anzeigen und beenden
-  -v, --version  die Version anzeigen und beenden
-
-Die Uhren und die Anzeigeoptionen werden gespeichert in
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf bei nicht gesetztem XDG_CONFIG_HOME).
-SIGTERM, SIGINT und SIGHUP wirken wie „Beenden“ und speichern die Uhren.
-Mehr dazu in klemora(1).</translation>
-    </message>
-    <message>
         <source>klemora: the X display DISPLAY=%1 has no such screen</source>
         <translation>klemora: das X-Display DISPLAY=%1 hat keinen Bildschirm mit dieser Nummer</translation>
     </message>
@@ -276,6 +248,46 @@ Mehr dazu in klemora(1).</translation>
     <message>
         <source>klemora: the answer could not be written to standard output (%1)</source>
         <translation>klemora: die Antwort konnte nicht in die Standardausgabe geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>choose one of --print, --json and --waybar</source>
+        <translation>wählen Sie eine der Optionen --print, --json und --waybar</translation>
+    </message>
+    <message>
+        <source>Usage: klemora [option]
+A world-clock bar for the desktop: one clock a button, in a strip
+across the top of the screen, with a menu to add and arrange them.
+
+Options:
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+  --print        each clock as the bar reads it, one a line, and end
+  --json         the clocks as JSON, and end
+  --waybar       the clocks as a line for a waybar module, and end
+  --at TEXT      those at the time TEXT here (9:30, 2027-03-10 09:30)
+
+The clocks and display options are kept in
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
+SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
+More in klemora(1).</source>
+        <translation>Aufruf: klemora [Option]
+Eine Weltzeit-Leiste für den Desktop: je Schaltfläche eine Uhr, als Streifen
+am oberen Bildschirmrand, mit einem Menü zum Hinzufügen und Anordnen.
+
+Optionen:
+  -h, --help     diese Hilfe anzeigen und beenden
+  -v, --version  die Version anzeigen und beenden
+  --print        jede Uhr so ausgeben, wie die Leiste sie zeigt, eine je Zeile, und beenden
+  --json         die Uhren als JSON ausgeben und beenden
+  --waybar       die Uhren als Zeile für ein waybar-Modul ausgeben und beenden
+  --at TEXT      die Ausgabe zum Zeitpunkt TEXT in Ortszeit (9:30, 2027-03-10 09:30)
+
+Die Uhren und die Anzeigeoptionen werden gespeichert in
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf bei nicht gesetztem XDG_CONFIG_HOME).
+SIGTERM, SIGINT und SIGHUP wirken wie „Beenden“ und speichern die Uhren.
+Mehr dazu in klemora(1).</translation>
     </message>
 </context>
 <context>
@@ -480,6 +492,13 @@ Mehr dazu in klemora(1).</translation>
         <source>%1 comes at %2</source>
         <comment>“stand-up” comes at 9:00 AM New York, 3:00 PM here</comment>
         <translation>%1 kommt um %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTexts</name>
+    <message>
+        <source>klemora: &quot;%1&quot; cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30</source>
+        <translation>klemora: „%1“ lässt sich nicht als Ortszeit lesen; geben Sie sie als 9:30, 9:30 pm oder 2027-03-10 09:30 ein</translation>
     </message>
 </context>
 <context>

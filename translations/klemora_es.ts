@@ -194,34 +194,6 @@
         <translation>argumento inesperado «%1»</translation>
     </message>
     <message>
-        <source>Usage: klemora [option]
-A world-clock bar for the desktop: one clock a button, in a strip
-across the top of the screen, with a menu to add and arrange them.
-
-Options:
-  -h, --help     show this help and end
-  -v, --version  show the version and end
-
-The clocks and display options are kept in
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
-SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
-More in klemora(1).</source>
-        <translation>Uso: klemora [opción]
-Una barra de relojes mundiales para el escritorio: un reloj por botón, en una
-franja en lo alto de la pantalla, con un menú para añadirlos y ordenarlos.
-
-Opciones:
-  -h, --help     mostrar esta ayuda y terminar
-  -v, --version  mostrar la versión y terminar
-
-Los relojes y las opciones de visualización se guardan en
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf si XDG_CONFIG_HOME no está definida).
-SIGTERM, SIGINT y SIGHUP lo cierran como «Salir», guardando los relojes.
-Más información en klemora(1).</translation>
-    </message>
-    <message>
         <source>klemora: the X display DISPLAY=%1 has no such screen</source>
         <translation>klemora: la pantalla X DISPLAY=%1 no tiene ese número de pantalla</translation>
     </message>
@@ -276,6 +248,46 @@ Más información en klemora(1).</translation>
     <message>
         <source>klemora: the answer could not be written to standard output (%1)</source>
         <translation>klemora: no se pudo escribir la respuesta en la salida estándar (%1)</translation>
+    </message>
+    <message>
+        <source>choose one of --print, --json and --waybar</source>
+        <translation>elija solo una de las opciones --print, --json y --waybar</translation>
+    </message>
+    <message>
+        <source>Usage: klemora [option]
+A world-clock bar for the desktop: one clock a button, in a strip
+across the top of the screen, with a menu to add and arrange them.
+
+Options:
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+  --print        each clock as the bar reads it, one a line, and end
+  --json         the clocks as JSON, and end
+  --waybar       the clocks as a line for a waybar module, and end
+  --at TEXT      those at the time TEXT here (9:30, 2027-03-10 09:30)
+
+The clocks and display options are kept in
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
+SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
+More in klemora(1).</source>
+        <translation>Uso: klemora [opción]
+Una barra de relojes mundiales para el escritorio: un reloj por botón, en una
+franja en lo alto de la pantalla, con un menú para añadirlos y ordenarlos.
+
+Opciones:
+  -h, --help     mostrar esta ayuda y terminar
+  -v, --version  mostrar la versión y terminar
+  --print        mostrar cada reloj tal como se ve en la barra, uno por línea, y terminar
+  --json         mostrar los relojes en JSON y terminar
+  --waybar       mostrar los relojes en una línea para un módulo de waybar y terminar
+  --at TEXT      lo mismo para la hora local TEXT (9:30, 2027-03-10 09:30)
+
+Los relojes y las opciones de visualización se guardan en
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf si XDG_CONFIG_HOME no está definida).
+SIGTERM, SIGINT y SIGHUP lo cierran como «Salir», guardando los relojes.
+Más información en klemora(1).</translation>
     </message>
 </context>
 <context>
@@ -480,6 +492,13 @@ Más información en klemora(1).</translation>
         <source>%1 comes at %2</source>
         <comment>“stand-up” comes at 9:00 AM New York, 3:00 PM here</comment>
         <translation>%1 llega a las %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTexts</name>
+    <message>
+        <source>klemora: &quot;%1&quot; cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30</source>
+        <translation>klemora: «%1» no se puede interpretar como una hora local; escríbala como 9:30, 9:30 pm o 2027-03-10 09:30</translation>
     </message>
 </context>
 <context>

@@ -194,34 +194,6 @@
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Usage: klemora [option]
-A world-clock bar for the desktop: one clock a button, in a strip
-across the top of the screen, with a menu to add and arrange them.
-
-Options:
-  -h, --help     show this help and end
-  -v, --version  show the version and end
-
-The clocks and display options are kept in
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
-SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
-More in klemora(1).</source>
-        <translation>Utilisation&#xa0;: klemora [option]
-Une barre d&apos;horloges mondiales pour le bureau&#xa0;: une horloge par bouton,
-dans une bande en haut de l&apos;écran, avec un menu pour les ajouter et les ranger.
-
-Options&#xa0;:
-  -h, --help     afficher cette aide et terminer
-  -v, --version  afficher la version et terminer
-
-Les horloges et les options d&apos;affichage sont conservées dans
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf si XDG_CONFIG_HOME n&apos;est pas défini).
-SIGTERM, SIGINT et SIGHUP agissent comme «&#xa0;Quitter&#xa0;» et enregistrent les horloges.
-Plus de détails dans klemora(1).</translation>
-    </message>
-    <message>
         <source>klemora: the X display DISPLAY=%1 has no such screen</source>
         <translation>klemora: l&apos;affichage X DISPLAY=%1 n&apos;a pas d&apos;écran de ce numéro</translation>
     </message>
@@ -276,6 +248,46 @@ Plus de détails dans klemora(1).</translation>
     <message>
         <source>klemora: the answer could not be written to standard output (%1)</source>
         <translation>klemora: impossible d&apos;écrire la réponse sur la sortie standard (%1)</translation>
+    </message>
+    <message>
+        <source>choose one of --print, --json and --waybar</source>
+        <translation>choisissez une seule option parmi --print, --json et --waybar</translation>
+    </message>
+    <message>
+        <source>Usage: klemora [option]
+A world-clock bar for the desktop: one clock a button, in a strip
+across the top of the screen, with a menu to add and arrange them.
+
+Options:
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+  --print        each clock as the bar reads it, one a line, and end
+  --json         the clocks as JSON, and end
+  --waybar       the clocks as a line for a waybar module, and end
+  --at TEXT      those at the time TEXT here (9:30, 2027-03-10 09:30)
+
+The clocks and display options are kept in
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
+SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
+More in klemora(1).</source>
+        <translation>Utilisation&#xa0;: klemora [option]
+Une barre d&apos;horloges mondiales pour le bureau&#xa0;: une horloge par bouton,
+dans une bande en haut de l&apos;écran, avec un menu pour les ajouter et les ranger.
+
+Options&#xa0;:
+  -h, --help     afficher cette aide et terminer
+  -v, --version  afficher la version et terminer
+  --print        afficher chaque horloge comme la barre l&apos;affiche, une par ligne, et terminer
+  --json         afficher les horloges en JSON et terminer
+  --waybar       afficher les horloges sur une ligne pour un module waybar et terminer
+  --at TEXT      la même sortie pour l&apos;heure locale TEXT (9:30, 2027-03-10 09:30)
+
+Les horloges et les options d&apos;affichage sont conservées dans
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf si XDG_CONFIG_HOME n&apos;est pas défini).
+SIGTERM, SIGINT et SIGHUP agissent comme «&#xa0;Quitter&#xa0;» et enregistrent les horloges.
+Plus de détails dans klemora(1).</translation>
     </message>
 </context>
 <context>
@@ -480,6 +492,13 @@ Plus de détails dans klemora(1).</translation>
         <source>%1 comes at %2</source>
         <comment>“stand-up” comes at 9:00 AM New York, 3:00 PM here</comment>
         <translation>%1 est prévu à %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTexts</name>
+    <message>
+        <source>klemora: &quot;%1&quot; cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30</source>
+        <translation>klemora: impossible de lire «&#xa0;%1&#xa0;» comme une heure locale&#xa0;; saisissez-la sous la forme 9:30, 9:30 pm ou 2027-03-10 09:30</translation>
     </message>
 </context>
 <context>

@@ -194,34 +194,6 @@
         <translation>ארגומנט לא צפוי &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Usage: klemora [option]
-A world-clock bar for the desktop: one clock a button, in a strip
-across the top of the screen, with a menu to add and arrange them.
-
-Options:
-  -h, --help     show this help and end
-  -v, --version  show the version and end
-
-The clocks and display options are kept in
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
-SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
-More in klemora(1).</source>
-        <translation>שימוש: klemora [אפשרות]
-סרגל שעוני עולם לשולחן העבודה: שעון אחד בכל כפתור, ברצועה לאורך
-החלק העליון של המסך, עם תפריט להוספת השעונים ולסידורם.
-
-אפשרויות:
-  ⁦-h, --help⁩     הצגת עזרה זו וסיום
-  ⁦-v, --version⁩  הצגת הגרסה וסיום
-
-השעונים ואפשרויות התצוגה נשמרים בקובץ
-⁦$XDG_CONFIG_HOME/dorvani software/klemora.conf⁩
-(⁦~/.config/dorvani software/klemora.conf⁩ כאשר XDG_CONFIG_HOME אינו מוגדר).
-SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יציאה&quot;, תוך שמירת השעונים.
-פרטים נוספים ב־klemora(1).</translation>
-    </message>
-    <message>
         <source>klemora: the X display DISPLAY=%1 has no such screen</source>
         <translation>klemora: אין מסך כזה בתצוגת X (DISPLAY=%1)</translation>
     </message>
@@ -276,6 +248,46 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     <message>
         <source>klemora: the answer could not be written to standard output (%1)</source>
         <translation>klemora: לא ניתן היה לכתוב את התשובה לפלט התקני (%1)</translation>
+    </message>
+    <message>
+        <source>choose one of --print, --json and --waybar</source>
+        <translation>יש לבחור רק אחת מהאפשרויות ⁦--print, --json⁩ או ⁦--waybar⁩</translation>
+    </message>
+    <message>
+        <source>Usage: klemora [option]
+A world-clock bar for the desktop: one clock a button, in a strip
+across the top of the screen, with a menu to add and arrange them.
+
+Options:
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+  --print        each clock as the bar reads it, one a line, and end
+  --json         the clocks as JSON, and end
+  --waybar       the clocks as a line for a waybar module, and end
+  --at TEXT      those at the time TEXT here (9:30, 2027-03-10 09:30)
+
+The clocks and display options are kept in
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
+SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
+More in klemora(1).</source>
+        <translation>שימוש: klemora [אפשרות]
+סרגל שעוני עולם לשולחן העבודה: שעון אחד בכל כפתור, ברצועה לאורך
+החלק העליון של המסך, עם תפריט להוספת השעונים ולסידורם.
+
+אפשרויות:
+  ⁦-h, --help⁩     הצגת עזרה זו וסיום
+  ⁦-v, --version⁩  הצגת הגרסה וסיום
+  ⁦--print⁩        הצגת כל שעון כפי שהסרגל מציג אותו, שעון אחד בכל שורה, וסיום
+  ⁦--json⁩         הצגת השעונים כ־JSON וסיום
+  ⁦--waybar⁩       הצגת השעונים בשורה אחת עבור מודול של waybar וסיום
+  ⁦--at TEXT⁩      כנ״ל, לפי השעה המקומית TEXT (9:30, 2027-03-10 09:30)
+
+השעונים ואפשרויות התצוגה נשמרים בקובץ
+⁦$XDG_CONFIG_HOME/dorvani software/klemora.conf⁩
+(⁦~/.config/dorvani software/klemora.conf⁩ כאשר XDG_CONFIG_HOME אינו מוגדר).
+SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יציאה&quot;, תוך שמירת השעונים.
+פרטים נוספים ב־klemora(1).</translation>
     </message>
 </context>
 <context>
@@ -480,6 +492,13 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <source>%1 comes at %2</source>
         <comment>“stand-up” comes at 9:00 AM New York, 3:00 PM here</comment>
         <translation>%1 תגיע ב־%2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTexts</name>
+    <message>
+        <source>klemora: &quot;%1&quot; cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30</source>
+        <translation>klemora: לא ניתן לקרוא את &quot;%1&quot; כשעה מקומית; יש להקליד אותה כ־⁦9:30, 9:30 pm⁩ או ⁦2027-03-10 09:30⁩</translation>
     </message>
 </context>
 <context>

@@ -188,34 +188,6 @@
         <translation>予期しない引数「%1」</translation>
     </message>
     <message>
-        <source>Usage: klemora [option]
-A world-clock bar for the desktop: one clock a button, in a strip
-across the top of the screen, with a menu to add and arrange them.
-
-Options:
-  -h, --help     show this help and end
-  -v, --version  show the version and end
-
-The clocks and display options are kept in
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
-SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
-More in klemora(1).</source>
-        <translation>使い方：klemora [オプション]
-デスクトップ用の世界時計バー。画面上端に沿った帯に時計をボタンとして 1 つずつ
-並べ、メニューから時計の追加や並べ替えができます。
-
-オプション：
-  -h, --help     このヘルプを表示して終了する
-  -v, --version  バージョンを表示して終了する
-
-時計と表示オプションは次の場所に保存されます：
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-（XDG_CONFIG_HOME が未設定の場合は ~/.config/dorvani software/klemora.conf）
-SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を保存して終了します。
-詳しくは klemora(1) を参照してください。</translation>
-    </message>
-    <message>
         <source>klemora: the X display DISPLAY=%1 has no such screen</source>
         <translation>klemora: X ディスプレイ DISPLAY=%1 にはそのスクリーンがありません</translation>
     </message>
@@ -270,6 +242,46 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     <message>
         <source>klemora: the answer could not be written to standard output (%1)</source>
         <translation>klemora: 応答を標準出力に書き込めませんでした（%1）</translation>
+    </message>
+    <message>
+        <source>choose one of --print, --json and --waybar</source>
+        <translation>--print、--json、--waybar のいずれか 1 つだけを選んでください</translation>
+    </message>
+    <message>
+        <source>Usage: klemora [option]
+A world-clock bar for the desktop: one clock a button, in a strip
+across the top of the screen, with a menu to add and arrange them.
+
+Options:
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+  --print        each clock as the bar reads it, one a line, and end
+  --json         the clocks as JSON, and end
+  --waybar       the clocks as a line for a waybar module, and end
+  --at TEXT      those at the time TEXT here (9:30, 2027-03-10 09:30)
+
+The clocks and display options are kept in
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
+SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
+More in klemora(1).</source>
+        <translation>使い方：klemora [オプション]
+デスクトップ用の世界時計バー。画面上端に沿った帯に時計をボタンとして 1 つずつ
+並べ、メニューから時計の追加や並べ替えができます。
+
+オプション：
+  -h, --help     このヘルプを表示して終了する
+  -v, --version  バージョンを表示して終了する
+  --print        各時計をバーの表示どおりに 1 行に 1 つずつ出力して終了する
+  --json         時計を JSON で出力して終了する
+  --waybar       時計を waybar モジュール用の 1 行で出力して終了する
+  --at TEXT      上記をローカル時刻 TEXT の時点で出力する（9:30、2027-03-10 09:30）
+
+時計と表示オプションは次の場所に保存されます：
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+（XDG_CONFIG_HOME が未設定の場合は ~/.config/dorvani software/klemora.conf）
+SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を保存して終了します。
+詳しくは klemora(1) を参照してください。</translation>
     </message>
 </context>
 <context>
@@ -474,6 +486,13 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
         <source>%1 comes at %2</source>
         <comment>“stand-up” comes at 9:00 AM New York, 3:00 PM here</comment>
         <translation>%1 は %2 に通知されます</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTexts</name>
+    <message>
+        <source>klemora: &quot;%1&quot; cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30</source>
+        <translation>klemora: 「%1」をローカル時刻として読み取れません。9:30、9:30 pm、2027-03-10 09:30 のように入力してください</translation>
     </message>
 </context>
 <context>

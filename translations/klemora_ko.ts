@@ -188,34 +188,6 @@
         <translation>예상하지 못한 인수 &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Usage: klemora [option]
-A world-clock bar for the desktop: one clock a button, in a strip
-across the top of the screen, with a menu to add and arrange them.
-
-Options:
-  -h, --help     show this help and end
-  -v, --version  show the version and end
-
-The clocks and display options are kept in
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
-SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
-More in klemora(1).</source>
-        <translation>사용법: klemora [옵션]
-데스크톱용 세계 시계 표시줄: 버튼 하나에 시계 하나씩, 화면 위쪽을 가로지르는
-띠에 늘어놓으며, 메뉴에서 시계를 추가하고 정렬할 수 있습니다.
-
-옵션:
-  -h, --help     이 도움말을 표시하고 끝냅니다
-  -v, --version  버전을 표시하고 끝냅니다
-
-시계와 표시 옵션은 다음 파일에 저장됩니다:
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(XDG_CONFIG_HOME이 설정되지 않았으면 ~/.config/dorvani software/klemora.conf)
-SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 시계를 저장하고 프로그램을 끝냅니다.
-자세한 내용은 klemora(1)을 참고하십시오.</translation>
-    </message>
-    <message>
         <source>klemora: the X display DISPLAY=%1 has no such screen</source>
         <translation>klemora: X 디스플레이 DISPLAY=%1에 해당 번호의 화면이 없습니다</translation>
     </message>
@@ -270,6 +242,46 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>klemora: the answer could not be written to standard output (%1)</source>
         <translation>klemora: 응답을 표준 출력에 쓸 수 없었습니다 (%1)</translation>
+    </message>
+    <message>
+        <source>choose one of --print, --json and --waybar</source>
+        <translation>--print, --json, --waybar 중 하나만 선택하십시오</translation>
+    </message>
+    <message>
+        <source>Usage: klemora [option]
+A world-clock bar for the desktop: one clock a button, in a strip
+across the top of the screen, with a menu to add and arrange them.
+
+Options:
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+  --print        each clock as the bar reads it, one a line, and end
+  --json         the clocks as JSON, and end
+  --waybar       the clocks as a line for a waybar module, and end
+  --at TEXT      those at the time TEXT here (9:30, 2027-03-10 09:30)
+
+The clocks and display options are kept in
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
+SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
+More in klemora(1).</source>
+        <translation>사용법: klemora [옵션]
+데스크톱용 세계 시계 표시줄: 버튼 하나에 시계 하나씩, 화면 위쪽을 가로지르는
+띠에 늘어놓으며, 메뉴에서 시계를 추가하고 정렬할 수 있습니다.
+
+옵션:
+  -h, --help     이 도움말을 표시하고 끝냅니다
+  -v, --version  버전을 표시하고 끝냅니다
+  --print        각 시계를 표시줄에 보이는 대로 한 줄에 하나씩 출력하고 끝냅니다
+  --json         시계를 JSON으로 출력하고 끝냅니다
+  --waybar       시계를 waybar 모듈용 한 줄로 출력하고 끝냅니다
+  --at TEXT      위의 출력을 로컬 시각 TEXT 기준으로 합니다 (9:30, 2027-03-10 09:30)
+
+시계와 표시 옵션은 다음 파일에 저장됩니다:
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(XDG_CONFIG_HOME이 설정되지 않았으면 ~/.config/dorvani software/klemora.conf)
+SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 시계를 저장하고 프로그램을 끝냅니다.
+자세한 내용은 klemora(1)을 참고하십시오.</translation>
     </message>
 </context>
 <context>
@@ -474,6 +486,13 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <source>%1 comes at %2</source>
         <comment>“stand-up” comes at 9:00 AM New York, 3:00 PM here</comment>
         <translation>%1 알림 시각: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTexts</name>
+    <message>
+        <source>klemora: &quot;%1&quot; cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30</source>
+        <translation>klemora: &quot;%1&quot;을(를) 로컬 시각으로 읽을 수 없습니다. 9:30, 9:30 pm, 2027-03-10 09:30과 같은 형식으로 입력하십시오</translation>
     </message>
 </context>
 <context>

@@ -194,34 +194,6 @@
         <translation>argumento inesperado “%1”</translation>
     </message>
     <message>
-        <source>Usage: klemora [option]
-A world-clock bar for the desktop: one clock a button, in a strip
-across the top of the screen, with a menu to add and arrange them.
-
-Options:
-  -h, --help     show this help and end
-  -v, --version  show the version and end
-
-The clocks and display options are kept in
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
-SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
-More in klemora(1).</source>
-        <translation>Uso: klemora [opção]
-Uma barra de relógios mundiais para a área de trabalho: um relógio por botão,
-em uma faixa no topo da tela, com um menu para adicioná-los e organizá-los.
-
-Opções:
-  -h, --help     mostra esta ajuda e encerra
-  -v, --version  mostra a versão e encerra
-
-Os relógios e as opções de exibição são armazenados em
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf se XDG_CONFIG_HOME não for definida).
-SIGTERM, SIGINT e SIGHUP o encerram como “Sair”, salvando os relógios.
-Mais informações em klemora(1).</translation>
-    </message>
-    <message>
         <source>klemora: the X display DISPLAY=%1 has no such screen</source>
         <translation>klemora: o display X DISPLAY=%1 não tem uma tela com esse número</translation>
     </message>
@@ -276,6 +248,46 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>klemora: the answer could not be written to standard output (%1)</source>
         <translation>klemora: não foi possível escrever a resposta na saída padrão (%1)</translation>
+    </message>
+    <message>
+        <source>choose one of --print, --json and --waybar</source>
+        <translation>escolha apenas uma das opções --print, --json e --waybar</translation>
+    </message>
+    <message>
+        <source>Usage: klemora [option]
+A world-clock bar for the desktop: one clock a button, in a strip
+across the top of the screen, with a menu to add and arrange them.
+
+Options:
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+  --print        each clock as the bar reads it, one a line, and end
+  --json         the clocks as JSON, and end
+  --waybar       the clocks as a line for a waybar module, and end
+  --at TEXT      those at the time TEXT here (9:30, 2027-03-10 09:30)
+
+The clocks and display options are kept in
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
+SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
+More in klemora(1).</source>
+        <translation>Uso: klemora [opção]
+Uma barra de relógios mundiais para a área de trabalho: um relógio por botão,
+em uma faixa no topo da tela, com um menu para adicioná-los e organizá-los.
+
+Opções:
+  -h, --help     mostra esta ajuda e encerra
+  -v, --version  mostra a versão e encerra
+  --print        mostra cada relógio como a barra o exibe, um por linha, e encerra
+  --json         mostra os relógios em JSON e encerra
+  --waybar       mostra os relógios em uma linha para um módulo do waybar e encerra
+  --at TEXT      o mesmo para o horário local TEXT (9:30, 2027-03-10 09:30)
+
+Os relógios e as opções de exibição são armazenados em
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf se XDG_CONFIG_HOME não for definida).
+SIGTERM, SIGINT e SIGHUP o encerram como “Sair”, salvando os relógios.
+Mais informações em klemora(1).</translation>
     </message>
 </context>
 <context>
@@ -480,6 +492,13 @@ Mais informações em klemora(1).</translation>
         <source>%1 comes at %2</source>
         <comment>“stand-up” comes at 9:00 AM New York, 3:00 PM here</comment>
         <translation>%1 é às %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTexts</name>
+    <message>
+        <source>klemora: &quot;%1&quot; cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30</source>
+        <translation>klemora: não é possível ler “%1” como um horário local; digite-o como 9:30, 9:30 pm ou 2027-03-10 09:30</translation>
     </message>
 </context>
 <context>

@@ -200,34 +200,6 @@
         <translation>неожиданный аргумент «%1»</translation>
     </message>
     <message>
-        <source>Usage: klemora [option]
-A world-clock bar for the desktop: one clock a button, in a strip
-across the top of the screen, with a menu to add and arrange them.
-
-Options:
-  -h, --help     show this help and end
-  -v, --version  show the version and end
-
-The clocks and display options are kept in
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
-SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
-More in klemora(1).</source>
-        <translation>Использование: klemora [параметр]
-Панель мировых часов для рабочего стола: по одним часам на кнопку, полосой
-вдоль верхнего края экрана, с меню для их добавления и упорядочивания.
-
-Параметры:
-  -h, --help     показать эту справку и завершить работу
-  -v, --version  показать версию и завершить работу
-
-Часы и параметры отображения хранятся в
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf, если XDG_CONFIG_HOME не задана).
-SIGTERM, SIGINT и SIGHUP завершают программу, как «Выход», сохраняя часы.
-Подробнее см. klemora(1).</translation>
-    </message>
-    <message>
         <source>klemora: the X display DISPLAY=%1 has no such screen</source>
         <translation>klemora: у X-дисплея DISPLAY=%1 нет такого экрана</translation>
     </message>
@@ -282,6 +254,46 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>klemora: the answer could not be written to standard output (%1)</source>
         <translation>klemora: не удалось записать ответ в стандартный вывод (%1)</translation>
+    </message>
+    <message>
+        <source>choose one of --print, --json and --waybar</source>
+        <translation>выберите один из параметров --print, --json и --waybar</translation>
+    </message>
+    <message>
+        <source>Usage: klemora [option]
+A world-clock bar for the desktop: one clock a button, in a strip
+across the top of the screen, with a menu to add and arrange them.
+
+Options:
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+  --print        each clock as the bar reads it, one a line, and end
+  --json         the clocks as JSON, and end
+  --waybar       the clocks as a line for a waybar module, and end
+  --at TEXT      those at the time TEXT here (9:30, 2027-03-10 09:30)
+
+The clocks and display options are kept in
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
+SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
+More in klemora(1).</source>
+        <translation>Использование: klemora [параметр]
+Панель мировых часов для рабочего стола: по одним часам на кнопку, полосой
+вдоль верхнего края экрана, с меню для их добавления и упорядочивания.
+
+Параметры:
+  -h, --help     показать эту справку и завершить работу
+  -v, --version  показать версию и завершить работу
+  --print        вывести все часы, как на панели, по одним на строку, и завершить работу
+  --json         вывести часы в формате JSON и завершить работу
+  --waybar       вывести часы строкой для модуля waybar и завершить работу
+  --at TEXT      то же самое на местное время TEXT (9:30, 2027-03-10 09:30)
+
+Часы и параметры отображения хранятся в
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf, если XDG_CONFIG_HOME не задана).
+SIGTERM, SIGINT и SIGHUP завершают программу, как «Выход», сохраняя часы.
+Подробнее см. klemora(1).</translation>
     </message>
 </context>
 <context>
@@ -486,6 +498,13 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <source>%1 comes at %2</source>
         <comment>“stand-up” comes at 9:00 AM New York, 3:00 PM here</comment>
         <translation>%1 сработает в %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTexts</name>
+    <message>
+        <source>klemora: &quot;%1&quot; cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30</source>
+        <translation>klemora: не удаётся прочитать «%1» как местное время; введите его в виде 9:30, 9:30 pm или 2027-03-10 09:30</translation>
     </message>
 </context>
 <context>

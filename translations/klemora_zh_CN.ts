@@ -188,34 +188,6 @@
         <translation>意外的参数“%1”</translation>
     </message>
     <message>
-        <source>Usage: klemora [option]
-A world-clock bar for the desktop: one clock a button, in a strip
-across the top of the screen, with a menu to add and arrange them.
-
-Options:
-  -h, --help     show this help and end
-  -v, --version  show the version and end
-
-The clocks and display options are kept in
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
-SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
-More in klemora(1).</source>
-        <translation>用法：klemora [选项]
-桌面世界时钟栏：每个按钮显示一个时钟，排列在横贯屏幕顶部的长条中，
-可通过菜单添加和排列时钟。
-
-选项：
-  -h, --help     显示此帮助并退出
-  -v, --version  显示版本信息并退出
-
-时钟和显示选项保存在
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-（未设置 XDG_CONFIG_HOME 时为 ~/.config/dorvani software/klemora.conf）。
-SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时钟。
-详见 klemora(1)。</translation>
-    </message>
-    <message>
         <source>klemora: the X display DISPLAY=%1 has no such screen</source>
         <translation>klemora: X 显示服务器 DISPLAY=%1 没有这个屏幕</translation>
     </message>
@@ -270,6 +242,46 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message>
         <source>klemora: the answer could not be written to standard output (%1)</source>
         <translation>klemora: 无法将结果写入标准输出（%1）</translation>
+    </message>
+    <message>
+        <source>choose one of --print, --json and --waybar</source>
+        <translation>请在 --print、--json 和 --waybar 中只选择一个</translation>
+    </message>
+    <message>
+        <source>Usage: klemora [option]
+A world-clock bar for the desktop: one clock a button, in a strip
+across the top of the screen, with a menu to add and arrange them.
+
+Options:
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+  --print        each clock as the bar reads it, one a line, and end
+  --json         the clocks as JSON, and end
+  --waybar       the clocks as a line for a waybar module, and end
+  --at TEXT      those at the time TEXT here (9:30, 2027-03-10 09:30)
+
+The clocks and display options are kept in
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
+SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
+More in klemora(1).</source>
+        <translation>用法：klemora [选项]
+桌面世界时钟栏：每个按钮显示一个时钟，排列在横贯屏幕顶部的长条中，
+可通过菜单添加和排列时钟。
+
+选项：
+  -h, --help     显示此帮助并退出
+  -v, --version  显示版本信息并退出
+  --print        按时钟栏中的显示输出各个时钟（每行一个）并退出
+  --json         以 JSON 格式输出时钟并退出
+  --waybar       输出供 waybar 模块使用的一行时钟文本并退出
+  --at TEXT      以上各项改按本地时间 TEXT 输出（9:30、2027-03-10 09:30）
+
+时钟和显示选项保存在
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+（未设置 XDG_CONFIG_HOME 时为 ~/.config/dorvani software/klemora.conf）。
+SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时钟。
+详见 klemora(1)。</translation>
     </message>
 </context>
 <context>
@@ -474,6 +486,13 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <source>%1 comes at %2</source>
         <comment>“stand-up” comes at 9:00 AM New York, 3:00 PM here</comment>
         <translation>%1 将于 %2 提醒</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTexts</name>
+    <message>
+        <source>klemora: &quot;%1&quot; cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30</source>
+        <translation>klemora: 无法将“%1”识别为本地时间；请按 9:30、9:30 pm 或 2027-03-10 09:30 的格式输入</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,33 @@ time.sleep(30)' "$socket" &
     expect "klemora: the X display DISPLAY=:$number does not answer; gave up after 5 s"
     [ $((SECONDS - started)) -le 10 ] || { echo "FAIL: waited $((SECONDS - started)) s"; exit 1; }
 fi
+# The clocks for scripts, without a display, from the settings file, which stays as it was.
+CONFIG=$(mktemp -d)
+trap 'rm -rf "$CONFIG"' EXIT
+mkdir -p "$CONFIG/dorvani software"
+printf '[General]\ncount=2\ntime_format=1\n[button1]\ncaption=Tokyo\noffset=9\nzone=Asia/Tokyo\n[button2]\ncaption=Lab\noffset=-3.5\n' >"$CONFIG/dorvani software/klemora.conf"
+before=$(cat "$CONFIG/dorvani software/klemora.conf")
+run 0 XDG_CONFIG_HOME="$CONFIG" -- --print
+[ "$(wc -l <<<"$out")" = 2 ] && grep -qxE 'Tokyo : [0-9]{1,2}:[0-9]{2}' <<<"$out" && grep -qxE 'Lab : [0-9]{1,2}:[0-9]{2}' <<<"$out" ||
+    { echo "FAIL: --print said: $out"; exit 1; }
+run 0 XDG_CONFIG_HOME="$CONFIG" TZ=UTC -- --json --at "2027-01-04 12:00"
+python3 -c 'import json, sys
+d = json.loads(sys.argv[1])
+assert d["version"] == 1, d
+t, l = d["clocks"]
+assert t["label"] == "Tokyo" and t["zone"] == "Asia/Tokyo" and t["time"] == "2027-01-04T21:00:00+09:00", t
+assert l["zone"] is None and l["offset"] == -3.5 and l["time"] == "2027-01-04T08:30:00-03:30", l
+assert t["caption"] == "Tokyo : 21:00", t' "$out" || { echo "FAIL: --json said: $out"; exit 1; }
+run 0 XDG_CONFIG_HOME="$CONFIG" -- --waybar
+python3 -c 'import json, sys; m = json.loads(sys.argv[1]); assert set(m) == {"text", "tooltip", "class"}' "$out" &&
+    [ "$(wc -l <<<"$out")" = 1 ] || { echo "FAIL: --waybar said: $out"; exit 1; }
+[ "$(cat "$CONFIG/dorvani software/klemora.conf")" = "$before" ] && [ "$(ls "$CONFIG/dorvani software")" = klemora.conf ] ||
+    { echo "FAIL: the settings folder changed: $(ls -a "$CONFIG/dorvani software")"; exit 1; }
+run 1 XDG_CONFIG_HOME="$CONFIG" -- --at "half past nine"
+[ "$out" = 'klemora: "half past nine" cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30' ] ||
+    { echo "FAIL: --at said: $out"; exit 1; }
+run 2 -- --print --waybar
+expect "klemora: choose one of --print, --json and --waybar; klemora --help tells what it takes"
 # Qt's own options are Qt's: -platform is not refused as an unknown option.
 run 0 -- -platform offscreen --version
 grep -qxE 'klemora [0-9]+\.[0-9]+\.[0-9]+' <<<"$out" || { echo "FAIL: with -platform: $out"; exit 1; }
