@@ -89,7 +89,8 @@ TMainForm::TMainForm(QWidget* parent)
     // Says how far the times shown are from now; an empty bar, how to begin.
     MenuButton->Describe = [this] {
         if (!FShown.IsNow())
-            return ShiftDescription(FShown.ShiftMs());
+            return FPastedSaid.isEmpty() ? ShiftDescription(FShown.ShiftMs())
+                                         : ShiftDescription(FShown.ShiftMs()) + u'\n' + FPastedSaid;
         return FClocks.empty() ? tr("Add a clock: click here, then Add...") : QString();
     };
     connect(&FShown, &ShownMoment::Changed, this, &TMainForm::ShiftChanged);
@@ -403,6 +404,8 @@ void TMainForm::SetShift(std::int64_t shiftMs)
 
 void TMainForm::ShiftChanged()
 {
+    // What a pasted time said holds for its moment only: Show Time At sets it after this.
+    FPastedSaid.clear();
     ShowShiftOnMenuButton();
     PlaceMenuButton();
     // One refresh of the captions for the change, however many clocks and notches.
@@ -698,6 +701,7 @@ void TMainForm::ShowTimeAt1Click()
         return;
     // The minute typed, its seconds running on (the dialog took only what the bar can show).
     FShown.Show(form.Moment());
+    FPastedSaid = form.Said();
     if (form.RemindChosen())
         RemindAt(*entry, form.Moment());
 }

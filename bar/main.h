@@ -155,6 +155,7 @@ private:
     bool FVariableSize = false;
     bool FShadeOffHours = true; // clocks outside their working hours shown dimmer
     bool FWarnChanges = true;   // changes of the clocks' zones told two days ahead
+    QString FPastedSaid; // how the moment shown was read from a pasted time, while it is shown
     std::vector<std::unique_ptr<TTimeButton>> FClocks;
     TSpeedButton* FCurrentButton = nullptr;
     std::unique_ptr<ClockStore> FStore; // from FormCreate to FormDestroy

@@ -4,6 +4,8 @@
 #include "model/timetext.h"
 #include "platform/biditext.h"
 #include "platform/services.h"
+#include "zones/places.h"
+#include "zones/timezones.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -44,4 +46,19 @@ QString HolidaysMissingText()
 QString ShortLabel(const QString& caption)
 {
     return QuotedInMessage(ShownLabel(caption), 40);
+}
+
+PastedRead ReadPastedTimeNow(const QString& text, const ClockRecord& clock)
+{
+    PlaceIndexKeeper& keeper = PlaceIndexKeeper::Instance();
+    const std::int64_t now = Services().Clock->UtcMsecsSinceEpoch();
+    std::shared_ptr<const PlaceIndex> places = keeper.Index();
+    PastedRead read = ReadPastedTime(text, clock, now, QLocale(), places.get());
+    if (!read.Time && !read.Unknown.isEmpty() && !places) {
+        keeper.Prepare(ZonesInUse(), now, QLocale());
+        keeper.Wait();
+        places = keeper.Index();
+        read = ReadPastedTime(text, clock, now, QLocale(), places.get());
+    }
+    return read;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model/pastedtime.h"
+
+#include <memory>
+
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -27,3 +31,8 @@ QLineEdit* TimeDateField(QWidget* parent);
 
 // Where this program was built without a holiday library: what the user can do about it.
 QString HolidaysMissingText();
+
+// A time as pasted, at a clock, now. The places it may name ("10am Tokyo") are those of the
+// index the clock editors search, built (half a second, once) only when the text names a place
+// nothing else knows.
+PastedRead ReadPastedTimeNow(const QString& text, const ClockRecord& clock);

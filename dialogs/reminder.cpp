@@ -3,6 +3,7 @@
 #include "desktop/application.h"
 #include "dialogs/fields.h"
 #include "model/meetingplan.h"
+#include "model/pastedtime.h"
 #include "model/timebutton.h"
 #include "model/typedtime.h"
 #include "platform/biditext.h"
@@ -153,7 +154,23 @@ void TReminderForm::Refuse(QLineEdit* field, const QString& message)
 void TReminderForm::OkButtonClick()
 {
     const QLocale locale;
-    const std::optional<QTime> time = ReadTypedTime(TimeEdit->text(), locale);
+    std::optional<QTime> time = ReadTypedTime(TimeEdit->text(), locale);
+    std::optional<QDate> pastedDate;
+    if (!time) {
+        // A time as pasted with its place ("3pm PST"): at this reminder's clock, that moment.
+        const PastedRead pasted = ReadPastedTimeNow(TimeEdit->text(), FValue.Clock);
+        if (pasted.Time) {
+            try {
+                TTimeButton clock = ClockOf(FValue.Clock);
+                const QDateTime local = QDateTime::fromMSecsSinceEpoch(
+                    pasted.Time->AtMs + ClockOffsetAt(clock, pasted.Time->AtMs) * 1000LL,
+                    QTimeZone::utc());
+                time = local.time();
+                pastedDate = local.date();
+            } catch (const Exception&) {
+            }
+        }
+    }
     if (!time) {
         Refuse(TimeEdit, tr("Klemora cannot read \"%1\" as a time of day. Type it as %2, or as "
                             "9, 0930, 21:45 or 9:30 pm.")
@@ -161,7 +178,8 @@ void TReminderForm::OkButtonClick()
                                   Isolated(TimeText(21 * 60 + 45, FTimeFormat))));
         return;
     }
-    std::optional<QDate> date = ReadTypedDate(DateEdit->text(), locale, FToday);
+    std::optional<QDate> date =
+        pastedDate ? pastedDate : ReadTypedDate(DateEdit->text(), locale, FToday);
     if (!date) {
         Refuse(DateEdit, tr("Klemora cannot read \"%1\" as a date. Type it as %2, or the day of "
                             "the month alone.")

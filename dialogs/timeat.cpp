@@ -3,6 +3,7 @@
 #include "desktop/application.h"
 #include "dialogs/fields.h"
 #include "model/datetime.h"
+#include "model/pastedtime.h"
 #include "model/shownmoment.h"
 #include "model/timebutton.h"
 #include "model/timetext.h"
@@ -153,6 +154,29 @@ void TTimeAtForm::OkButtonClick()
     const LocaleSettings& settings = Services().Locale->Settings();
     const std::optional<QTime> time = ReadTypedTime(TimeEdit->text(), locale);
     if (!time) {
+        // A time as pasted ("3pm PST tomorrow"): its own day and place stand over the fields'.
+        const PastedRead pasted = ReadPastedTimeNow(TimeEdit->text(), FClock.Record());
+        if (pasted.Time) {
+            if (pasted.Time->AtMs < FShown.Earliest() || pasted.Time->AtMs > FShown.Latest()) {
+                Refuse(TimeEdit,
+                       tr("The bar shows times up to a year before or after now: at "
+                          "%1, from %2 to %3. Choose a time in between.")
+                           .arg(QuotedInMessage(FClock.Caption), ClockText(FShown.Earliest()),
+                                ClockText(FShown.Latest())));
+                return;
+            }
+            FMoment = pasted.Time->AtMs;
+            FSaid = pasted.Time->Said;
+            done(mrOk);
+            return;
+        }
+        if (!pasted.Choices.isEmpty()) {
+            Refuse(TimeEdit, tr("%1 may mean more than one zone: %2. Type the zone or a city "
+                                "instead.")
+                                 .arg(QuotedInMessage(TimeEdit->text()),
+                                      LeftToRight(pasted.Choices.join(QStringLiteral(", ")))));
+            return;
+        }
         Refuse(TimeEdit, tr("Klemora cannot read \"%1\" as a time of day. Type it as %2, or as "
                             "9, 0930, 21:45 or 9:30 pm.")
                              .arg(QuotedInMessage(TimeEdit->text()),

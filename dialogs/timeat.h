@@ -33,6 +33,9 @@ public:
     QPushButton* RemindButton = nullptr; // OK, and a reminder at that moment asked for
 
     bool RemindChosen() const { return FRemind; }
+    // How a time pasted with its place was read ("PST read as America/Los_Angeles"); empty for
+    // one typed at the clock.
+    const QString& Said() const { return FSaid; }
 
     // The instant the clock reads the time and date chosen, once OK was taken.
     std::int64_t Moment() const { return FMoment; }
@@ -53,4 +56,5 @@ private:
     QDate FShownDate; // the clock's date at the moment shown: typed days count from it
     std::int64_t FMoment = 0;
     bool FRemind = false;
+    QString FSaid;
 };

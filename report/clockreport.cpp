@@ -4,11 +4,13 @@
 #include "model/clockface.h"
 #include "model/holidaysat.h"
 #include "model/meetingplan.h"
+#include "model/pastedtime.h"
 #include "model/timebutton.h"
 #include "model/typedtime.h"
 #include "platform/biditext.h"
 #include "platform/errors.h"
 #include "settings/reglink.h"
+#include "zones/places.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -167,13 +169,44 @@ CommandLineAnswer AnswerClockReport(const CommandLineAnswer& asked, std::int64_t
     answer.Answered = true;
     std::int64_t at = nowMs;
     if (!asked.At.isNull()) {
-        const std::optional<std::int64_t> read = ReadTimeHere(asked.At, nowMs);
+        std::optional<std::int64_t> read = ReadTimeHere(asked.At, nowMs);
+        if (!read) {
+            // As pasted, with its place: "3pm PST tomorrow", "10am Tokyo".
+            ClockRecord here;
+            here.Caption = QStringLiteral("here");
+            here.Zone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+            if (!ZonesInUse().IsKnown(here.Zone)) {
+                here.Zone.clear();
+                here.Offset = float(ZonesInUse().LocalOffsetAt(nowMs)) / 3600.0f;
+            }
+            PastedRead pasted = ReadPastedTime(asked.At, here, nowMs, QLocale());
+            if (!pasted.Time && pasted.Choices.isEmpty()) {
+                // The places are read only where the text may name one: half a second.
+                const PlaceIndex places(ZonesInUse(), nowMs, QLocale());
+                pasted = ReadPastedTime(asked.At, here, nowMs, QLocale(), &places);
+            }
+            if (pasted.Time)
+                read = pasted.Time->AtMs;
+            else if (!pasted.Unknown.isEmpty())
+                answer.Error = ReportTexts::tr("klemora: \"%1\": no place or zone called \"%2\" "
+                                               "is known; name a city, a zone (%3) or an offset "
+                                               "(%4)")
+                                   .arg(TerminalText(asked.At), TerminalText(pasted.Unknown),
+                                        QStringLiteral("Europe/Paris"), QStringLiteral("+05:30")) +
+                               u'\n';
+            else if (!pasted.Choices.isEmpty())
+                answer.Error = ReportTexts::tr("klemora: \"%1\": %2; name the zone instead: %3")
+                                   .arg(TerminalText(asked.At), WithoutIsolates(pasted.Problem),
+                                        pasted.Choices.join(QStringLiteral(", "))) +
+                               u'\n';
+        }
         if (!read) {
             answer.Status = 1;
-            answer.Error = ReportTexts::tr("klemora: \"%1\" cannot be read as a time here; type "
-                                           "it as 9:30, 9:30 pm or 2027-03-10 09:30")
-                               .arg(TerminalText(asked.At)) +
-                           u'\n';
+            if (answer.Error.isEmpty())
+                answer.Error = ReportTexts::tr("klemora: \"%1\" cannot be read as a time here; "
+                                               "type it as 9:30, 9:30 pm or 2027-03-10 09:30")
+                                   .arg(TerminalText(asked.At)) +
+                               u'\n';
             return answer;
         }
         at = *read;

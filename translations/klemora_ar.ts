@@ -419,6 +419,33 @@ More in klemora(1).</source>
     </message>
 </context>
 <context>
+    <name>PastedTexts</name>
+    <message>
+        <source>%1 read as %2</source>
+        <translation>قُرئ %1 على أنه %2</translation>
+    </message>
+    <message>
+        <source>cannot be read as a time</source>
+        <translation>تتعذر قراءته على أنه وقت</translation>
+    </message>
+    <message>
+        <source>%1 may mean more than one zone</source>
+        <translation>قد يعني %1 أكثر من منطقة زمنية واحدة</translation>
+    </message>
+    <message>
+        <source>the clock has no time to read it at</source>
+        <translation>ليس لدى الساعة وقت يُقرأ وفقًا له</translation>
+    </message>
+    <message>
+        <source>%1 read as %2, on %3 then</source>
+        <translation>قُرئ %1 على أنه %2، ويسري فيه %3 في ذلك الوقت</translation>
+    </message>
+    <message>
+        <source>no place or zone called %1 is known</source>
+        <translation>لا يُعرف مكان أو منطقة زمنية باسم %1</translation>
+    </message>
+</context>
+<context>
     <name>PlaceTexts</name>
     <message>
         <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
@@ -523,6 +550,14 @@ More in klemora(1).</source>
     <message>
         <source>klemora: &quot;%1&quot; cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30</source>
         <translation>klemora: تتعذر قراءة «%1» على أنه وقت محلي؛ اكتبه بالشكل ⁦9:30⁩ أو ⁦9:30 pm⁩ أو ⁦2027-03-10 09:30⁩</translation>
+    </message>
+    <message>
+        <source>klemora: &quot;%1&quot;: %2; name the zone instead: %3</source>
+        <translation>klemora: «%1»: %2؛ اذكر المنطقة الزمنية بدلًا من ذلك: %3</translation>
+    </message>
+    <message>
+        <source>klemora: &quot;%1&quot;: no place or zone called &quot;%2&quot; is known; name a city, a zone (%3) or an offset (%4)</source>
+        <translation>klemora: «%1»: لا يُعرف مكان أو منطقة زمنية باسم «%2»؛ اذكر مدينة أو منطقة زمنية (%3) أو إزاحة (%4)</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +1500,10 @@ More in klemora(1).</source>
     <message>
         <source>&amp;Remind Me...</source>
         <translation>ذ&amp;كرني...</translation>
+    </message>
+    <message>
+        <source>%1 may mean more than one zone: %2. Type the zone or a city instead.</source>
+        <translation>قد يعني %1 أكثر من منطقة زمنية واحدة: %2. اكتب المنطقة الزمنية أو مدينة بدلًا من ذلك.</translation>
     </message>
 </context>
 <context>

@@ -395,6 +395,33 @@ Mehr dazu in klemora(1).</translation>
     </message>
 </context>
 <context>
+    <name>PastedTexts</name>
+    <message>
+        <source>%1 read as %2</source>
+        <translation>%1 als %2 gelesen</translation>
+    </message>
+    <message>
+        <source>cannot be read as a time</source>
+        <translation>lässt sich nicht als Uhrzeit lesen</translation>
+    </message>
+    <message>
+        <source>%1 may mean more than one zone</source>
+        <translation>%1 kann mehr als eine Zeitzone bedeuten</translation>
+    </message>
+    <message>
+        <source>the clock has no time to read it at</source>
+        <translation>die Uhr hat keine Uhrzeit, nach der es sich lesen ließe</translation>
+    </message>
+    <message>
+        <source>%1 read as %2, on %3 then</source>
+        <translation>%1 als %2 gelesen, zu dieser Zeit gilt dort %3</translation>
+    </message>
+    <message>
+        <source>no place or zone called %1 is known</source>
+        <translation>es ist kein Ort und keine Zeitzone namens %1 bekannt</translation>
+    </message>
+</context>
+<context>
     <name>PlaceTexts</name>
     <message>
         <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
@@ -499,6 +526,14 @@ Mehr dazu in klemora(1).</translation>
     <message>
         <source>klemora: &quot;%1&quot; cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30</source>
         <translation>klemora: „%1“ lässt sich nicht als Ortszeit lesen; geben Sie sie als 9:30, 9:30 pm oder 2027-03-10 09:30 ein</translation>
+    </message>
+    <message>
+        <source>klemora: &quot;%1&quot;: %2; name the zone instead: %3</source>
+        <translation>klemora: „%1“: %2; geben Sie stattdessen die Zeitzone an: %3</translation>
+    </message>
+    <message>
+        <source>klemora: &quot;%1&quot;: no place or zone called &quot;%2&quot; is known; name a city, a zone (%3) or an offset (%4)</source>
+        <translation>klemora: „%1“: es ist kein Ort und keine Zeitzone namens „%2“ bekannt; geben Sie eine Stadt, eine Zeitzone (%3) oder einen Versatz (%4) an</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1460,10 @@ Mehr dazu in klemora(1).</translation>
     <message>
         <source>&amp;Remind Me...</source>
         <translation>Erinnerung &amp;festlegen...</translation>
+    </message>
+    <message>
+        <source>%1 may mean more than one zone: %2. Type the zone or a city instead.</source>
+        <translation>%1 kann mehr als eine Zeitzone bedeuten: %2. Geben Sie stattdessen die Zeitzone oder eine Stadt ein.</translation>
     </message>
 </context>
 <context>

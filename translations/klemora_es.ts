@@ -395,6 +395,33 @@ Más información en klemora(1).</translation>
     </message>
 </context>
 <context>
+    <name>PastedTexts</name>
+    <message>
+        <source>%1 read as %2</source>
+        <translation>%1 interpretado como %2</translation>
+    </message>
+    <message>
+        <source>cannot be read as a time</source>
+        <translation>no se puede interpretar como una hora</translation>
+    </message>
+    <message>
+        <source>%1 may mean more than one zone</source>
+        <translation>%1 puede referirse a más de una zona horaria</translation>
+    </message>
+    <message>
+        <source>the clock has no time to read it at</source>
+        <translation>el reloj no tiene una hora desde la que interpretarlo</translation>
+    </message>
+    <message>
+        <source>%1 read as %2, on %3 then</source>
+        <translation>%1 interpretado como %2, en %3 en esa fecha</translation>
+    </message>
+    <message>
+        <source>no place or zone called %1 is known</source>
+        <translation>no se conoce ningún lugar ni zona horaria con el nombre %1</translation>
+    </message>
+</context>
+<context>
     <name>PlaceTexts</name>
     <message>
         <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
@@ -499,6 +526,14 @@ Más información en klemora(1).</translation>
     <message>
         <source>klemora: &quot;%1&quot; cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30</source>
         <translation>klemora: «%1» no se puede interpretar como una hora local; escríbala como 9:30, 9:30 pm o 2027-03-10 09:30</translation>
+    </message>
+    <message>
+        <source>klemora: &quot;%1&quot;: %2; name the zone instead: %3</source>
+        <translation>klemora: «%1»: %2; en su lugar, indique la zona horaria: %3</translation>
+    </message>
+    <message>
+        <source>klemora: &quot;%1&quot;: no place or zone called &quot;%2&quot; is known; name a city, a zone (%3) or an offset (%4)</source>
+        <translation>klemora: «%1»: no se conoce ningún lugar ni zona horaria con el nombre «%2»; indique una ciudad, una zona horaria (%3) o un desfase (%4)</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1460,10 @@ Más información en klemora(1).</translation>
     <message>
         <source>&amp;Remind Me...</source>
         <translation>&amp;Recordarme...</translation>
+    </message>
+    <message>
+        <source>%1 may mean more than one zone: %2. Type the zone or a city instead.</source>
+        <translation>%1 puede referirse a más de una zona horaria: %2. Escriba en su lugar la zona horaria o una ciudad.</translation>
     </message>
 </context>
 <context>

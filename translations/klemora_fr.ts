@@ -395,6 +395,33 @@ Plus de détails dans klemora(1).</translation>
     </message>
 </context>
 <context>
+    <name>PastedTexts</name>
+    <message>
+        <source>%1 read as %2</source>
+        <translation>%1 lu comme %2</translation>
+    </message>
+    <message>
+        <source>cannot be read as a time</source>
+        <translation>ne peut pas être lu comme une heure</translation>
+    </message>
+    <message>
+        <source>%1 may mean more than one zone</source>
+        <translation>%1 peut désigner plus d&apos;un fuseau horaire</translation>
+    </message>
+    <message>
+        <source>the clock has no time to read it at</source>
+        <translation>l&apos;horloge n&apos;a pas d&apos;heure à partir de laquelle le lire</translation>
+    </message>
+    <message>
+        <source>%1 read as %2, on %3 then</source>
+        <translation>%1 lu comme %2, en %3 à cette date</translation>
+    </message>
+    <message>
+        <source>no place or zone called %1 is known</source>
+        <translation>aucun lieu ni fuseau horaire nommé %1 n&apos;est connu</translation>
+    </message>
+</context>
+<context>
     <name>PlaceTexts</name>
     <message>
         <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
@@ -499,6 +526,14 @@ Plus de détails dans klemora(1).</translation>
     <message>
         <source>klemora: &quot;%1&quot; cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30</source>
         <translation>klemora: impossible de lire «&#xa0;%1&#xa0;» comme une heure locale&#xa0;; saisissez-la sous la forme 9:30, 9:30 pm ou 2027-03-10 09:30</translation>
+    </message>
+    <message>
+        <source>klemora: &quot;%1&quot;: %2; name the zone instead: %3</source>
+        <translation>klemora: «&#xa0;%1&#xa0;»&#xa0;: %2&#xa0;; indiquez plutôt le fuseau horaire&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>klemora: &quot;%1&quot;: no place or zone called &quot;%2&quot; is known; name a city, a zone (%3) or an offset (%4)</source>
+        <translation>klemora: «&#xa0;%1&#xa0;»&#xa0;: aucun lieu ni fuseau horaire nommé «&#xa0;%2&#xa0;» n&apos;est connu&#xa0;; indiquez une ville, un fuseau horaire (%3) ou un décalage (%4)</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1460,10 @@ Plus de détails dans klemora(1).</translation>
     <message>
         <source>&amp;Remind Me...</source>
         <translation>Me &amp;rappeler...</translation>
+    </message>
+    <message>
+        <source>%1 may mean more than one zone: %2. Type the zone or a city instead.</source>
+        <translation>%1 peut désigner plus d&apos;un fuseau horaire&#xa0;: %2. Saisissez plutôt le fuseau horaire ou une ville.</translation>
     </message>
 </context>
 <context>

@@ -395,6 +395,33 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
 </context>
 <context>
+    <name>PastedTexts</name>
+    <message>
+        <source>%1 read as %2</source>
+        <translation>%1 פורש כ־%2</translation>
+    </message>
+    <message>
+        <source>cannot be read as a time</source>
+        <translation>לא ניתן לקרוא אותו כשעה</translation>
+    </message>
+    <message>
+        <source>%1 may mean more than one zone</source>
+        <translation>%1 עשוי לציין יותר מאזור זמן אחד</translation>
+    </message>
+    <message>
+        <source>the clock has no time to read it at</source>
+        <translation>אין לשעון שעה שלפיה אפשר לקרוא אותו</translation>
+    </message>
+    <message>
+        <source>%1 read as %2, on %3 then</source>
+        <translation>%1 פורש כ־%2, ובאותו מועד חל בו %3</translation>
+    </message>
+    <message>
+        <source>no place or zone called %1 is known</source>
+        <translation>לא ידוע מקום או אזור זמן בשם %1</translation>
+    </message>
+</context>
+<context>
     <name>PlaceTexts</name>
     <message>
         <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
@@ -499,6 +526,14 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     <message>
         <source>klemora: &quot;%1&quot; cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30</source>
         <translation>klemora: לא ניתן לקרוא את &quot;%1&quot; כשעה מקומית; יש להקליד אותה כ־⁦9:30, 9:30 pm⁩ או ⁦2027-03-10 09:30⁩</translation>
+    </message>
+    <message>
+        <source>klemora: &quot;%1&quot;: %2; name the zone instead: %3</source>
+        <translation>⁦klemora: &quot;%1&quot;⁩: %2; יש לציין את אזור הזמן במקום זאת: %3</translation>
+    </message>
+    <message>
+        <source>klemora: &quot;%1&quot;: no place or zone called &quot;%2&quot; is known; name a city, a zone (%3) or an offset (%4)</source>
+        <translation>⁦klemora: &quot;%1&quot;⁩: לא ידוע מקום או אזור זמן בשם &quot;%2&quot;; יש לציין עיר, אזור זמן (%3) או הפרש (%4)</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1460,10 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     <message>
         <source>&amp;Remind Me...</source>
         <translation>ה&amp;גדרת תזכורת...</translation>
+    </message>
+    <message>
+        <source>%1 may mean more than one zone: %2. Type the zone or a city instead.</source>
+        <translation>%1 עשוי לציין יותר מאזור זמן אחד: %2. יש להקליד את אזור הזמן או עיר במקום זאת.</translation>
     </message>
 </context>
 <context>

@@ -389,6 +389,33 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     </message>
 </context>
 <context>
+    <name>PastedTexts</name>
+    <message>
+        <source>%1 read as %2</source>
+        <translation>%1 を %2 として読み取りました</translation>
+    </message>
+    <message>
+        <source>cannot be read as a time</source>
+        <translation>時刻として読み取れません</translation>
+    </message>
+    <message>
+        <source>%1 may mean more than one zone</source>
+        <translation>%1 は複数のタイムゾーンを指す可能性があります</translation>
+    </message>
+    <message>
+        <source>the clock has no time to read it at</source>
+        <translation>読み取りの基準となる時刻が時計にありません</translation>
+    </message>
+    <message>
+        <source>%1 read as %2, on %3 then</source>
+        <translation>%1 を %2 として読み取りました（その時点では %3）</translation>
+    </message>
+    <message>
+        <source>no place or zone called %1 is known</source>
+        <translation>%1 という名前の場所もタイムゾーンもありません</translation>
+    </message>
+</context>
+<context>
     <name>PlaceTexts</name>
     <message>
         <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
@@ -493,6 +520,14 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     <message>
         <source>klemora: &quot;%1&quot; cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30</source>
         <translation>klemora: 「%1」をローカル時刻として読み取れません。9:30、9:30 pm、2027-03-10 09:30 のように入力してください</translation>
+    </message>
+    <message>
+        <source>klemora: &quot;%1&quot;: %2; name the zone instead: %3</source>
+        <translation>klemora: 「%1」：%2。代わりにタイムゾーンを指定してください：%3</translation>
+    </message>
+    <message>
+        <source>klemora: &quot;%1&quot;: no place or zone called &quot;%2&quot; is known; name a city, a zone (%3) or an offset (%4)</source>
+        <translation>klemora: 「%1」：「%2」という名前の場所もタイムゾーンもありません。都市、タイムゾーン（%3）、時差（%4）のいずれかを指定してください</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1450,10 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     <message>
         <source>&amp;Remind Me...</source>
         <translation>リマインダーを設定(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>%1 may mean more than one zone: %2. Type the zone or a city instead.</source>
+        <translation>%1 は複数のタイムゾーンを指す可能性があります：%2。代わりにタイムゾーンか都市を入力してください。</translation>
     </message>
 </context>
 <context>

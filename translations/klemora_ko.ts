@@ -389,6 +389,33 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     </message>
 </context>
 <context>
+    <name>PastedTexts</name>
+    <message>
+        <source>%1 read as %2</source>
+        <translation>%1을(를) %2(으)로 읽었습니다</translation>
+    </message>
+    <message>
+        <source>cannot be read as a time</source>
+        <translation>시각으로 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 may mean more than one zone</source>
+        <translation>%1은(는) 둘 이상의 시간대를 뜻할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>the clock has no time to read it at</source>
+        <translation>시계에 읽는 기준이 될 시각이 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 read as %2, on %3 then</source>
+        <translation>%1을(를) %2(으)로 읽었으며, 그 시각에는 %3이(가) 적용됩니다</translation>
+    </message>
+    <message>
+        <source>no place or zone called %1 is known</source>
+        <translation>%1(이)라는 장소나 시간대를 알 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>PlaceTexts</name>
     <message>
         <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
@@ -493,6 +520,14 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>klemora: &quot;%1&quot; cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30</source>
         <translation>klemora: &quot;%1&quot;을(를) 로컬 시각으로 읽을 수 없습니다. 9:30, 9:30 pm, 2027-03-10 09:30과 같은 형식으로 입력하십시오</translation>
+    </message>
+    <message>
+        <source>klemora: &quot;%1&quot;: %2; name the zone instead: %3</source>
+        <translation>klemora: &quot;%1&quot;: %2. 대신 시간대를 지정하십시오: %3</translation>
+    </message>
+    <message>
+        <source>klemora: &quot;%1&quot;: no place or zone called &quot;%2&quot; is known; name a city, a zone (%3) or an offset (%4)</source>
+        <translation>klemora: &quot;%1&quot;: &quot;%2&quot;(이)라는 장소나 시간대를 알 수 없습니다. 도시, 시간대(%3) 또는 오프셋(%4)을 지정하십시오</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1450,10 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>&amp;Remind Me...</source>
         <translation>알림 설정(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>%1 may mean more than one zone: %2. Type the zone or a city instead.</source>
+        <translation>%1은(는) 둘 이상의 시간대를 뜻할 수 있습니다: %2. 대신 시간대나 도시를 입력하십시오.</translation>
     </message>
 </context>
 <context>

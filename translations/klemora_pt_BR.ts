@@ -395,6 +395,33 @@ Mais informações em klemora(1).</translation>
     </message>
 </context>
 <context>
+    <name>PastedTexts</name>
+    <message>
+        <source>%1 read as %2</source>
+        <translation>%1 lido como %2</translation>
+    </message>
+    <message>
+        <source>cannot be read as a time</source>
+        <translation>não pode ser lido como um horário</translation>
+    </message>
+    <message>
+        <source>%1 may mean more than one zone</source>
+        <translation>%1 pode indicar mais de um fuso horário</translation>
+    </message>
+    <message>
+        <source>the clock has no time to read it at</source>
+        <translation>o relógio não tem um horário a partir do qual lê-lo</translation>
+    </message>
+    <message>
+        <source>%1 read as %2, on %3 then</source>
+        <translation>%1 lido como %2, em %3 nessa data</translation>
+    </message>
+    <message>
+        <source>no place or zone called %1 is known</source>
+        <translation>não se conhece nenhum lugar ou fuso horário chamado %1</translation>
+    </message>
+</context>
+<context>
     <name>PlaceTexts</name>
     <message>
         <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
@@ -499,6 +526,14 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>klemora: &quot;%1&quot; cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30</source>
         <translation>klemora: não é possível ler “%1” como um horário local; digite-o como 9:30, 9:30 pm ou 2027-03-10 09:30</translation>
+    </message>
+    <message>
+        <source>klemora: &quot;%1&quot;: %2; name the zone instead: %3</source>
+        <translation>klemora: “%1”: %2; em vez disso, informe o fuso horário: %3</translation>
+    </message>
+    <message>
+        <source>klemora: &quot;%1&quot;: no place or zone called &quot;%2&quot; is known; name a city, a zone (%3) or an offset (%4)</source>
+        <translation>klemora: “%1”: não se conhece nenhum lugar ou fuso horário chamado “%2”; informe uma cidade, um fuso horário (%3) ou uma diferença (%4)</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1460,10 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>&amp;Remind Me...</source>
         <translation>Lembre-&amp;me...</translation>
+    </message>
+    <message>
+        <source>%1 may mean more than one zone: %2. Type the zone or a city instead.</source>
+        <translation>%1 pode indicar mais de um fuso horário: %2. Em vez disso, digite o fuso horário ou uma cidade.</translation>
     </message>
 </context>
 <context>

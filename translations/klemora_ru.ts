@@ -401,6 +401,33 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
 </context>
 <context>
+    <name>PastedTexts</name>
+    <message>
+        <source>%1 read as %2</source>
+        <translation>%1 распознано как %2</translation>
+    </message>
+    <message>
+        <source>cannot be read as a time</source>
+        <translation>не удаётся прочитать как время</translation>
+    </message>
+    <message>
+        <source>%1 may mean more than one zone</source>
+        <translation>%1 может означать несколько часовых поясов</translation>
+    </message>
+    <message>
+        <source>the clock has no time to read it at</source>
+        <translation>у часов нет времени, относительно которого его можно прочитать</translation>
+    </message>
+    <message>
+        <source>%1 read as %2, on %3 then</source>
+        <translation>%1 распознано как %2, на эту дату действует %3</translation>
+    </message>
+    <message>
+        <source>no place or zone called %1 is known</source>
+        <translation>место или часовой пояс с названием %1 неизвестны</translation>
+    </message>
+</context>
+<context>
     <name>PlaceTexts</name>
     <message>
         <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
@@ -505,6 +532,14 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>klemora: &quot;%1&quot; cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30</source>
         <translation>klemora: не удаётся прочитать «%1» как местное время; введите его в виде 9:30, 9:30 pm или 2027-03-10 09:30</translation>
+    </message>
+    <message>
+        <source>klemora: &quot;%1&quot;: %2; name the zone instead: %3</source>
+        <translation>klemora: «%1»: %2; вместо этого укажите часовой пояс: %3</translation>
+    </message>
+    <message>
+        <source>klemora: &quot;%1&quot;: no place or zone called &quot;%2&quot; is known; name a city, a zone (%3) or an offset (%4)</source>
+        <translation>klemora: «%1»: место или часовой пояс с названием «%2» неизвестны; укажите город, часовой пояс (%3) или смещение (%4)</translation>
     </message>
 </context>
 <context>
@@ -1435,6 +1470,10 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>&amp;Remind Me...</source>
         <translation>Н&amp;апомнить...</translation>
+    </message>
+    <message>
+        <source>%1 may mean more than one zone: %2. Type the zone or a city instead.</source>
+        <translation>%1 может означать несколько часовых поясов: %2. Введите вместо этого часовой пояс или город.</translation>
     </message>
 </context>
 <context>

@@ -389,6 +389,33 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     </message>
 </context>
 <context>
+    <name>PastedTexts</name>
+    <message>
+        <source>%1 read as %2</source>
+        <translation>已将 %1 识别为 %2</translation>
+    </message>
+    <message>
+        <source>cannot be read as a time</source>
+        <translation>无法识别为时间</translation>
+    </message>
+    <message>
+        <source>%1 may mean more than one zone</source>
+        <translation>%1 可能指多个时区</translation>
+    </message>
+    <message>
+        <source>the clock has no time to read it at</source>
+        <translation>该时钟没有可作为识别依据的时间</translation>
+    </message>
+    <message>
+        <source>%1 read as %2, on %3 then</source>
+        <translation>已将 %1 识别为 %2，该时刻采用 %3</translation>
+    </message>
+    <message>
+        <source>no place or zone called %1 is known</source>
+        <translation>没有名为 %1 的已知地点或时区</translation>
+    </message>
+</context>
+<context>
     <name>PlaceTexts</name>
     <message>
         <source>The city list (libgeonames.so.0) cannot be read: it is damaged. Cities are not found until it is installed again (Debian&apos;s package libgeonames0); countries and time zones are.</source>
@@ -493,6 +520,14 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message>
         <source>klemora: &quot;%1&quot; cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30</source>
         <translation>klemora: 无法将“%1”识别为本地时间；请按 9:30、9:30 pm 或 2027-03-10 09:30 的格式输入</translation>
+    </message>
+    <message>
+        <source>klemora: &quot;%1&quot;: %2; name the zone instead: %3</source>
+        <translation>klemora: “%1”：%2；请改为指定时区：%3</translation>
+    </message>
+    <message>
+        <source>klemora: &quot;%1&quot;: no place or zone called &quot;%2&quot; is known; name a city, a zone (%3) or an offset (%4)</source>
+        <translation>klemora: “%1”：没有名为“%2”的已知地点或时区；请指定城市、时区（%3）或偏移（%4）</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1450,10 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message>
         <source>&amp;Remind Me...</source>
         <translation>设置提醒(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>%1 may mean more than one zone: %2. Type the zone or a city instead.</source>
+        <translation>%1 可能指多个时区：%2。请改为输入时区或城市。</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,13 @@ python3 -c 'import json, sys; m = json.loads(sys.argv[1]); assert set(m) == {"te
 run 1 XDG_CONFIG_HOME="$CONFIG" -- --at "half past nine"
 [ "$out" = 'klemora: "half past nine" cannot be read as a time here; type it as 9:30, 9:30 pm or 2027-03-10 09:30' ] ||
     { echo "FAIL: --at said: $out"; exit 1; }
+# A time as pasted, with its zone: Tokyo's clock at 3pm in New York on that day.
+run 0 XDG_CONFIG_HOME="$CONFIG" TZ=UTC -- --json --at "2027-01-04 15:00 EST"
+python3 -c 'import json, sys
+t = json.loads(sys.argv[1])["clocks"][0]
+assert t["time"] == "2027-01-05T05:00:00+09:00", t' "$out" || { echo "FAIL: --at with a zone: $out"; exit 1; }
+run 1 XDG_CONFIG_HOME="$CONFIG" -- --at "9:30 IST"
+expect 'klemora: "9:30 IST": IST may mean more than one zone; name the zone instead: Asia/Kolkata, Europe/Dublin, Asia/Jerusalem'
 run 2 -- --print --waybar
 expect "klemora: choose one of --print, --json and --waybar; klemora --help tells what it takes"
 # Qt's own options are Qt's: -platform is not refused as an unknown option.

@@ -34,6 +34,7 @@ private slots:
     void remindMe_data();
     void remindMe();
     void remindMeFromShowTimeAtAndThePlanner();
+    void showTimeAtReadsPastedTimes();
     void listEditsAndDeletes();
     void noticeWindow();
 
@@ -108,6 +109,8 @@ void ReminderDialogsTest::remindMe_data()
         << "0930" << QDate(2027, 1, 8) << 2 << QDate(2027, 1, 8) << QTime(9, 30);
     QTest::newRow("a day passed: refused") << "9" << QDate(2027, 1, 3) << 0 << QDate() << QTime();
     QTest::newRow("no time: refused") << "half past" << QDate() << 0 << QDate() << QTime();
+    QTest::newRow("pasted with its zone: that moment at New York")
+        << "3pm PST tomorrow" << QDate() << 0 << QDate(2027, 1, 5) << QTime(18, 0);
 }
 
 void ReminderDialogsTest::remindMe()
@@ -188,6 +191,38 @@ void ReminderDialogsTest::remindMeFromShowTimeAtAndThePlanner()
     QCOMPARE(clock, QStringLiteral("New York"));
     QCOMPARE(moment,
              QDateTime(QDate(2027, 1, 4), QTime(17, 0), QTimeZone::utc()).toMSecsSinceEpoch());
+}
+
+void ReminderDialogsTest::showTimeAtReadsPastedTimes()
+{
+    // A time with its place, typed or pasted into the time field: its own day and place.
+    Platform->Clock.Set(2027, 7, 5, 12, 0, 0);
+    TTimeButton london;
+    london.Caption = QStringLiteral("London");
+    london.Zone = QStringLiteral("Europe/London");
+    ShownMoment shown;
+    TTimeAtForm at(nullptr, london, shown, 0);
+    QCOMPARE(Run(at,
+                 [&] {
+                     at.TimeEdit->setText(QStringLiteral("3pm PST tomorrow"));
+                     at.OkButton->click();
+                 }),
+             int(TForm::mrOk));
+    QCOMPARE(at.Moment(),
+             QDateTime(QDate(2027, 7, 6), QTime(22, 0), QTimeZone::utc()).toMSecsSinceEpoch());
+    // Pacific time, on PDT then: said so.
+    QVERIFY2(WithoutIsolates(at.Said()).contains(QStringLiteral("PDT")), qPrintable(at.Said()));
+    // One that may mean several zones is refused with them.
+    TTimeAtForm ambiguous(nullptr, london, shown, 0);
+    BoxAnswerer boxes;
+    Run(ambiguous, [&] {
+        ambiguous.TimeEdit->setText(QStringLiteral("9:30 IST"));
+        ambiguous.OkButton->click();
+        QTRY_COMPARE(boxes.Told.size(), 1);
+        ambiguous.done(TForm::mrCancel);
+    });
+    QVERIFY2(boxes.Told[0].contains(QStringLiteral("Asia/Kolkata, Europe/Dublin, Asia/Jerusalem")),
+             qPrintable(boxes.Told[0]));
 }
 
 void ReminderDialogsTest::listEditsAndDeletes()
