@@ -2,6 +2,7 @@
 
 #include "desktop/wayland/waylanddesktopbar.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,7 +11,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-TNoticeWindow::TNoticeWindow(const Notice& notice)
+TNoticeWindow::TNoticeWindow(const Notice& notice, int below)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("NoticeWindow"));
@@ -55,7 +56,7 @@ TNoticeWindow::TNoticeWindow(const Notice& notice)
     layout->addWidget(BodyLabel);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    if (!PlaceOnOverlay(this)) {
+    if (!PlaceOnOverlay(this, below)) {
         adjustSize();
         // At the right, below the bar's strip (whether or not the window manager has counted
         // it out yet): where notifications appear on most desktops.
@@ -63,7 +64,7 @@ TNoticeWindow::TNoticeWindow(const Notice& notice)
             const QRect area = screen->availableGeometry();
             constexpr int Strip = 30, Gap = 12;
             move(area.right() - width() - Gap,
-                 std::max(area.top(), screen->geometry().top() + Strip) + Gap);
+                 std::max(area.top(), screen->geometry().top() + Strip) + Gap + below);
         }
     }
 }
@@ -79,7 +80,11 @@ void TNoticeWindow::paintEvent(QPaintEvent*)
 
 void WindowNotices::Show(const Notice& notice)
 {
-    auto* window = new TNoticeWindow(notice);
+    int below = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<TNoticeWindow*>(top) && top->isVisible())
+            below += top->height() + 8;
+    auto* window = new TNoticeWindow(notice, below);
     const int key = notice.Key;
     connect(window, &TNoticeWindow::Snoozed, this, [this, key] { emit Snoozed(key); });
     connect(window, &TNoticeWindow::Dismissed, this, [this, key] { emit Dismissed(key); });

@@ -14,7 +14,8 @@ class TNoticeWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TNoticeWindow(const Notice& notice);
+    // Below the notices already shown (below) on the screen, so that none hides another.
+    explicit TNoticeWindow(const Notice& notice, int below = 0);
 
     QLabel* TitleLabel = nullptr;
     QLabel* BodyLabel = nullptr;

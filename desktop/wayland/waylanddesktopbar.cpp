@@ -310,7 +310,7 @@ std::unique_ptr<DesktopBarService> CreateWaylandDesktopBar()
     return std::make_unique<WaylandDesktopBar>();
 }
 
-bool PlaceOnOverlay(QWidget* window)
+bool PlaceOnOverlay(QWidget* window, int below)
 {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return false;
@@ -324,7 +324,7 @@ bool PlaceOnOverlay(QWidget* window)
     layer->setScope(QStringLiteral("klemora-notice"));
     layer->setLayer(W::LayerOverlay);
     layer->setAnchors(W::Anchors(W::AnchorTop) | W::AnchorRight);
-    layer->setMargins(QMargins(0, 40, 12, 0));
+    layer->setMargins(QMargins(0, 40 + below, 12, 0));
     layer->setExclusiveZone(0);
     layer->setKeyboardInteractivity(W::KeyboardInteractivityOnDemand);
     return true;

@@ -22,6 +22,6 @@ WaylandAnswer LookAtWaylandCompositor(int waitMs);
 
 class QWidget;
 // Puts a window of its own (a notice) on the compositor's overlay layer, at the top right of
-// the screen, above full-screen windows; false where Qt does not run on Wayland with the layer
-// shell, and the window is then an ordinary one.
-bool PlaceOnOverlay(QWidget* window);
+// the screen (lower by below pixels), above full-screen windows; false where Qt does not run on
+// Wayland with the layer shell, and the window is then an ordinary one.
+bool PlaceOnOverlay(QWidget* window, int below = 0);

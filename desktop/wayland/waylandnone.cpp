@@ -17,7 +17,7 @@ WaylandAnswer LookAtWaylandCompositor(int)
     return WaylandAnswer::NoLayerShell; // nothing here could dock on it
 }
 
-bool PlaceOnOverlay(QWidget*)
+bool PlaceOnOverlay(QWidget*, int)
 {
     return false;
 }

@@ -311,6 +311,8 @@ void ReminderDialogsTest::noticeWindow()
     QCOMPARE(reminder->accessibleDescription(), reminder->BodyLabel->text());
     QVERIFY(reminder->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!windows[1]->SnoozeButton);
+    // One below the other: neither hides the other.
+    QVERIFY(!windows[0]->geometry().intersects(windows[1]->geometry()));
     reminder->SnoozeButton->click();
     QCOMPARE(snoozed.size(), 1);
     QCOMPARE(snoozed[0][0].toInt(), 4);
