@@ -1,3 +1,4 @@
+#include "bar/barbus.h"
 #include "bar/main.h"
 #include "desktop/application.h"
 #include "desktop/desktopsession.h"
@@ -39,6 +40,15 @@ int main(int argc, char** argv)
             return 1;
         }
         return report.Status;
+    }
+    // A call to the bar of this display, from a keybinding or a script.
+    if (answer.Bar != CommandLineAnswer::Call::None) {
+        QCoreApplication core(argc, argv);
+        translations.Install();
+        const QString error = CallRunningBar(answer);
+        if (!error.isEmpty())
+            QTextStream(stderr) << error << "\n";
+        return error.isEmpty() ? 0 : 1;
     }
     // Wayland's layer shell, XWayland or X11: a display that cannot be reached, or does not
     // answer, is told in one line instead of an abort or a wait without end.

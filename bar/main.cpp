@@ -1,6 +1,7 @@
 #include "bar/main.h"
 
 #include "bar/appbar.h"
+#include "bar/barbus.h"
 #include "bar/clockstore.h"
 #include "bar/speedbutton.h"
 #include "desktop/application.h"
@@ -148,6 +149,16 @@ void TMainForm::FormCreate()
     FStore->ReportStoreNews();
     FStore->ReportLoadNotes(notes, ClockList());
     StartReminders();
+    // Keybindings and scripts reach the bar of this display on the session bus.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == u"xcb" || platform.startsWith(QLatin1String("wayland"))) {
+        const bool x11 = platform == u"xcb";
+        (new TBarBus(*this))
+            ->Register(
+                QDBusConnection::sessionBus(),
+                TBarBus::ServiceName(x11 ? QStringLiteral("x11") : QStringLiteral("wayland"),
+                                     qEnvironmentVariable(x11 ? "DISPLAY" : "WAYLAND_DISPLAY")));
+    }
     // Nothing stored may keep the bar from showing: a clock that cannot be measured is laid
     // out narrow, and the failure is told like a load error.
     try {
@@ -704,6 +715,27 @@ void TMainForm::ShowTimeAt1Click()
     FPastedSaid = form.Said();
     if (form.RemindChosen())
         RemindAt(*entry, form.Moment());
+}
+
+bool TMainForm::ShowMoment(std::int64_t utcMs, const QString& said)
+{
+    if (!FShown.Show(utcMs))
+        return false;
+    FPastedSaid = said;
+    return true;
+}
+
+void TMainForm::OpenPlanner()
+{
+    RunCommand(&TMainForm::PlanMeeting1Click);
+}
+
+void TMainForm::OpenCalendar(int index)
+{
+    if (index < 0 || index >= ClockCount())
+        return;
+    FCurrentButton = FClocks[std::size_t(index)]->Button;
+    RunCommand(&TMainForm::Calendar1Click);
 }
 
 void TMainForm::RemindMe1Click()

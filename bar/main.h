@@ -78,6 +78,13 @@ public:
     void SetShift(std::int64_t shiftMs);
     std::int64_t Shift() const { return FShown.ShiftMs(); }
 
+    // What the bar does when asked from outside (bar/barbus.h): shows a moment, saying how it
+    // was read; false beyond what it can show. The planner, a clock's calendar by its place.
+    bool ShowMoment(std::int64_t utcMs, const QString& said);
+    void OpenPlanner();
+    void OpenCalendar(int index);
+    int ClockCount() const { return static_cast<int>(FClocks.size()); }
+
     // Asks for a reminder at a clock, beginning at its time at atMs, and keeps it.
     void RemindAt(const TTimeButton& clock, std::int64_t atMs);
     ReminderSchedule* Reminders() const { return FSchedule.get(); }

@@ -20,8 +20,11 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translat
     const QCommandLineOption showVersion(
         QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption print(QStringLiteral("print")), json(QStringLiteral("json")),
-        waybar(QStringLiteral("waybar")), at(QStringLiteral("at"), {}, QStringLiteral("TEXT"));
-    for (const QCommandLineOption& option : {help, showVersion, print, json, waybar, at})
+        waybar(QStringLiteral("waybar")), at(QStringLiteral("at"), {}, QStringLiteral("TEXT")),
+        showAt(QStringLiteral("show-at"), {}, QStringLiteral("TEXT")),
+        showNow(QStringLiteral("show-now")), planner(QStringLiteral("planner"));
+    for (const QCommandLineOption& option :
+         {help, showVersion, print, json, waybar, at, showAt, showNow, planner})
         parser.addOption(option);
     CommandLineAnswer answer;
     const bool parsed = parser.parse(arguments);
@@ -32,7 +35,8 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translat
     // the program's words. What was typed is shown as text, never as the terminal's commands.
     const QStringList own = arguments.mid(1);
     const auto withValue = std::find_if(own.cbegin(), own.cend(), [](const QString& argument) {
-        for (const char* flag : {"--help=", "--version=", "--print=", "--json=", "--waybar="})
+        for (const char* flag : {"--help=", "--version=", "--print=", "--json=", "--waybar=",
+                                 "--show-now=", "--planner="})
             if (argument.startsWith(QLatin1String(flag)))
                 return true;
         return false;
@@ -53,6 +57,9 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translat
     } else if (int(parser.isSet(print)) + parser.isSet(json) + parser.isSet(waybar) > 1) {
         answer.Error = refused.arg(
             say(QT_TRANSLATE_NOOP("CommandLine", "choose one of --print, --json and --waybar")));
+    } else if (int(parser.isSet(showAt)) + parser.isSet(showNow) + parser.isSet(planner) > 1) {
+        answer.Error = refused.arg(say(
+            QT_TRANSLATE_NOOP("CommandLine", "choose one of --show-at, --show-now and --planner")));
     } else if (!parser.positionalArguments().isEmpty()) {
         answer.Error = refused.arg(say(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'"))
                                        .arg(TerminalText(parser.positionalArguments().front())));
@@ -89,6 +96,12 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translat
     } else if (parser.isSet(showVersion)) {
         answer.Answered = true;
         answer.Out = QStringLiteral("klemora %1\n").arg(version);
+    } else if (parser.isSet(showAt)) {
+        answer.Bar = CommandLineAnswer::Call::ShowAt;
+    } else if (parser.isSet(showNow)) {
+        answer.Bar = CommandLineAnswer::Call::ShowNow;
+    } else if (parser.isSet(planner)) {
+        answer.Bar = CommandLineAnswer::Call::Planner;
     } else if (parser.isSet(json)) {
         answer.Clocks = CommandLineAnswer::Report::Json;
     } else if (parser.isSet(waybar)) {
@@ -96,7 +109,7 @@ CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translat
     } else if (parser.isSet(print) || parser.isSet(at)) {
         answer.Clocks = CommandLineAnswer::Report::Print;
     }
-    answer.At = parser.value(at);
+    answer.At = parser.isSet(showAt) ? parser.value(showAt) : parser.value(at);
     return answer;
 }
 

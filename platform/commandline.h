@@ -23,6 +23,14 @@ struct CommandLineAnswer
         Waybar
     } Clocks = Report::None;
     QString At;
+    // A call to the bar running on this display (--show-at, --show-now, --planner).
+    enum class Call
+    {
+        None,
+        ShowAt,
+        ShowNow,
+        Planner
+    } Bar = Call::None;
 };
 CommandLineAnswer AnswerCommandLine(const QStringList& arguments, const Translations& texts,
                                     const QString& version);

@@ -313,6 +313,10 @@ More in klemora(1).</source>
 تُنهي الإشارات SIGTERM وSIGINT وSIGHUP البرنامج كما يفعل الأمر «خروج»، مع حفظ الساعات.
 للمزيد انظر klemora(1).</translation>
     </message>
+    <message>
+        <source>choose one of --show-at, --show-now and --planner</source>
+        <translation>اختر خيارًا واحدًا فقط من بين ⁦--show-at⁩ و⁦--show-now⁩ و⁦--planner⁩</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -805,6 +809,52 @@ More in klemora(1).</source>
     <message>
         <source>About Klemora</source>
         <translation>حول Klemora</translation>
+    </message>
+</context>
+<context>
+    <name>TBarBus</name>
+    <message>
+        <source>a dialog or a menu of the bar is open; close it first</source>
+        <translation>إحدى نوافذ الحوار أو القوائم في الشريط مفتوحة؛ أغلقها أولًا</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>النص أطول من %1 حرفًا</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>هنا</translation>
+    </message>
+    <message>
+        <source>%1; name one of %2</source>
+        <translation>%1؛ اذكر إحدى هذه المناطق الزمنية: %2</translation>
+    </message>
+    <message>
+        <source>the bar shows times up to a year before or after now</source>
+        <translation>يعرض الشريط الأوقات حتى سنة قبل الآن أو بعده</translation>
+    </message>
+    <message>
+        <source>a shift of more than a year</source>
+        <translation>إزاحة تزيد على سنة</translation>
+    </message>
+    <message numerus="yes">
+        <source>there is no clock %1 on the bar, which has %n clocks</source>
+        <translation>
+            <numerusform>لا توجد ساعة %1 على الشريط، وعدد ساعاته %n</numerusform>
+            <numerusform>لا توجد ساعة %1 على الشريط، وعدد ساعاته %n</numerusform>
+            <numerusform>لا توجد ساعة %1 على الشريط، وعدد ساعاته %n</numerusform>
+            <numerusform>لا توجد ساعة %1 على الشريط، وعدد ساعاته %n</numerusform>
+            <numerusform>لا توجد ساعة %1 على الشريط، وعدد ساعاته %n</numerusform>
+            <numerusform>لا توجد ساعة %1 على الشريط، وعدد ساعاته %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>klemora: no session bus to reach the bar through (%1)</source>
+        <translation>klemora: لا يوجد ناقل جلسة للوصول إلى الشريط من خلاله (%1)</translation>
+    </message>
+    <message>
+        <source>klemora: no bar runs on this display</source>
+        <translation>klemora: لا يعمل أي شريط على هذه الشاشة</translation>
     </message>
 </context>
 <context>

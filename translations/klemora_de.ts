@@ -289,6 +289,10 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 SIGTERM, SIGINT und SIGHUP wirken wie „Beenden“ und speichern die Uhren.
 Mehr dazu in klemora(1).</translation>
     </message>
+    <message>
+        <source>choose one of --show-at, --show-now and --planner</source>
+        <translation>wählen Sie eine der Optionen --show-at, --show-now und --planner</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -777,6 +781,48 @@ Mehr dazu in klemora(1).</translation>
     <message>
         <source>About Klemora</source>
         <translation>Über Klemora</translation>
+    </message>
+</context>
+<context>
+    <name>TBarBus</name>
+    <message>
+        <source>a dialog or a menu of the bar is open; close it first</source>
+        <translation>ein Dialog oder Menü der Leiste ist geöffnet; schließen Sie ihn zuerst</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>der Text ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>hier</translation>
+    </message>
+    <message>
+        <source>%1; name one of %2</source>
+        <translation>%1; geben Sie eine dieser Zeitzonen an: %2</translation>
+    </message>
+    <message>
+        <source>the bar shows times up to a year before or after now</source>
+        <translation>die Leiste zeigt Uhrzeiten bis zu einem Jahr vor oder nach dem jetzigen Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>a shift of more than a year</source>
+        <translation>eine Verschiebung um mehr als ein Jahr</translation>
+    </message>
+    <message numerus="yes">
+        <source>there is no clock %1 on the bar, which has %n clocks</source>
+        <translation>
+            <numerusform>auf der Leiste gibt es keine Uhr %1; sie hat %n Uhr</numerusform>
+            <numerusform>auf der Leiste gibt es keine Uhr %1; sie hat %n Uhren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>klemora: no session bus to reach the bar through (%1)</source>
+        <translation>klemora: kein Sitzungsbus, über den die Leiste erreichbar wäre (%1)</translation>
+    </message>
+    <message>
+        <source>klemora: no bar runs on this display</source>
+        <translation>klemora: auf diesem Display läuft keine Leiste</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,10 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 SIGTERM, SIGINT y SIGHUP lo cierran como «Salir», guardando los relojes.
 Más información en klemora(1).</translation>
     </message>
+    <message>
+        <source>choose one of --show-at, --show-now and --planner</source>
+        <translation>elija solo una de las opciones --show-at, --show-now y --planner</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -777,6 +781,48 @@ Más información en klemora(1).</translation>
     <message>
         <source>About Klemora</source>
         <translation>Acerca de Klemora</translation>
+    </message>
+</context>
+<context>
+    <name>TBarBus</name>
+    <message>
+        <source>a dialog or a menu of the bar is open; close it first</source>
+        <translation>hay un diálogo o un menú de la barra abierto; ciérrelo primero</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>el texto tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>aquí</translation>
+    </message>
+    <message>
+        <source>%1; name one of %2</source>
+        <translation>%1; indique una de estas zonas horarias: %2</translation>
+    </message>
+    <message>
+        <source>the bar shows times up to a year before or after now</source>
+        <translation>la barra muestra horas de hasta un año antes o después de ahora</translation>
+    </message>
+    <message>
+        <source>a shift of more than a year</source>
+        <translation>un desplazamiento de más de un año</translation>
+    </message>
+    <message numerus="yes">
+        <source>there is no clock %1 on the bar, which has %n clocks</source>
+        <translation>
+            <numerusform>no hay ningún reloj %1 en la barra, que tiene %n reloj</numerusform>
+            <numerusform>no hay ningún reloj %1 en la barra, que tiene %n relojes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>klemora: no session bus to reach the bar through (%1)</source>
+        <translation>klemora: no hay ningún bus de sesión a través del cual llegar a la barra (%1)</translation>
+    </message>
+    <message>
+        <source>klemora: no bar runs on this display</source>
+        <translation>klemora: no hay ninguna barra en ejecución en esta pantalla</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,10 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 SIGTERM, SIGINT et SIGHUP agissent comme «&#xa0;Quitter&#xa0;» et enregistrent les horloges.
 Plus de détails dans klemora(1).</translation>
     </message>
+    <message>
+        <source>choose one of --show-at, --show-now and --planner</source>
+        <translation>choisissez une seule option parmi --show-at, --show-now et --planner</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -777,6 +781,48 @@ Plus de détails dans klemora(1).</translation>
     <message>
         <source>About Klemora</source>
         <translation>À propos de Klemora</translation>
+    </message>
+</context>
+<context>
+    <name>TBarBus</name>
+    <message>
+        <source>a dialog or a menu of the bar is open; close it first</source>
+        <translation>une boîte de dialogue ou un menu de la barre est ouvert&#xa0;; fermez-le d&apos;abord</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>le texte dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>ici</translation>
+    </message>
+    <message>
+        <source>%1; name one of %2</source>
+        <translation>%1&#xa0;; indiquez l&apos;un de ces fuseaux horaires&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the bar shows times up to a year before or after now</source>
+        <translation>la barre affiche les heures jusqu&apos;à un an avant ou après maintenant</translation>
+    </message>
+    <message>
+        <source>a shift of more than a year</source>
+        <translation>un décalage de plus d&apos;un an</translation>
+    </message>
+    <message numerus="yes">
+        <source>there is no clock %1 on the bar, which has %n clocks</source>
+        <translation>
+            <numerusform>il n&apos;y a pas d&apos;horloge %1 sur la barre, qui compte %n horloge</numerusform>
+            <numerusform>il n&apos;y a pas d&apos;horloge %1 sur la barre, qui compte %n horloges</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>klemora: no session bus to reach the bar through (%1)</source>
+        <translation>klemora: aucun bus de session pour joindre la barre (%1)</translation>
+    </message>
+    <message>
+        <source>klemora: no bar runs on this display</source>
+        <translation>klemora: aucune barre ne tourne sur cet affichage</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,10 @@ More in klemora(1).</source>
 SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יציאה&quot;, תוך שמירת השעונים.
 פרטים נוספים ב־klemora(1).</translation>
     </message>
+    <message>
+        <source>choose one of --show-at, --show-now and --planner</source>
+        <translation>יש לבחור רק אחת מהאפשרויות ⁦--show-at, --show-now⁩ או ⁦--planner⁩</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -777,6 +781,48 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     <message>
         <source>About Klemora</source>
         <translation>אודות Klemora</translation>
+    </message>
+</context>
+<context>
+    <name>TBarBus</name>
+    <message>
+        <source>a dialog or a menu of the bar is open; close it first</source>
+        <translation>חלון דו־שיח או תפריט של הסרגל פתוחים; יש לסגור אותם תחילה</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>הטקסט ארוך מ־%1 תווים</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>כאן</translation>
+    </message>
+    <message>
+        <source>%1; name one of %2</source>
+        <translation>%1; יש לציין אחד מאזורי הזמן האלה: %2</translation>
+    </message>
+    <message>
+        <source>the bar shows times up to a year before or after now</source>
+        <translation>הסרגל מציג שעות עד שנה לפני הזמן הנוכחי או אחריו</translation>
+    </message>
+    <message>
+        <source>a shift of more than a year</source>
+        <translation>הזזה של יותר משנה</translation>
+    </message>
+    <message numerus="yes">
+        <source>there is no clock %1 on the bar, which has %n clocks</source>
+        <translation>
+            <numerusform>אין בסרגל שעון %1; מספר השעונים בו: %n</numerusform>
+            <numerusform>אין בסרגל שעון %1, ויש בו %n שעונים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>klemora: no session bus to reach the bar through (%1)</source>
+        <translation>klemora: אין אפיק הפעלה שדרכו אפשר להגיע לסרגל (%1)</translation>
+    </message>
+    <message>
+        <source>klemora: no bar runs on this display</source>
+        <translation>klemora: אין סרגל שפועל בתצוגה זו</translation>
     </message>
 </context>
 <context>

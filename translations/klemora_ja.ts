@@ -283,6 +283,10 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を保存して終了します。
 詳しくは klemora(1) を参照してください。</translation>
     </message>
+    <message>
+        <source>choose one of --show-at, --show-now and --planner</source>
+        <translation>--show-at、--show-now、--planner のいずれか 1 つだけを選んでください</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -770,6 +774,47 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     <message>
         <source>About Klemora</source>
         <translation>Klemora について</translation>
+    </message>
+</context>
+<context>
+    <name>TBarBus</name>
+    <message>
+        <source>a dialog or a menu of the bar is open; close it first</source>
+        <translation>バーのダイアログまたはメニューが開いています。先に閉じてください</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>テキストが %1 文字を超えています</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>ここ</translation>
+    </message>
+    <message>
+        <source>%1; name one of %2</source>
+        <translation>%1。次のタイムゾーンのいずれかを指定してください：%2</translation>
+    </message>
+    <message>
+        <source>the bar shows times up to a year before or after now</source>
+        <translation>バーに表示できるのは現在の前後 1 年以内の時刻です</translation>
+    </message>
+    <message>
+        <source>a shift of more than a year</source>
+        <translation>1 年を超えるずれ</translation>
+    </message>
+    <message numerus="yes">
+        <source>there is no clock %1 on the bar, which has %n clocks</source>
+        <translation>
+            <numerusform>バーに時計 %1 はありません。バーにある時計は %n 個です</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>klemora: no session bus to reach the bar through (%1)</source>
+        <translation>klemora: バーと通信するためのセッションバスがありません（%1）</translation>
+    </message>
+    <message>
+        <source>klemora: no bar runs on this display</source>
+        <translation>klemora: このディスプレイではバーが動作していません</translation>
     </message>
 </context>
 <context>

@@ -283,6 +283,10 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 시계를 저장하고 프로그램을 끝냅니다.
 자세한 내용은 klemora(1)을 참고하십시오.</translation>
     </message>
+    <message>
+        <source>choose one of --show-at, --show-now and --planner</source>
+        <translation>--show-at, --show-now, --planner 중 하나만 선택하십시오</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -770,6 +774,47 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>About Klemora</source>
         <translation>Klemora 정보</translation>
+    </message>
+</context>
+<context>
+    <name>TBarBus</name>
+    <message>
+        <source>a dialog or a menu of the bar is open; close it first</source>
+        <translation>표시줄의 대화 상자나 메뉴가 열려 있습니다. 먼저 닫으십시오</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>텍스트가 %1자보다 깁니다</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>여기</translation>
+    </message>
+    <message>
+        <source>%1; name one of %2</source>
+        <translation>%1. 다음 시간대 중 하나를 지정하십시오: %2</translation>
+    </message>
+    <message>
+        <source>the bar shows times up to a year before or after now</source>
+        <translation>표시줄에는 현재 기준 앞뒤 1년 이내의 시각만 표시할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>a shift of more than a year</source>
+        <translation>1년이 넘는 이동</translation>
+    </message>
+    <message numerus="yes">
+        <source>there is no clock %1 on the bar, which has %n clocks</source>
+        <translation>
+            <numerusform>표시줄에 시계 %1이(가) 없습니다. 표시줄에 있는 시계는 %n개입니다</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>klemora: no session bus to reach the bar through (%1)</source>
+        <translation>klemora: 표시줄과 통신할 세션 버스가 없습니다 (%1)</translation>
+    </message>
+    <message>
+        <source>klemora: no bar runs on this display</source>
+        <translation>klemora: 이 디스플레이에서 실행 중인 표시줄이 없습니다</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,10 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 SIGTERM, SIGINT e SIGHUP o encerram como “Sair”, salvando os relógios.
 Mais informações em klemora(1).</translation>
     </message>
+    <message>
+        <source>choose one of --show-at, --show-now and --planner</source>
+        <translation>escolha apenas uma das opções --show-at, --show-now e --planner</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -777,6 +781,48 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>About Klemora</source>
         <translation>Sobre o Klemora</translation>
+    </message>
+</context>
+<context>
+    <name>TBarBus</name>
+    <message>
+        <source>a dialog or a menu of the bar is open; close it first</source>
+        <translation>há uma caixa de diálogo ou um menu da barra aberto; feche-o primeiro</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>o texto tem mais de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>aqui</translation>
+    </message>
+    <message>
+        <source>%1; name one of %2</source>
+        <translation>%1; informe um destes fusos horários: %2</translation>
+    </message>
+    <message>
+        <source>the bar shows times up to a year before or after now</source>
+        <translation>a barra mostra horários de até um ano antes ou depois de agora</translation>
+    </message>
+    <message>
+        <source>a shift of more than a year</source>
+        <translation>um deslocamento de mais de um ano</translation>
+    </message>
+    <message numerus="yes">
+        <source>there is no clock %1 on the bar, which has %n clocks</source>
+        <translation>
+            <numerusform>não há nenhum relógio %1 na barra, que tem %n relógio</numerusform>
+            <numerusform>não há nenhum relógio %1 na barra, que tem %n relógios</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>klemora: no session bus to reach the bar through (%1)</source>
+        <translation>klemora: não há barramento de sessão para alcançar a barra (%1)</translation>
+    </message>
+    <message>
+        <source>klemora: no bar runs on this display</source>
+        <translation>klemora: nenhuma barra está em execução neste display</translation>
     </message>
 </context>
 <context>

@@ -295,6 +295,10 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 SIGTERM, SIGINT и SIGHUP завершают программу, как «Выход», сохраняя часы.
 Подробнее см. klemora(1).</translation>
     </message>
+    <message>
+        <source>choose one of --show-at, --show-now and --planner</source>
+        <translation>выберите один из параметров --show-at, --show-now и --planner</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -784,6 +788,49 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>About Klemora</source>
         <translation>О программе Klemora</translation>
+    </message>
+</context>
+<context>
+    <name>TBarBus</name>
+    <message>
+        <source>a dialog or a menu of the bar is open; close it first</source>
+        <translation>открыт диалог или меню панели; сначала закройте его</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>текст длиннее %1 символов</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>здесь</translation>
+    </message>
+    <message>
+        <source>%1; name one of %2</source>
+        <translation>%1; укажите один из часовых поясов: %2</translation>
+    </message>
+    <message>
+        <source>the bar shows times up to a year before or after now</source>
+        <translation>панель показывает время не более чем на год раньше или позже текущего</translation>
+    </message>
+    <message>
+        <source>a shift of more than a year</source>
+        <translation>сдвиг больше чем на год</translation>
+    </message>
+    <message numerus="yes">
+        <source>there is no clock %1 on the bar, which has %n clocks</source>
+        <translation>
+            <numerusform>на панели нет часов %1, а всего часов на ней: %n</numerusform>
+            <numerusform>на панели нет часов %1, а всего часов на ней: %n</numerusform>
+            <numerusform>на панели нет часов %1, а всего часов на ней: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>klemora: no session bus to reach the bar through (%1)</source>
+        <translation>klemora: нет сеансовой шины, через которую можно связаться с панелью (%1)</translation>
+    </message>
+    <message>
+        <source>klemora: no bar runs on this display</source>
+        <translation>klemora: на этом дисплее панель не запущена</translation>
     </message>
 </context>
 <context>

@@ -283,6 +283,10 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时钟。
 详见 klemora(1)。</translation>
     </message>
+    <message>
+        <source>choose one of --show-at, --show-now and --planner</source>
+        <translation>请在 --show-at、--show-now 和 --planner 中只选择一个</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -770,6 +774,47 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message>
         <source>About Klemora</source>
         <translation>关于 Klemora</translation>
+    </message>
+</context>
+<context>
+    <name>TBarBus</name>
+    <message>
+        <source>a dialog or a menu of the bar is open; close it first</source>
+        <translation>时钟栏的对话框或菜单已打开；请先将其关闭</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>文本超过 %1 个字符</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>%1; name one of %2</source>
+        <translation>%1；请指定以下时区之一：%2</translation>
+    </message>
+    <message>
+        <source>the bar shows times up to a year before or after now</source>
+        <translation>时钟栏只能显示当前时间前后一年以内的时间</translation>
+    </message>
+    <message>
+        <source>a shift of more than a year</source>
+        <translation>超过一年的偏移</translation>
+    </message>
+    <message numerus="yes">
+        <source>there is no clock %1 on the bar, which has %n clocks</source>
+        <translation>
+            <numerusform>时钟栏上没有时钟 %1，时钟栏共有 %n 个时钟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>klemora: no session bus to reach the bar through (%1)</source>
+        <translation>klemora: 没有可用于连接时钟栏的会话总线（%1）</translation>
+    </message>
+    <message>
+        <source>klemora: no bar runs on this display</source>
+        <translation>klemora: 此显示服务器上没有运行时钟栏</translation>
     </message>
 </context>
 <context>

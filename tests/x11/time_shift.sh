@@ -65,4 +65,17 @@ show_time_at "$(printf '%02d%02d' $((target / 60)) $((target % 60)))"
 # Whole minutes from the current one (the minute may have turned while typing).
 two_hours_on() { case "$(menu_name)" in "+2:00" | "+1:59" | "−22:00" | "−22:01") ;; *) return 1 ;; esac; }
 eventually two_hours_on || fail "menu button read as: $(menu_name)"
+
+STEP="from a keybinding: klemora --show-at, --show-now"
+"$KLEMORA" --show-now || fail "--show-now ended with $?"
+eventually_eq menu menu_name || fail "menu button read as: $(menu_name)"
+"$KLEMORA" --show-at "$(printf '%02d%02d' $((target / 60)) $((target % 60))) GMT" ||
+    fail "--show-at ended with $?"
+eventually two_hours_on || fail "menu button read as: $(menu_name)"
+said=$("$KLEMORA" --show-at "9:30 IST" 2>&1) && fail "an ambiguous zone was taken: $said"
+grep -q "Asia/Kolkata" <<<"$said" || fail "--show-at said: $said"
+said=$(DISPLAY=:98 "$KLEMORA" --show-now 2>&1) && fail "no bar, yet: $said"
+[ "$said" = "klemora: no bar runs on this display" ] || fail "--show-now without a bar said: $said"
+"$KLEMORA" --show-now
+eventually_eq menu menu_name || fail "menu button read as: $(menu_name)"
 echo PASS
