@@ -5,6 +5,7 @@
 #include "model/timebutton.h"
 #include "platform/biditext.h"
 #include "platform/commandline.h"
+#include "platform/services.h"
 #include "zones/timezones.h"
 
 #include <QApplication>
@@ -57,12 +58,8 @@ void TBarBus::ShowAt(const QString& text)
         return;
     }
     // Without a place, a time is this computer's.
-    ClockRecord here;
-    here.Caption = tr("here");
-    here.Zone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
-    if (!ZonesInUse().IsKnown(here.Zone))
-        here.Zone.clear();
-    const PastedRead read = ReadPastedTimeNow(text, here);
+    const PastedRead read =
+        ReadPastedTimeNow(text, HereClock(Services().Clock->UtcMsecsSinceEpoch()));
     if (!read.Time) {
         Refused(read.Choices.isEmpty()
                     ? read.Problem

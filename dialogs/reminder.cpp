@@ -29,13 +29,6 @@
 
 namespace {
 
-TTimeButton ClockOf(const ClockRecord& record)
-{
-    TTimeButton clock;
-    clock.SetRecord(record);
-    return clock;
-}
-
 // A layout-built dialog keeps the size its contents need.
 void Lay(TForm* form, QLayout* layout)
 {
@@ -64,7 +57,7 @@ TReminderForm::TReminderForm(QWidget* owner, const ClockRecord& clock, std::int6
     FValue.Clock.WorkAsStored.reset();
     Build(timeFormat);
     try {
-        const TTimeButton at = ClockOf(FValue.Clock);
+        const TTimeButton at(FValue.Clock);
         const QDateTime local = QDateTime::fromMSecsSinceEpoch(
             atMs + ClockOffsetAt(at, atMs) * 1000LL, QTimeZone::utc());
         TimeEdit->setText(TimeText(local.time().hour() * 60 + local.time().minute(), timeFormat));
@@ -90,7 +83,7 @@ void TReminderForm::Build(int timeFormat)
     setObjectName(QStringLiteral("ReminderForm"));
     setWindowTitle(tr("Remind Me"));
     try {
-        FToday = ClockDate(ClockOf(FValue.Clock), Services().Clock->UtcMsecsSinceEpoch());
+        FToday = ClockDate(TTimeButton(FValue.Clock), Services().Clock->UtcMsecsSinceEpoch());
     } catch (const Exception&) {
         FToday = QDate::currentDate();
     }
@@ -161,7 +154,7 @@ void TReminderForm::OkButtonClick()
         const PastedRead pasted = ReadPastedTimeNow(TimeEdit->text(), FValue.Clock);
         if (pasted.Time) {
             try {
-                TTimeButton clock = ClockOf(FValue.Clock);
+                TTimeButton clock(FValue.Clock);
                 const QDateTime local = QDateTime::fromMSecsSinceEpoch(
                     pasted.Time->AtMs + ClockOffsetAt(clock, pasted.Time->AtMs) * 1000LL,
                     QTimeZone::utc());
@@ -187,7 +180,7 @@ void TReminderForm::OkButtonClick()
         return;
     }
     try {
-        const TTimeButton clock = ClockOf(FValue.Clock);
+        const TTimeButton clock(FValue.Clock);
         const std::int64_t now = Services().Clock->UtcMsecsSinceEpoch();
         const auto moment = [&](QDate day) {
             return MomentOfClockTime(clock, MidnightMs(day) +

@@ -213,6 +213,18 @@ QString Joined(const QStringList& words, qsizetype from, qsizetype to)
 
 } // namespace
 
+ClockRecord HereClock(std::int64_t nowMs)
+{
+    ClockRecord here;
+    here.Caption = PastedTexts::tr("here");
+    here.Zone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    if (!ZonesInUse().IsKnown(here.Zone)) {
+        here.Zone.clear();
+        here.Offset = float(ZonesInUse().LocalOffsetAt(nowMs)) / 3600.0f;
+    }
+    return here;
+}
+
 QStringList ZonesOfAbbreviation(const QString& abbreviation)
 {
     return Abbreviations().value(abbreviation.toUpper());

@@ -39,6 +39,10 @@ struct PastedRead
 PastedRead ReadPastedTime(const QString& text, const ClockRecord& at, std::int64_t nowMs,
                           const QLocale& locale, const PlaceIndex* index = nullptr);
 
+// This computer's own clock, for a time typed without a place where no clock was chosen: its
+// zone, or its offset at nowMs where the zone is not one the database holds.
+ClockRecord HereClock(std::int64_t nowMs);
+
 // The zones a time-zone abbreviation stands for, as people use it: "PST" and "PDT" both
 // Pacific time; "IST" India, Ireland and Israel. Empty for one it does not know.
 QStringList ZonesOfAbbreviation(const QString& abbreviation);

@@ -16,13 +16,6 @@
 
 namespace {
 
-TTimeButton ClockOf(const ClockRecord& record)
-{
-    TTimeButton clock;
-    clock.SetRecord(record);
-    return clock;
-}
-
 constexpr std::int64_t DayMs = 24 * 3600000LL;
 
 QDate DateOf(std::int64_t localMs)
@@ -46,7 +39,7 @@ QString LocalText(std::int64_t localMs, QDate today, int timeFormat)
 
 QString WhenText(const ClockRecord& record, std::int64_t atMs, int timeFormat, std::int64_t nowMs)
 {
-    const TTimeButton clock = ClockOf(record);
+    const TTimeButton clock(record);
     const int there = ClockOffsetAt(clock, atMs), thereNow = ClockOffsetAt(clock, nowMs);
     const int here = ZonesInUse().LocalOffsetAt(atMs), hereNow = ZonesInUse().LocalOffsetAt(nowMs);
     return ReminderTexts::tr("%1 %2, %3 here", "9:00 AM New York, 3:00 PM here")
@@ -149,7 +142,7 @@ std::vector<ChangeNotice> ChangesAhead(const std::vector<ClockRecord>& clocks,
     const LocaleSettings& locale = Services().Locale->Settings();
     QSet<QString> seen;
     for (const ClockRecord& record : clocks) {
-        const TTimeButton clock = ClockOf(record);
+        const TTimeButton clock(record);
         if (!FollowsZone(clock) || seen.contains(record.Zone))
             continue;
         seen.insert(record.Zone);
@@ -178,7 +171,7 @@ std::vector<ChangeNotice> ChangesAhead(const std::vector<ClockRecord>& clocks,
             if (&otherRecord == &record || told == 6)
                 continue;
             try {
-                const TTimeButton other = ClockOf(otherRecord);
+                const TTimeButton other(otherRecord);
                 const int before =
                     ClockOffsetAt(other, change->AtMs - 1) - ClockOffsetAt(clock, change->AtMs - 1);
                 const int after =
@@ -204,7 +197,7 @@ std::vector<ChangeNotice> ChangesAhead(const std::vector<ClockRecord>& clocks,
         QStringList moving;
         for (const Reminder& reminder : reminders) {
             try {
-                const TTimeButton at = ClockOf(reminder.Clock);
+                const TTimeButton at(reminder.Clock);
                 const auto apart = [&](std::int64_t ms) {
                     return ClockOffsetAt(at, ms) - zones.LocalOffsetAt(ms);
                 };

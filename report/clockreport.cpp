@@ -172,13 +172,7 @@ CommandLineAnswer AnswerClockReport(const CommandLineAnswer& asked, std::int64_t
         std::optional<std::int64_t> read = ReadTimeHere(asked.At, nowMs);
         if (!read) {
             // As pasted, with its place: "3pm PST tomorrow", "10am Tokyo".
-            ClockRecord here;
-            here.Caption = QStringLiteral("here");
-            here.Zone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
-            if (!ZonesInUse().IsKnown(here.Zone)) {
-                here.Zone.clear();
-                here.Offset = float(ZonesInUse().LocalOffsetAt(nowMs)) / 3600.0f;
-            }
+            const ClockRecord here = HereClock(nowMs);
             PastedRead pasted = ReadPastedTime(asked.At, here, nowMs, QLocale());
             if (!pasted.Time && pasted.Choices.isEmpty()) {
                 // The places are read only where the text may name one: half a second.

@@ -448,6 +448,10 @@ More in klemora(1).</source>
         <source>no place or zone called %1 is known</source>
         <translation>لا يُعرف مكان أو منطقة زمنية باسم %1</translation>
     </message>
+    <message>
+        <source>here</source>
+        <translation>هنا</translation>
+    </message>
 </context>
 <context>
     <name>PlaceTexts</name>
@@ -820,10 +824,6 @@ More in klemora(1).</source>
     <message>
         <source>the text is longer than %1 characters</source>
         <translation>النص أطول من %1 حرفًا</translation>
-    </message>
-    <message>
-        <source>here</source>
-        <translation>هنا</translation>
     </message>
     <message>
         <source>%1; name one of %2</source>

@@ -424,6 +424,10 @@ Mehr dazu in klemora(1).</translation>
         <source>no place or zone called %1 is known</source>
         <translation>es ist kein Ort und keine Zeitzone namens %1 bekannt</translation>
     </message>
+    <message>
+        <source>here</source>
+        <translation>hier</translation>
+    </message>
 </context>
 <context>
     <name>PlaceTexts</name>
@@ -792,10 +796,6 @@ Mehr dazu in klemora(1).</translation>
     <message>
         <source>the text is longer than %1 characters</source>
         <translation>der Text ist länger als %1 Zeichen</translation>
-    </message>
-    <message>
-        <source>here</source>
-        <translation>hier</translation>
     </message>
     <message>
         <source>%1; name one of %2</source>

@@ -424,6 +424,10 @@ Más información en klemora(1).</translation>
         <source>no place or zone called %1 is known</source>
         <translation>no se conoce ningún lugar ni zona horaria con el nombre %1</translation>
     </message>
+    <message>
+        <source>here</source>
+        <translation>aquí</translation>
+    </message>
 </context>
 <context>
     <name>PlaceTexts</name>
@@ -792,10 +796,6 @@ Más información en klemora(1).</translation>
     <message>
         <source>the text is longer than %1 characters</source>
         <translation>el texto tiene más de %1 caracteres</translation>
-    </message>
-    <message>
-        <source>here</source>
-        <translation>aquí</translation>
     </message>
     <message>
         <source>%1; name one of %2</source>

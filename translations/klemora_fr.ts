@@ -424,6 +424,10 @@ Plus de détails dans klemora(1).</translation>
         <source>no place or zone called %1 is known</source>
         <translation>aucun lieu ni fuseau horaire nommé %1 n&apos;est connu</translation>
     </message>
+    <message>
+        <source>here</source>
+        <translation>ici</translation>
+    </message>
 </context>
 <context>
     <name>PlaceTexts</name>
@@ -792,10 +796,6 @@ Plus de détails dans klemora(1).</translation>
     <message>
         <source>the text is longer than %1 characters</source>
         <translation>le texte dépasse %1 caractères</translation>
-    </message>
-    <message>
-        <source>here</source>
-        <translation>ici</translation>
     </message>
     <message>
         <source>%1; name one of %2</source>

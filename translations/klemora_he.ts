@@ -424,6 +424,10 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <source>no place or zone called %1 is known</source>
         <translation>לא ידוע מקום או אזור זמן בשם %1</translation>
     </message>
+    <message>
+        <source>here</source>
+        <translation>כאן</translation>
+    </message>
 </context>
 <context>
     <name>PlaceTexts</name>
@@ -792,10 +796,6 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     <message>
         <source>the text is longer than %1 characters</source>
         <translation>הטקסט ארוך מ־%1 תווים</translation>
-    </message>
-    <message>
-        <source>here</source>
-        <translation>כאן</translation>
     </message>
     <message>
         <source>%1; name one of %2</source>

@@ -418,6 +418,10 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
         <source>no place or zone called %1 is known</source>
         <translation>%1 という名前の場所もタイムゾーンもありません</translation>
     </message>
+    <message>
+        <source>here</source>
+        <translation>ここ</translation>
+    </message>
 </context>
 <context>
     <name>PlaceTexts</name>
@@ -785,10 +789,6 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     <message>
         <source>the text is longer than %1 characters</source>
         <translation>テキストが %1 文字を超えています</translation>
-    </message>
-    <message>
-        <source>here</source>
-        <translation>ここ</translation>
     </message>
     <message>
         <source>%1; name one of %2</source>

@@ -418,6 +418,10 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <source>no place or zone called %1 is known</source>
         <translation>%1(이)라는 장소나 시간대를 알 수 없습니다</translation>
     </message>
+    <message>
+        <source>here</source>
+        <translation>여기</translation>
+    </message>
 </context>
 <context>
     <name>PlaceTexts</name>
@@ -785,10 +789,6 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>the text is longer than %1 characters</source>
         <translation>텍스트가 %1자보다 깁니다</translation>
-    </message>
-    <message>
-        <source>here</source>
-        <translation>여기</translation>
     </message>
     <message>
         <source>%1; name one of %2</source>

@@ -424,6 +424,10 @@ Mais informações em klemora(1).</translation>
         <source>no place or zone called %1 is known</source>
         <translation>não se conhece nenhum lugar ou fuso horário chamado %1</translation>
     </message>
+    <message>
+        <source>here</source>
+        <translation>aqui</translation>
+    </message>
 </context>
 <context>
     <name>PlaceTexts</name>
@@ -792,10 +796,6 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>the text is longer than %1 characters</source>
         <translation>o texto tem mais de %1 caracteres</translation>
-    </message>
-    <message>
-        <source>here</source>
-        <translation>aqui</translation>
     </message>
     <message>
         <source>%1; name one of %2</source>

@@ -430,6 +430,10 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <source>no place or zone called %1 is known</source>
         <translation>место или часовой пояс с названием %1 неизвестны</translation>
     </message>
+    <message>
+        <source>here</source>
+        <translation>здесь</translation>
+    </message>
 </context>
 <context>
     <name>PlaceTexts</name>
@@ -799,10 +803,6 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>the text is longer than %1 characters</source>
         <translation>текст длиннее %1 символов</translation>
-    </message>
-    <message>
-        <source>here</source>
-        <translation>здесь</translation>
     </message>
     <message>
         <source>%1; name one of %2</source>

@@ -418,6 +418,10 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <source>no place or zone called %1 is known</source>
         <translation>没有名为 %1 的已知地点或时区</translation>
     </message>
+    <message>
+        <source>here</source>
+        <translation>本地</translation>
+    </message>
 </context>
 <context>
     <name>PlaceTexts</name>
@@ -785,10 +789,6 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message>
         <source>the text is longer than %1 characters</source>
         <translation>文本超过 %1 个字符</translation>
-    </message>
-    <message>
-        <source>here</source>
-        <translation>本地</translation>
     </message>
     <message>
         <source>%1; name one of %2</source>
