@@ -113,6 +113,12 @@ void TBarBus::OpenCalendar(int position)
     });
 }
 
+void TBarBus::Reload()
+{
+    if (const QString problem = FBar.ReloadSettings(); !problem.isEmpty())
+        Refused(problem);
+}
+
 QString CallRunningBar(const CommandLineAnswer& asked)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();

@@ -38,6 +38,7 @@ public slots:
     void Now();
     void OpenPlanner();
     void OpenCalendar(int position);
+    void Reload();
 
 private:
     bool Refused(const QString& why);

@@ -79,6 +79,71 @@ void ClockStore::ReminderDone(int number, std::int64_t doneMs)
     Saving([&] { WriteReminderDone(*FSettings, number, doneMs); });
 }
 
+QString ClockStore::FileName() const
+{
+    return FSettings->FileName();
+}
+
+bool ClockStore::ChangedElsewhere()
+{
+    return FSettings->ChangedElsewhere();
+}
+
+std::optional<ClockStore::Changed> ClockStore::ReadChanged(QString& problem)
+{
+    problem.clear();
+    if (!FSettings->ChangedElsewhere())
+        return std::nullopt;
+    TRegLink::TakeUp look(*FSettings);
+    const QString file = PathInMessage(FSettings->FileName());
+    const auto refuse = [&](const QString& why) {
+        problem = why;
+        // The store's own news (a copy of a damaged file kept) comes with it, in one box.
+        QStringList told;
+        for (const auto& news : {FSettings->TakeReadReport(), FSettings->TakeDamageReport()})
+            if (news)
+                told << *news;
+        if (!FRefusalsTold.contains(look.VersionHash())) {
+            FRefusalsTold.insert(look.VersionHash());
+            told << why;
+        }
+        if (!told.isEmpty())
+            Services().Errors->Show(JoinedNotes(told));
+        return std::nullopt;
+    };
+    if (FSettings->HasUnsaved())
+        return refuse(tr("The settings file %1 was changed while Klemora had a change it could "
+                         "not save yet. Klemora keeps showing its own; its next save writes it "
+                         "and keeps the other version beside the file")
+                          .arg(file));
+    if (!look.Problem().isEmpty())
+        return refuse(tr("The settings file %1 was changed, but cannot be read in full (%2). "
+                         "Klemora keeps showing what it showed; once the file is mended, it is "
+                         "read again")
+                          .arg(file, look.Problem()));
+    Changed changed;
+    try {
+        changed.Options = ReadOptions(*FSettings, &changed.Notes);
+    } catch (const std::exception& error) {
+        return refuse(tr("The settings file %1 was changed, but its options cannot be read (%2). "
+                         "Klemora keeps showing what it showed; once the file is mended, it is "
+                         "read again")
+                          .arg(file, ErrorMessage(error)));
+    }
+    ClockLoad load;
+    try {
+        ReadClocks(
+            *FSettings, [&](const ClockRecord& clock) { changed.Clocks.push_back(clock); }, load);
+    } catch (const std::exception& error) {
+        changed.Failure = ErrorMessage(error);
+    }
+    changed.Notes += ReadReminders(*FSettings).Notes;
+    look.Take();
+    FClockLoad = std::move(load);
+    ReportStoreNews();
+    return changed;
+}
+
 QString ClockStore::StateFolder() const
 {
     return QFileInfo(FSettings->WouldBeFileName()).path();

@@ -3,10 +3,13 @@
 #include "settings/storedreminders.h"
 #include "settings/storedsettings.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TRegLink;
@@ -45,6 +48,26 @@ public:
     int SetReminder(int number, const Reminder& reminder);
     void DeleteReminder(int number);
     void ReminderDone(int number, std::int64_t doneMs);
+    // A version of the settings file changed while the bar runs (by hand, by another
+    // program), read to be shown in place of what the bar shows.
+    struct Changed
+    {
+        StoredOptions Options;
+        std::vector<ClockRecord> Clocks;
+        LoadNotes Notes;
+        // Where a clock stopped the load: the clocks before it are read, those from it on are
+        // kept in the file for the next save, as at the start.
+        QString Failure;
+    };
+    // Reads the file where it holds a version the bar neither last read nor wrote; nullopt
+    // where it holds none, or one that is not to be taken up: it cannot be read in full, its
+    // options cannot be read, or a change of the bar's own waits to be saved (that one wins;
+    // the next save keeps the other aside). Why not is in problem, and told once for each
+    // version; the bar then keeps what it shows.
+    std::optional<Changed> ReadChanged(QString& problem);
+    bool ChangedElsewhere();
+    QString FileName() const;
+
     // Where what the bar keeps for itself goes, beside a save that could not reach the file.
     QString StateFolder() const;
 
@@ -56,4 +79,5 @@ private:
 
     std::unique_ptr<TRegLink> FSettings;
     ClockLoad FClockLoad;
+    QSet<QByteArray> FRefusalsTold; // versions of the file not taken up, each told once
 };

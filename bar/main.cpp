@@ -23,8 +23,10 @@
 #include "platform/services.h"
 #include "reminders/schedule.h"
 #include "settings/numbertext.h"
+#include "settings/settingswatch.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDBusConnection>
@@ -149,6 +151,15 @@ void TMainForm::FormCreate()
     FStore->ReportStoreNews();
     FStore->ReportLoadNotes(notes, ClockList());
     StartReminders();
+    // The file edited by hand, or saved by another program, is shown once it has settled.
+    FReloadLater = new QTimer(this);
+    FReloadLater->setSingleShot(true);
+    FReloadLater->setInterval(1000);
+    connect(FReloadLater, &QTimer::timeout, this,
+            [this] { Dispatch([this] { SettingsSettled(); }); });
+    FSettingsWatch = std::make_unique<SettingsWatch>(FStore->FileName(), 700, this);
+    connect(FSettingsWatch.get(), &SettingsWatch::Settled, this,
+            [this] { Dispatch([this] { SettingsSettled(); }); });
     // Keybindings and scripts reach the bar of this display on the session bus.
     const QString platform = QGuiApplication::platformName();
     if (platform == u"xcb" || platform.startsWith(QLatin1String("wayland"))) {
@@ -173,6 +184,7 @@ void TMainForm::FormDestroy()
 {
     // The strip is given back even when saving the clocks fails.
     const auto release = qScopeGuard([this] { AppBarRemove(Handle()); });
+    FSettingsWatch.reset();
     FSchedule.reset();
     SaveClocks();
     FClocks.clear();
@@ -216,12 +228,70 @@ void TMainForm::FormPaint()
 
 void TMainForm::LoadOptions(LoadNotes& notes)
 {
-    const StoredOptions options = FStore->LoadOptions(notes);
+    TakeOptions(FStore->LoadOptions(notes));
+}
+
+void TMainForm::TakeOptions(const StoredOptions& options)
+{
     FTimeFormat = options.TimeFormat;
     FShowDayName = options.ShowDayName;
     FVariableSize = options.VariableSize;
     FShadeOffHours = options.ShadeOffHours;
     FWarnChanges = options.WarnChanges;
+    if (FSchedule) {
+        FSchedule->TimeFormat = FTimeFormat;
+        FSchedule->WarnChanges = FWarnChanges;
+    }
+}
+
+void TMainForm::SettingsSettled()
+{
+    ReloadSettings();
+}
+
+QString TMainForm::ReloadSettings()
+{
+    if (!FStore || FDestroyed)
+        return {};
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        if (!FStore->ChangedElsewhere())
+            return {};
+        FReloadLater->start();
+        return tr("a dialog or a menu of the bar is open; close it first");
+    }
+    QString problem;
+    std::optional<ClockStore::Changed> changed = FStore->ReadChanged(problem);
+    if (!changed)
+        return problem;
+    TakeOptions(changed->Options);
+    for (const auto& clock : FClocks)
+        delete clock->Button;
+    FClocks.clear();
+    FCurrentButton = nullptr;
+    {
+        FLoading = true;
+        const auto loaded = qScopeGuard([this] { FLoading = false; });
+        for (const ClockRecord& clock : changed->Clocks)
+            AddClock(clock);
+    }
+    Changed();
+    LoadNotes notes = changed->Notes;
+    if (!changed->Failure.isEmpty())
+        notes.prepend(changed->Failure);
+    FStore->ReportLoadNotes(notes, ClockList());
+    try {
+        UpdateCaptions();
+    } catch (const std::exception& error) {
+        ReportFailure(error);
+    }
+    try {
+        LayoutButtons();
+    } catch (const std::exception& error) {
+        ReportFailure(error);
+    }
+    if (FSchedule)
+        FSchedule->Check();
+    return {};
 }
 
 void TMainForm::LoadClocks()

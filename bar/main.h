@@ -21,6 +21,7 @@ class QTimer;
 class ClockStore;
 class NoticeService;
 class ReminderSchedule;
+class SettingsWatch;
 class UserReminderLock;
 class TSpeedButton;
 class TTimeButton;
@@ -85,6 +86,11 @@ public:
     void OpenCalendar(int index);
     int ClockCount() const { return static_cast<int>(FClocks.size()); }
 
+    // Reads the settings file again where it holds a version changed elsewhere (by hand, by
+    // another program) and shows it; why it could not, or empty. Waits while a dialog or a
+    // menu of the bar is open, as the clock it shows may be one the file no longer holds.
+    QString ReloadSettings();
+
     // Asks for a reminder at a clock, beginning at its time at atMs, and keeps it.
     void RemindAt(const TTimeButton& clock, std::int64_t atMs);
     ReminderSchedule* Reminders() const { return FSchedule.get(); }
@@ -137,6 +143,8 @@ private:
     void FormCreate();
     void FormDestroy();
     void LoadOptions(LoadNotes& notes);
+    void TakeOptions(const StoredOptions& options);
+    void SettingsSettled();
     void LoadClocks();
     void SaveOptions();
     void SaveClocks();
@@ -170,6 +178,8 @@ private:
     std::unique_ptr<NoticeService> FNotices, FWindowNotices;
     std::unique_ptr<UserReminderLock> FReminderLock;
     std::unique_ptr<ReminderSchedule> FSchedule;
+    std::unique_ptr<SettingsWatch> FSettingsWatch;
+    QTimer* FReloadLater = nullptr; // a change of the file waits for a dialog to close
 
     bool FDestroyed = false;
     bool FEndedByUser = false;

@@ -157,6 +157,7 @@ const ParsedConf& TRegLink::Current()
     }
     snapshot.Id = id;
     snapshot.Valid = error.isEmpty();
+    snapshot.Error = error;
     snapshot.Parsed = ParseConf(snapshot.Read.Bytes);
     FSnapshot = std::move(snapshot);
     if (error.isEmpty())
@@ -177,6 +178,43 @@ const ParsedConf& TRegLink::Current()
         NoteDamage(target.Path, bytes, FSnapshot.Parsed.Problem, copyError);
     }
     return FSnapshot.Parsed;
+}
+
+bool TRegLink::ChangedElsewhere()
+{
+    const QString file = FileName();
+    const QByteArray id = FileId(file);
+    if (FSnapshot.Valid && !id.isEmpty() && id == FSnapshot.Id)
+        return !FKnown || FSnapshot.Read != *FKnown;
+    Version now;
+    QString error;
+    if (!ReadWholeFile(file, now.Bytes, now.Exists, error))
+        return true;
+    return !FKnown || now != *FKnown;
+}
+
+TRegLink::TakeUp::TakeUp(TRegLink& store) : FStore(store), FWas(store.FKnown)
+{
+    // Read now, whatever the file's identity says: a rewrite within one tick of its clock
+    // keeps size and times.
+    store.FSnapshot.Valid = false;
+    const ParsedConf& parsed = store.Current();
+    const Snapshot& read = store.FSnapshot;
+    FHash = QCryptographicHash::hash(read.Read.Bytes + (read.Read.Exists ? "+" : "-") +
+                                         read.Error.toUtf8(),
+                                     QCryptographicHash::Sha1);
+    if (!read.Error.isEmpty())
+        FProblem = read.Error;
+    else if (!read.Read.Exists)
+        FProblem = SettingsTexts::tr("the file is no longer there");
+    else if (parsed.Damaged)
+        FProblem = parsed.Problem;
+}
+
+TRegLink::TakeUp::~TakeUp()
+{
+    if (!FTaken)
+        FStore.FKnown = FWas;
 }
 
 void TRegLink::NoteUnreadable(const QString& error)
@@ -391,7 +429,7 @@ void TRegLink::Save(const Pending& pending, QByteArray& content)
     }
     FKnown = Version{true, content};
     // What was written is what a read would find: not read again.
-    FSnapshot = Snapshot{true, FileId(file), *FKnown, ParsedConf{values, false, {}}};
+    FSnapshot = Snapshot{true, FileId(file), *FKnown, ParsedConf{values, false, {}}, {}};
 }
 
 QString TRegLink::KeepWouldBe(const QByteArray& content) const

@@ -72,6 +72,14 @@ public:
         TRegLink& FStore;
     };
 
+    // Whether the file holds a version this store neither last read nor wrote (edited by hand,
+    // saved by another program or another bar), or cannot be read now. The store's own saves
+    // are no change.
+    bool ChangedElsewhere();
+    // Whether a save failed and what it would have written waits for the next one: that
+    // version, not the file's, is then what the next save writes.
+    bool HasUnsaved() const { return FUnsaved.has_value(); }
+
     // Set when a file that did not parse in full was met: where a copy of it was kept, or why
     // none could be. Taken once, so it is reported once.
     std::optional<QString> TakeDamageReport();
@@ -135,6 +143,7 @@ private:
         QByteArray Id; // the file's identity, size and times when it was read
         Version Read;
         ParsedConf Parsed;
+        QString Error; // why it could not be read
     } FSnapshot;
     std::optional<Version> FKnown;      // what this store last read or wrote
     std::optional<ConfValues> FUnsaved; // what the last failed save would have written
@@ -145,6 +154,32 @@ private:
     std::optional<QString> FDamageReport;
     std::optional<QString> FChangeReport;
     std::optional<QString> FReadReport;
+
+public:
+    // A read of a version changed elsewhere, to take it up or leave it: unless Take() is
+    // called, the store goes on knowing the file as it knew it before, so that its next save
+    // keeps the version read aside as changed, and says where.
+    class TakeUp
+    {
+    public:
+        explicit TakeUp(TRegLink& store);
+        ~TakeUp();
+        TakeUp(const TakeUp&) = delete;
+        TakeUp& operator=(const TakeUp&) = delete;
+        // Empty where the version read whole; else what keeps it from being read: the
+        // system's reason, the first line that could not be read, or that there is no file.
+        const QString& Problem() const { return FProblem; }
+        // A hash of the version read, to tell each version's problem once.
+        const QByteArray& VersionHash() const { return FHash; }
+        void Take() { FTaken = true; }
+
+    private:
+        TRegLink& FStore;
+        std::optional<Version> FWas;
+        QString FProblem;
+        QByteArray FHash;
+        bool FTaken = false;
+    };
 };
 
 // The integer rule of stored texts: optional leading spaces; "$" or a leading "0x"/"0X" then

@@ -8,7 +8,9 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +28,7 @@ private slots:
     void serviceNames();
     void calls();
     void flood();
+    void reload();
 
 private:
     QDBusMessage Call(const QString& method, const QVariantList& arguments = {});
@@ -151,6 +154,31 @@ void BarBusTest::flood()
              0);
     QCOMPARE(Form->Shift(), 1000 * 60000LL);
     QCOMPARE(Call(QStringLiteral("Now")).type(), QDBusMessage::ReplyMessage);
+}
+
+void BarBusTest::reload()
+{
+    const QString file = Folder.filePath(QStringLiteral("dorvani software/klemora.conf"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    const auto write = [&](const QByteArray& content) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    };
+    // Asked at once, before the file has settled: read now.
+    write("[General]\ncount=2\n\n[button1]\ncaption=Tokyo\nzone=Asia/Tokyo\n\n"
+          "[button2]\ncaption=Lima\noffset=-5\n");
+    QCOMPARE(Call(QStringLiteral("Reload")).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(Form->ClockCount(), 2);
+    QCOMPARE(Call(QStringLiteral("Reload")).type(), QDBusMessage::ReplyMessage);
+    // A version that cannot be read is refused with why, and the bar keeps its clocks.
+    write("[General]\ncount=1\n\n[button1]\ncaption=Oslo\nnonsense\n");
+    const QDBusMessage damaged = Call(QStringLiteral("Reload"));
+    QCOMPARE(damaged.type(), QDBusMessage::ErrorMessage);
+    QVERIFY2(damaged.errorMessage().contains(QStringLiteral("klemora.conf")) &&
+                 damaged.errorMessage().contains(QStringLiteral("nonsense")),
+             qPrintable(damaged.errorMessage()));
+    QCOMPARE(Form->ClockCount(), 2);
 }
 
 QTEST_MAIN(BarBusTest)

@@ -13,6 +13,7 @@
 #include "platform/errors.h"
 #include "platform/localeinfo.h"
 #include "settings/reglink.h"
+#include "settings/settingswatch.h"
 #include "tests/support/fakedesktopbar.h"
 
 #include <QAccessible>
@@ -29,6 +30,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -97,6 +99,8 @@ private slots:
     void storedWorkingHoursKeptAsWritten_data();
     void storedWorkingHoursKeptAsWritten();
     void shiftTextRepaintedWhole();
+    void followsTheFileChangedElsewhere_data();
+    void followsTheFileChangedElsewhere();
 
 private:
     static int Measured(const QString& text, const QWidget* w)
@@ -1411,6 +1415,89 @@ void MainFormTest::shiftTextRepaintedWhole()
     QCOMPARE(Form->MenuButton->grab().toImage().convertToFormat(QImage::Format_RGB32),
              fresh.grab().toImage().convertToFormat(QImage::Format_RGB32));
     Form->MenuButton->removeEventFilter(&recorder);
+}
+
+void MainFormTest::followsTheFileChangedElsewhere_data()
+{
+    QTest::addColumn<QByteArray>("written"); // by hand, saved by renaming as editors do
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<bool>("told");
+    const QStringList before{QStringLiteral("Oslo : 15:03:22")};
+    QTest::newRow("a clock renamed, one added")
+        << QByteArray("[General]\ncount=2\n\n[button1]\ncaption=Paris\noffset=1\nusedst=0\n\n"
+                      "[button2]\ncaption=Lima\noffset=-5\nusedst=0\n")
+        << QStringList{QStringLiteral("Paris : 15:03:22"), QStringLiteral("Lima : 9:03:22")}
+        << false;
+    QTest::newRow("an option") << QByteArray("[General]\ncount=1\ntime_format=1\n\n"
+                                             "[button1]\ncaption=Oslo\noffset=1\nusedst=0\n")
+                               << QStringList{QStringLiteral("Oslo : 15:03")} << false;
+    QTest::newRow("every clock deleted")
+        << QByteArray("[General]\ncount=0\n") << QStringList() << false;
+    // The clocks before a bad value are shown, as at the start; the rest stay in the file.
+    QTest::newRow("a bad value")
+        << QByteArray("[General]\ncount=2\n\n[button1]\ncaption=Paris\noffset=1\nusedst=0\n\n"
+                      "[button2]\ncaption=Bad\noffset=abc\n")
+        << QStringList{QStringLiteral("Paris : 15:03:22")} << true;
+    // Versions that cannot be read: told once, and the bar keeps what it shows.
+    QTest::newRow("damaged") << QByteArray("[General]\ncount=1\n\n[button1]\ncaption=Paris\n"
+                                           "no setting here\n")
+                             << before << true;
+    QTest::newRow("binary") << QByteArray("\xff\xfe\x00\x01[General]\ncount=9\n", 22) << before
+                            << true;
+}
+
+void MainFormTest::followsTheFileChangedElsewhere()
+{
+    QFETCH(QByteArray, written);
+    QFETCH(QStringList, captions);
+    QFETCH(bool, told);
+    const auto shown = [this] {
+        QStringList all;
+        for (std::size_t i = 0; i < Form->FClocks.size(); ++i)
+            all << WithoutIsolates(Clock(int(i)).Button->Caption());
+        return all;
+    };
+    std::unique_ptr<QSignalSpy> settled;
+    const auto watch = [&] {
+        settled = std::make_unique<QSignalSpy>(Form->FSettingsWatch.get(), &SettingsWatch::Settled);
+    };
+    Form->AddClock(QStringLiteral("Oslo"), false, 1);
+    const TSpeedButton* first = Clock(0).Button;
+    watch();
+    Form->ClocksChangedSave();
+    // The bar's own save is not read back: the clock it shows is the one it made.
+    QTRY_VERIFY(settled->count() >= 1);
+    QCOMPARE(Form->FClocks.size(), std::size_t(1));
+    QCOMPARE(Clock(0).Button, first);
+
+    const QString saved = ConfigFile() + QStringLiteral(".new");
+    {
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(written);
+    }
+    watch();
+    QVERIFY(std::rename(qPrintable(saved), qPrintable(ConfigFile())) == 0);
+    QTRY_VERIFY(settled->count() >= 1);
+    QTRY_COMPARE(shown(), captions);
+    QCOMPARE(Platform->Errors.Shown.size(), told ? 1 : 0);
+    if (told)
+        QVERIFY2(Platform->Errors.Shown[0].contains(ConfigFile()),
+                 qPrintable(Platform->Errors.Shown[0]));
+    // The same version written again, in place, is not told again.
+    watch();
+    WriteConfig(written);
+    QTRY_VERIFY(settled->count() >= 1);
+    QCOMPARE(Platform->Errors.Shown.size(), told ? 1 : 0);
+    QCOMPARE(shown(), captions);
+    // A version the bar did not take up is kept beside the file by its next save.
+    Form->ClocksChangedSave();
+    const bool left = captions == QStringList{QStringLiteral("Oslo : 15:03:22")};
+    QCOMPARE(QDir(QFileInfo(ConfigFile()).path())
+                 .entryList({QStringLiteral("klemora.conf.changed-*"),
+                             QStringLiteral("klemora.conf.damaged-*")})
+                 .size(),
+             left ? 1 : 0);
 }
 
 #include "tst_mainform.moc"

@@ -71,6 +71,8 @@ private slots:
     void linkAndPermissionsStay();
     void changedFileIsKept_data();
     void changedFileIsKept();
+    void changesElsewhereTakenUpOrLeft_data();
+    void changesElsewhereTakenUpOrLeft();
     void lockOfADeadProcess();
     void killedSavesLeaveWholeFiles();
     void fullDisk();
@@ -1018,6 +1020,60 @@ void SettingsStoreTest::changedFileIsKept()
     WriteClocks(*Store, list, load);
     QVERIFY(!Store->TakeChangeReport());
     QCOMPARE(Copies(QStringLiteral("klemora.conf.changed-*")).size(), kept ? 1 : 0);
+}
+
+void SettingsStoreTest::changesElsewhereTakenUpOrLeft_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("problem"); // the version met cannot be read in full
+    QTest::addColumn<bool>("take");
+    QTest::newRow("edited, taken up") << "edit" << false << true;
+    QTest::newRow("edited, left") << "edit" << false << false;
+    QTest::newRow("damaged") << "damaged" << true << false;
+    QTest::newRow("removed") << "removed" << true << false;
+    QTest::newRow("a folder in its place") << "folder" << true << false;
+}
+
+void SettingsStoreTest::changesElsewhereTakenUpOrLeft()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, problem);
+    QFETCH(bool, take);
+    WriteClocks(*Store, {Clock(QStringLiteral("A"), 1, false)}, {});
+    // The store's own save is no change, however often it is asked.
+    QVERIFY(!Store->ChangedElsewhere());
+    QVERIFY(!Store->ChangedElsewhere());
+    const QByteArray edited = "[General]\ncount=1\n\n[button1]\ncaption=By hand\noffset=2\n";
+    if (change == QLatin1String("edit"))
+        WriteRaw(edited);
+    else if (change == QLatin1String("damaged"))
+        WriteRaw("[General]\ncount=1\nnot a setting\n");
+    else if (change == QLatin1String("removed"))
+        QVERIFY(QFile::remove(Store->FileName()));
+    else if (change == QLatin1String("folder"))
+        QVERIFY(QFile::remove(Store->FileName()) && QDir().mkdir(Store->FileName()));
+    QVERIFY(Store->ChangedElsewhere());
+    {
+        TRegLink::TakeUp look(*Store);
+        QCOMPARE(look.Problem().isEmpty(), !problem);
+        if (change == QLatin1String("edit"))
+            QCOMPARE(Store->ReadString(QStringLiteral("button1"), QStringLiteral("caption"), {}),
+                     QStringLiteral("By hand"));
+        if (take)
+            look.Take();
+    }
+    QCOMPARE(Store->ChangedElsewhere(), !take);
+    if (change == QLatin1String("folder"))
+        return;
+    // A version left is kept aside by the next save, and said where; one taken up is ours.
+    WriteClocks(*Store, {Clock(QStringLiteral("B"), 3, false)}, {});
+    const bool kept = change == QLatin1String("edit") && !take;
+    QCOMPARE(Copies(QStringLiteral("klemora.conf.changed-*")).size(), kept ? 1 : 0);
+    // A damaged version is kept as damaged, and the report says where.
+    QCOMPARE(Store->TakeChangeReport().has_value(), kept || change == QLatin1String("damaged"));
+    if (kept)
+        QCOMPARE(ReadBytes(Folder() + u'/' + Copies(QStringLiteral("klemora.conf.changed-*"))[0]),
+                 edited);
 }
 
 void SettingsStoreTest::lockOfADeadProcess()

@@ -67,11 +67,18 @@ start_klemora
 eventually_eq 2 button_count || fail "buttons: $(buttons | tr '\n' ';')"
 add_clock Added 3 no
 eventually_eq 3 button_count || fail "buttons: $(buttons | tr '\n' ';')"
+STEP="edited by hand through the links while it runs"
+# sed -i saves as editors do: a new file renamed over the old one.
+sed -i 's/^caption=Linked$/caption=By hand/' "$WORK/dots/klemora.conf"
+eventually bar_has '^By hand : ' || fail "not followed: $(read_bar | tr '\n' ';')"
+bar_has '^Added : ' || fail "clock lost: $(read_bar | tr '\n' ';')"
+[ -z "$(find "$FOLDER" "$WORK/dots" -name 'klemora.conf.changed-*')" ] || fail "its own saves were read back as changes"
 kill -TERM "$KLEMORA_PID"
 ended || fail "SIGTERM did not end it"
 [ "$(readlink "$CONF")" = mid.conf ] && [ "$(readlink "$FOLDER/mid.conf")" = ../../dots/klemora.conf ] ||
     fail "links changed: $(ls -l "$FOLDER")"
-grep -qx 'caption=Added' "$WORK/dots/klemora.conf" || fail "not saved where the links lead: $(cat "$WORK/dots/klemora.conf")"
+grep -qx 'caption=Added' "$WORK/dots/klemora.conf" && grep -qx 'caption=By hand' "$WORK/dots/klemora.conf" ||
+    fail "not saved where the links lead: $(cat "$WORK/dots/klemora.conf")"
 
 # Nobody reads the signals while the bar starts or makes its last save: a flood of them must
 # not hold it.
