@@ -9,6 +9,7 @@
 #include "dialogs/calendar.h"
 #include "dialogs/clock.h"
 #include "dialogs/config.h"
+#include "dialogs/fields.h"
 #include "dialogs/floatedit.h"
 #include "dialogs/notice.h"
 #include "dialogs/planner.h"
@@ -19,6 +20,7 @@
 #include "model/layout.h"
 #include "model/timebutton.h"
 #include "model/timetext.h"
+#include "platform/biditext.h"
 #include "platform/errors.h"
 #include "platform/services.h"
 #include "reminders/schedule.h"
@@ -583,6 +585,22 @@ void TMainForm::CreateMenus()
     PlanMeeting1 =
         AddItem(MenuPopup, "PlanMeeting1", tr("&Plan a Meeting..."), &TMainForm::PlanMeeting1Click);
     Reminders1 = AddItem(MenuPopup, "Reminders1", tr("Re&minders..."), &TMainForm::Reminders1Click);
+    ConvertCopied1 = AddItem(MenuPopup, "ConvertCopied1", tr("Con&vert Copied Time"),
+                             &TMainForm::ConvertCopied1Click);
+    connect(MenuPopup, &QMenu::aboutToShow, this, [this] {
+        FMenuCopied[0].clear();
+        FMenuCopied[1].clear();
+    });
+    // The clipboard reaches the menu once it has the focus, and is read before it closes.
+    connect(QGuiApplication::clipboard(), &QClipboard::changed, this,
+            [this](QClipboard::Mode mode) {
+                if (MenuPopup->isVisible())
+                    KeepCopied(mode);
+            });
+    connect(ConvertCopied1, &QAction::hovered, this, [this] {
+        KeepCopied(QClipboard::Clipboard);
+        KeepCopied(QClipboard::Selection);
+    });
     N1 = AddItem(MenuPopup, "N1", QStringLiteral("-"), nullptr);
     About1 = AddItem(MenuPopup, "About1", tr("About..."), &TMainForm::About1Click);
     N3 = AddItem(MenuPopup, "N3", QStringLiteral("-"), nullptr);
@@ -785,6 +803,63 @@ void TMainForm::ShowTimeAt1Click()
     FPastedSaid = form.Said();
     if (form.RemindChosen())
         RemindAt(*entry, form.Moment());
+}
+
+void TMainForm::KeepCopied(int mode)
+{
+    if (mode != QClipboard::Clipboard && mode != QClipboard::Selection)
+        return;
+    const QString text = QGuiApplication::clipboard()->text(QClipboard::Mode(mode));
+    if (!text.isEmpty())
+        FMenuCopied[mode == QClipboard::Clipboard ? 0 : 1] = text;
+}
+
+void TMainForm::ConvertCopied1Click()
+{
+    // The clipboard first, then the primary selection (text only selected) where it has no
+    // time. On Wayland both reach the client that has the focus: the menu had it a moment ago.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const std::int64_t now = Services().Clock->UtcMsecsSinceEpoch();
+    QString firstText, firstProblem;
+    for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        if (mode == QClipboard::Selection && !clipboard->supportsSelection())
+            break;
+        QString text = clipboard->text(mode).trimmed();
+        if (text.isEmpty())
+            text = FMenuCopied[mode == QClipboard::Clipboard ? 0 : 1].trimmed();
+        if (text.isEmpty())
+            continue;
+        QString problem;
+        if (text.size() > TBarBus::MostText) {
+            problem =
+                tr("it is longer than %1 characters; copy the time alone").arg(TBarBus::MostText);
+        } else {
+            const PastedRead read = ReadPastedTimeNow(text, HereClock(now));
+            if (read.Time) {
+                QString said = tr("%1 → shown", "a copied time, now shown on the bar")
+                                   .arg(QuotedInMessage(text));
+                if (!read.Time->Said.isEmpty())
+                    said += u'\n' + read.Time->Said;
+                if (ShowMoment(read.Time->AtMs, said))
+                    return;
+                problem = tr("the bar shows times up to a year before or after now");
+            } else {
+                problem = read.Choices.isEmpty()
+                              ? read.Problem
+                              : tr("%1; name one of %2").arg(read.Problem, read.Choices.join(u' '));
+            }
+        }
+        if (firstText.isEmpty()) {
+            firstText = text;
+            firstProblem = problem;
+        }
+    }
+    const QString how = tr("Copy a time such as \"3pm PST\" or \"10am Tokyo\", then choose "
+                           "Convert Copied Time again");
+    Services().Errors->Show(firstText.isEmpty()
+                                ? tr("Nothing is copied. %1").arg(how)
+                                : tr("The copied text \"%1\" was not shown: %2. %3")
+                                      .arg(QuotedInMessage(firstText), firstProblem, how));
 }
 
 bool TMainForm::ShowMoment(std::int64_t utcMs, const QString& said)

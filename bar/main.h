@@ -55,6 +55,7 @@ public:
     QAction* Config1 = nullptr;
     QAction* PlanMeeting1 = nullptr;
     QAction* Reminders1 = nullptr;
+    QAction* ConvertCopied1 = nullptr;
     QAction* N1 = nullptr;
     QAction* About1 = nullptr;
     QAction* N3 = nullptr;
@@ -118,6 +119,7 @@ private slots:
     void Calendar1Click();
     void RemindMe1Click();
     void Reminders1Click();
+    void ConvertCopied1Click();
     void CopyTimes1Click();
     void PlanMeeting1Click();
     void Config1Click();
@@ -170,6 +172,10 @@ private:
     bool FVariableSize = false;
     bool FShadeOffHours = true; // clocks outside their working hours shown dimmer
     bool FWarnChanges = true;   // changes of the clocks' zones told two days ahead
+    // What was copied, read while the menu had the focus: on Wayland only the client with the
+    // focus may read the clipboard, and the menu has closed when its command runs.
+    QString FMenuCopied[2]; // the clipboard, the primary selection
+    void KeepCopied(int mode);
     QString FPastedSaid; // how the moment shown was read from a pasted time, while it is shown
     std::vector<std::unique_ptr<TTimeButton>> FClocks;
     TSpeedButton* FCurrentButton = nullptr;

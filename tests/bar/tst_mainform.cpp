@@ -101,6 +101,8 @@ private slots:
     void shiftTextRepaintedWhole();
     void followsTheFileChangedElsewhere_data();
     void followsTheFileChangedElsewhere();
+    void convertCopiedTime_data();
+    void convertCopiedTime();
 
 private:
     static int Measured(const QString& text, const QWidget* w)
@@ -1498,6 +1500,44 @@ void MainFormTest::followsTheFileChangedElsewhere()
                              QStringLiteral("klemora.conf.damaged-*")})
                  .size(),
              left ? 1 : 0);
+}
+
+void MainFormTest::convertCopiedTime_data()
+{
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<qint64>("shiftMs"); // -1: nothing moves, and the user is told why
+    QTest::addColumn<QString>("told");   // a part of what is told
+    // Now is 14:03:22 UTC on Wednesday 16 December 2026; 3 PM in Los Angeles is 23:00 UTC,
+    // shown as the whole minutes to it, the seconds running on.
+    QTest::newRow("with its abbreviation") << "let's meet at 3pm PST" << qint64(32220000) << "";
+    QTest::newRow("at a place, tomorrow") << "9:00 tomorrow London" << qint64(68220000) << "";
+    QTest::newRow("no time") << "lunch at the usual place" << qint64(-1) << "lunch at the usual";
+    QTest::newRow("ambiguous") << "9:30 IST" << qint64(-1) << "Asia/Kolkata";
+    QTest::newRow("huge") << QString(5000, u'9') << qint64(-1) << "300";
+    QTest::newRow("nothing copied") << "" << qint64(-1) << "3pm PST";
+}
+
+void MainFormTest::convertCopiedTime()
+{
+    QFETCH(QString, copied);
+    QFETCH(qint64, shiftMs);
+    QFETCH(QString, told);
+    Form->AddClock(QStringLiteral("Oslo"), false, 1);
+    QGuiApplication::clipboard()->setText(copied);
+    QMetaObject::invokeMethod(Form, "ConvertCopied1Click");
+    if (shiftMs < 0) {
+        QCOMPARE(Form->Shift(), 0);
+        QCOMPARE(Platform->Errors.Shown.size(), 1);
+        QVERIFY2(Platform->Errors.Shown[0].contains(told), qPrintable(Platform->Errors.Shown[0]));
+        return;
+    }
+    QCOMPARE(Form->Shift(), shiftMs);
+    QVERIFY(Platform->Errors.Shown.isEmpty());
+    // The menu button says how the text was read.
+    const QString said = WithoutIsolates(Form->MenuButton->Describe());
+    QVERIFY2(said.contains(copied + QStringLiteral("\" → ")) ||
+                 said.contains(copied + QStringLiteral(" → ")),
+             qPrintable(said));
 }
 
 #include "tst_mainform.moc"

@@ -114,6 +114,27 @@ choose "Copy Times"
 eventually sh -c "wl-paste -n 2>/dev/null | grep -q '^London: '" || fail "clipboard: $(wl-paste -n 2>&1)"
 wl-paste -n | grep -q '^Tokyo: ' || fail "clipboard: $(wl-paste -n)"
 
+STEP="Convert Copied Time: the clipboard, then the primary selection"
+shift_told() { read_description "$(read_bar | tail -n 1)" | grep -qF "$1"; }
+pointer move 500 500
+MENU_X=$(button_x "$(button_count)")
+wl-copy "let's meet at 3pm PST"
+menu_button
+eventually menu_under "$((MENU_X + 10))" 45 || fail "no menu"
+choose "Convert Copied Time"
+eventually shift_told "3pm PST" || fail "not shown: $(read_bar | tail -n 1): $(read_description "$(read_bar | tail -n 1)")"
+shot converted
+menu_button # back to now
+eventually bar_has '^menu$' || fail "not back to now: $(read_bar | tail -n 1)"
+wl-copy --clear
+wl-copy --primary "10am Tokyo"
+menu_button
+eventually menu_under "$((MENU_X + 10))" 45 || fail "no menu"
+choose "Convert Copied Time"
+eventually shift_told "10am Tokyo" || fail "selection not read: $(read_description "$(read_bar | tail -n 1)")"
+menu_button
+eventually bar_has '^menu$' || fail "not back to now: $(read_bar | tail -n 1)"
+
 STEP="a screen reader presses the menu button"
 pointer move 500 500
 MENU_X=$(button_x "$(button_count)")
