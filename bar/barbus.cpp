@@ -66,7 +66,7 @@ void TBarBus::ShowAt(const QString& text)
                     : tr("%1; name one of %2").arg(read.Problem, read.Choices.join(u' ')));
         return;
     }
-    if (!FBar.ShowMoment(read.Time->AtMs, read.Time->Said))
+    if (!FBar.ShowMoment(read.Time->AtMs, read.Time->Said, read.Time->EndMs))
         Refused(tr("the bar shows times up to a year before or after now"));
 }
 

@@ -489,6 +489,7 @@ void TMainForm::ShiftChanged()
 {
     // What a pasted time said holds for its moment only: Show Time At sets it after this.
     FPastedSaid.clear();
+    FPastedSpan.reset();
     ShowShiftOnMenuButton();
     PlaceMenuButton();
     // One refresh of the captions for the change, however many clocks and notches.
@@ -801,6 +802,9 @@ void TMainForm::ShowTimeAt1Click()
     // The minute typed, its seconds running on (the dialog took only what the bar can show).
     FShown.Show(form.Moment());
     FPastedSaid = form.Said();
+    FPastedSpan.reset();
+    if (form.EndMoment())
+        FPastedSpan = PastedSpan{form.Moment(), *form.EndMoment()};
     if (form.RemindChosen())
         RemindAt(*entry, form.Moment());
 }
@@ -840,7 +844,7 @@ void TMainForm::ConvertCopied1Click()
                                    .arg(QuotedInMessage(text));
                 if (!read.Time->Said.isEmpty())
                     said += u'\n' + read.Time->Said;
-                if (ShowMoment(read.Time->AtMs, said))
+                if (ShowMoment(read.Time->AtMs, said, read.Time->EndMs))
                     return;
                 problem = tr("the bar shows times up to a year before or after now");
             } else {
@@ -862,11 +866,15 @@ void TMainForm::ConvertCopied1Click()
                                       .arg(QuotedInMessage(firstText), firstProblem, how));
 }
 
-bool TMainForm::ShowMoment(std::int64_t utcMs, const QString& said)
+bool TMainForm::ShowMoment(std::int64_t utcMs, const QString& said,
+                           std::optional<std::int64_t> endMs)
 {
     if (!FShown.Show(utcMs))
         return false;
     FPastedSaid = said;
+    FPastedSpan.reset();
+    if (endMs)
+        FPastedSpan = PastedSpan{utcMs, *endMs};
     return true;
 }
 
@@ -942,7 +950,9 @@ void TMainForm::StartReminders()
 
 void TMainForm::CopyTimes1Click()
 {
-    QGuiApplication::clipboard()->setText(TimeLines(ClockList(), ShownMs(), Style()));
+    QGuiApplication::clipboard()->setText(
+        FPastedSpan ? RangeLines(ClockList(), FPastedSpan->StartMs, FPastedSpan->EndMs, FTimeFormat)
+                    : TimeLines(ClockList(), ShownMs(), Style()));
 }
 
 void TMainForm::Calendar1Click()

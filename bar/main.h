@@ -82,7 +82,8 @@ public:
 
     // What the bar does when asked from outside (bar/barbus.h): shows a moment, saying how it
     // was read; false beyond what it can show. The planner, a clock's calendar by its place.
-    bool ShowMoment(std::int64_t utcMs, const QString& said);
+    bool ShowMoment(std::int64_t utcMs, const QString& said,
+                    std::optional<std::int64_t> endMs = std::nullopt);
     void OpenPlanner();
     void OpenCalendar(int index);
     int ClockCount() const { return static_cast<int>(FClocks.size()); }
@@ -176,6 +177,12 @@ private:
     // focus may read the clipboard, and the menu has closed when its command runs.
     QString FMenuCopied[2]; // the clipboard, the primary selection
     void KeepCopied(int mode);
+    // A span pasted as one ("3–5pm PT") while its start is shown: Copy Times writes the span.
+    struct PastedSpan
+    {
+        std::int64_t StartMs, EndMs;
+    };
+    std::optional<PastedSpan> FPastedSpan;
     QString FPastedSaid; // how the moment shown was read from a pasted time, while it is shown
     std::vector<std::unique_ptr<TTimeButton>> FClocks;
     TSpeedButton* FCurrentButton = nullptr;

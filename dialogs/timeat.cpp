@@ -167,6 +167,7 @@ void TTimeAtForm::OkButtonClick()
             }
             FMoment = pasted.Time->AtMs;
             FSaid = pasted.Time->Said;
+            FEnd = pasted.Time->EndMs;
             done(mrOk);
             return;
         }

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -36,6 +37,8 @@ public:
     // How a time pasted with its place was read ("PST read as America/Los_Angeles"); empty for
     // one typed at the clock.
     const QString& Said() const { return FSaid; }
+    // The end of a span pasted as one ("3–5pm PT"), the start being Moment().
+    std::optional<std::int64_t> EndMoment() const { return FEnd; }
 
     // The instant the clock reads the time and date chosen, once OK was taken.
     std::int64_t Moment() const { return FMoment; }
@@ -57,4 +60,5 @@ private:
     std::int64_t FMoment = 0;
     bool FRemind = false;
     QString FSaid;
+    std::optional<std::int64_t> FEnd;
 };

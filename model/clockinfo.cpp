@@ -182,6 +182,22 @@ QString UtcOffsetText(int seconds)
     return text;
 }
 
+namespace {
+
+// " EST (UTC−5)": the zone's abbreviation where it has one of letters, and the offset.
+QString ZoneSuffix(const TTimeButton& entry, std::int64_t utcMs, int offset)
+{
+    QString suffix;
+    if (FollowsZone(entry)) {
+        const QString abbreviation = ZonesInUse().OffsetAt(entry.Zone, utcMs).Abbreviation;
+        if (!abbreviation.isEmpty() && abbreviation.front().isLetter())
+            suffix = u' ' + abbreviation;
+    }
+    return suffix + QStringLiteral(" (") + UtcOffsetText(offset) + u')';
+}
+
+} // namespace
+
 QString TimeLine(const TTimeButton& entry, const LocaleSettings& locale, std::int64_t utcMs,
                  int timeFormat)
 {
@@ -193,12 +209,7 @@ QString TimeLine(const TTimeButton& entry, const LocaleSettings& locale, std::in
         const QString time = DisplayPattern(timeFormat, false);
         QString line = label + FormatDateTime(QStringLiteral("ddd d mmm "), local, locale) +
                        FormatDateTime(time.isEmpty() ? locale.LongTimeFormat : time, local, locale);
-        if (FollowsZone(entry)) {
-            const QString abbreviation = ZonesInUse().OffsetAt(entry.Zone, utcMs).Abbreviation;
-            if (!abbreviation.isEmpty() && abbreviation.front().isLetter())
-                line += u' ' + abbreviation;
-        }
-        line += QStringLiteral(" (") + UtcOffsetText(offset) + u')';
+        line += ZoneSuffix(entry, utcMs, offset);
         if (const QString off = DayOffOn(entry, DateOfDay(DayNumber(utcMs + offset * 1000LL)));
             !off.isEmpty())
             line = ClockInfo::tr("%1; public holiday: %2",
@@ -216,6 +227,52 @@ QString TimeLines(const std::vector<const TTimeButton*>& clocks, std::int64_t ut
     QString lines;
     for (const TTimeButton* clock : clocks)
         lines += clock->CopyLineAt(utcMs, style) + u'\n';
+    return lines;
+}
+
+QString RangeLine(const TTimeButton& entry, const LocaleSettings& locale, std::int64_t startMs,
+                  std::int64_t endMs, int timeFormat)
+{
+    const QString label = ShownLabel(entry.Caption) + QStringLiteral(": ");
+    try {
+        const int offset = ClockOffsetAt(entry, startMs);
+        const int endOffset = ClockOffsetAt(entry, endMs);
+        const double start = DateTimeFromUnixMsecs(startMs + offset * 1000LL);
+        const double end = DateTimeFromUnixMsecs(endMs + endOffset * 1000LL);
+        // Minutes: a span has no seconds. A format of a hand-edited file: the locale's short one.
+        const QString time = timeFormat >= 0 && timeFormat <= 3
+                                 ? DisplayPattern(timeFormat | 1, false)
+                                 : locale.ShortTimeFormat;
+        const QString day = QStringLiteral("ddd d mmm ");
+        QString from = FormatDateTime(time, start, locale);
+        QString to = FormatDateTime(time, end, locale);
+        const bool sameDay =
+            DayNumber(startMs + offset * 1000LL) == DayNumber(endMs + endOffset * 1000LL);
+        if (sameDay) {
+            // "6:00–8:00 PM": what follows the last digit of both is said once.
+            qsizetype tail = from.size();
+            while (tail > 0 && !from[tail - 1].isDigit())
+                --tail;
+            const QString suffix = from.mid(tail);
+            if (!suffix.trimmed().isEmpty() && to.endsWith(suffix))
+                from.truncate(tail);
+        } else {
+            to = FormatDateTime(day, end, locale) + to;
+        }
+        QString line = label + FormatDateTime(day, start, locale) + from + QChar(0x2013) + to;
+        return line + ZoneSuffix(entry, startMs, offset);
+    } catch (const Exception& error) {
+        return label + error.Message();
+    }
+}
+
+QString RangeLines(const std::vector<const TTimeButton*>& clocks, std::int64_t startMs,
+                   std::int64_t endMs, int timeFormat)
+{
+    QString lines;
+    for (const TTimeButton* clock : clocks)
+        lines +=
+            RangeLine(*clock, Services().Locale->Settings(), startMs, endMs, timeFormat) + u'\n';
     return lines;
 }
 

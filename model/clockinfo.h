@@ -36,6 +36,12 @@ QString WorkText(const WorkState& state, const LocaleSettings& locale, int timeF
 // see TTimeButton::CopyLineAt), a line each.
 QString TimeLines(const std::vector<const TTimeButton*>& clocks, std::int64_t utcMs,
                   const FaceStyle& style);
+// The same for a span pasted as one ("3–5pm PT"): "New York: Wed 16 Dec 6:00–8:00 PM EST
+// (UTC−5)", the times in minutes, the end's day named where it is another.
+QString RangeLine(const TTimeButton& entry, const LocaleSettings& locale, std::int64_t startMs,
+                  std::int64_t endMs, int timeFormat);
+QString RangeLines(const std::vector<const TTimeButton*>& clocks, std::int64_t startMs,
+                   std::int64_t endMs, int timeFormat);
 
 // "UTC+5:30", "UTC\u22125", "UTC" for an offset in seconds, with a true minus sign.
 QString UtcOffsetText(int seconds);

@@ -770,6 +770,21 @@ void MainFormTest::copyTimes()
                                       "Base: Tue 15 Dec 9:00:00 pm (UTC\u22122)\n"));
     Form->SetShift(3 * 3600000);
     QVERIFY(Copied().endsWith(QStringLiteral("Base: Wed 16 Dec 2:00:00 pm (UTC\u22123)\n")));
+    // A span pasted as one is copied as a span at every clock, until the bar moves on.
+    const auto converted = [this](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QMetaObject::invokeMethod(Form, "ConvertCopied1Click");
+        return Copied();
+    };
+    QCOMPARE(converted(QStringLiteral("3\u20135pm PT")),
+             QStringLiteral("New York: Wed 16 Dec 6:00\u20138:00 pm EST (UTC\u22125)\n"
+                            "Mumbai: Thu 17 Dec 4:30\u20136:30 am (UTC+5:30)\n"
+                            "Base: Wed 16 Dec 8:00\u201310:00 pm (UTC\u22123)\n"));
+    QVERIFY(converted(QStringLiteral("8-10pm PT"))
+                .startsWith(QStringLiteral("New York: Wed 16 Dec 11:00 pm\u2013Thu 17 Dec 1:00 am "
+                                           "EST (UTC\u22125)\n")));
+    Form->SetShift(Form->Shift() + 60000);
+    QVERIFY(!Copied().contains(QChar(0x2013)));
 }
 
 void MainFormTest::copiedAsShown_data()
