@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimeZone>
+#include <algorithm>
 
 namespace {
 
@@ -111,8 +112,10 @@ void TTimeAtForm::StepTime(int quarters)
     // clock's offset as the clock reads it then.
     const QLocale locale;
     const std::optional<QTime> time = ReadTypedTime(TimeEdit->text(), locale);
-    if (!time)
+    if (!time) {
+        StepPastedTime(quarters);
         return;
+    }
     const std::optional<QDate> typedDate = ReadTypedDate(DateEdit->text(), locale, FShownDate);
     const QDate date = typedDate.value_or(FShownDate);
     constexpr std::int64_t QuarterMs = 15 * 60000;
@@ -131,6 +134,32 @@ void TTimeAtForm::StepTime(int quarters)
     } catch (const Exception&) {
         // A clock without a time of day: nothing to step.
     }
+}
+
+void TTimeAtForm::StepPastedTime(int quarters)
+{
+    // A time pasted with its day and place ("3pm PST tomorrow"): its time of day moves, within
+    // its day, and the rest of the text stays as it was.
+    const QString text = TimeEdit->text();
+    const std::optional<PastedTimeWords> found = FindPastedTime(text, QLocale());
+    if (!found)
+        return;
+    constexpr int Day = 24 * 60;
+    const int start = found->Start.hour() * 60 + found->Start.minute();
+    const int into = start % 15;
+    int stepped = start - into;
+    if (into == 0 || quarters > 0)
+        stepped += quarters * 15;
+    if (stepped < 0 || stepped > Day - 15)
+        return; // another day: the text's own day word stays true
+    QString words = TimeText(stepped, FTimeFormat);
+    if (found->End) {
+        const int end = found->End->hour() * 60 + found->End->minute();
+        words += QChar(0x2013) + TimeText((end + stepped - start + Day) % Day, FTimeFormat);
+    }
+    TimeEdit->setText(text.left(found->Position) + words +
+                      text.mid(found->Position + found->Length));
+    TimeEdit->setSelection(int(found->Position), int(words.size()));
 }
 
 QString TTimeAtForm::ClockText(std::int64_t utcMs) const

@@ -51,6 +51,7 @@ private:
     void OkButtonClick();
     void Refuse(QLineEdit* field, const QString& message);
     void StepTime(int quarters);
+    void StepPastedTime(int quarters);
     QString ClockText(std::int64_t utcMs) const; // the clock's date and time then, for messages
 
     const TTimeButton& FClock;

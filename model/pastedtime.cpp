@@ -225,6 +225,37 @@ ClockRecord HereClock(std::int64_t nowMs)
     return here;
 }
 
+std::optional<PastedTimeWords> FindPastedTime(const QString& text, const QLocale& locale)
+{
+    static const QRegularExpression between(QStringLiteral("[\\s,;!?()\\[\\]\"“”]+"));
+    const QStringList words = text.split(between, Qt::SkipEmptyParts);
+    const qsizetype n = std::min<qsizetype>(words.size(), 12);
+    // As the reader takes it: the longest span that reads, from the left.
+    for (qsizetype length = std::min<qsizetype>(n, 3); length >= 1; --length)
+        for (qsizetype from = 0; from + length <= n; ++from) {
+            const std::optional<TimeOfDay> time =
+                ReadTimeOfDay(Joined(words, from, from + length), locale);
+            if (!time)
+                continue;
+            // Found again in the text as written, whatever stands between its words; the
+            // words before it first, so that "3" of "3 pm 3pm" is the one read.
+            QStringList parts;
+            for (qsizetype i = 0; i < from + length; ++i)
+                parts << QRegularExpression::escape(words[i]);
+            const QRegularExpression written(
+                QStringLiteral("^(.*?") + parts.mid(0, from).join(between.pattern()) +
+                    (from > 0 ? between.pattern() : QString()) + QStringLiteral(")(") +
+                    parts.mid(from).join(between.pattern()) + u')',
+                QRegularExpression::DotMatchesEverythingOption);
+            const QRegularExpressionMatch match = written.match(text);
+            if (!match.hasMatch())
+                return std::nullopt;
+            return PastedTimeWords{match.capturedLength(1), match.capturedLength(2), time->Start,
+                                   time->End};
+        }
+    return std::nullopt;
+}
+
 QStringList ZonesOfAbbreviation(const QString& abbreviation)
 {
     return Abbreviations().value(abbreviation.toUpper());

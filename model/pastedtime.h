@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <cstdint>
 #include <optional>
 
@@ -42,6 +43,16 @@ PastedRead ReadPastedTime(const QString& text, const ClockRecord& at, std::int64
 // This computer's own clock, for a time typed without a place where no clock was chosen: its
 // zone, or its offset at nowMs where the zone is not one the database holds.
 ClockRecord HereClock(std::int64_t nowMs);
+
+// Where the time of day of a pasted text stands in it ("3pm" of "meet at 3pm PST"), and what
+// it reads as: for Up and Down, which step that time and keep the rest of the text.
+struct PastedTimeWords
+{
+    qsizetype Position = 0, Length = 0;
+    QTime Start;
+    std::optional<QTime> End; // of a span, "3–5pm"
+};
+std::optional<PastedTimeWords> FindPastedTime(const QString& text, const QLocale& locale);
 
 // The zones a time-zone abbreviation stands for, as people use it: "PST" and "PDT" both
 // Pacific time; "IST" India, Ireland and Israel. Empty for one it does not know.

@@ -2,6 +2,7 @@
 #include "dialogs/calendar.h"
 #include "dialogs/clock.h"
 #include "dialogs/config.h"
+#include "dialogs/fields.h"
 #include "dialogs/floatedit.h"
 #include "dialogs/invitation.h"
 #include "dialogs/planner.h"
@@ -123,6 +124,8 @@ private slots:
     void timeAt_data();
     void timeAt();
     void timeAtSteps_data();
+    void timeAtStepsAPastedTime_data();
+    void timeAtStepsAPastedTime();
     void timeAtSteps();
     void configFormFocusAndTabs_data();
     void configFormFocusAndTabs();
@@ -711,6 +714,52 @@ void DialogsTest::timeAtSteps()
     // The date field steps a day.
     QTest::keyClick(form.DateEdit, Qt::Key_Down);
     QCOMPARE(ReadTypedDate(form.DateEdit->text(), QLocale(), date), stepped.date().addDays(-1));
+}
+
+void DialogsTest::timeAtStepsAPastedTime_data()
+{
+    // The time of day of a pasted text steps; its place, day and the words around stay.
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("before"); // what stands before the time, and after it
+    QTest::addColumn<int>("start");      // minutes after midnight, as stepped
+    QTest::addColumn<int>("end");        // of a span, or -1
+    QTest::addColumn<QString>("after");
+    QTest::newRow("in a sentence") << "meet at 3pm PST tomorrow" << int(Qt::Key_Up) << "meet at "
+                                   << 15 * 60 + 15 << -1 << " PST tomorrow";
+    QTest::newRow("down") << "3pm PST" << int(Qt::Key_Down) << "" << 14 * 60 + 45 << -1 << " PST";
+    QTest::newRow("to the quarter")
+        << "9:07 London" << int(Qt::Key_Down) << "" << 9 * 60 << -1 << " London";
+    QTest::newRow("a span moves whole")
+        << "3\u20135pm PT" << int(Qt::Key_Up) << "" << 15 * 60 + 15 << 17 * 60 + 15 << " PT";
+    QTest::newRow("in brackets") << "(10am Tokyo)" << int(Qt::Key_Up) << "(" << 10 * 60 + 15 << -1
+                                 << " Tokyo)";
+    // Past midnight it would be another day than the text says: it stays.
+    QTest::newRow("not past midnight") << "11:50pm EST" << int(Qt::Key_Up) << "" << -1 << -1 << "";
+}
+
+void DialogsTest::timeAtStepsAPastedTime()
+{
+    QFETCH(QString, pasted);
+    QFETCH(int, key);
+    QFETCH(QString, before);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, after);
+    Platform->Clock.Set(2026, 3, 7, 12, 0, 0);
+    TTimeButton clock;
+    clock.Caption = QStringLiteral("Here");
+    ShownMoment shown;
+    TTimeAtForm form(nullptr, clock, shown, 0);
+    form.TimeEdit->setText(pasted);
+    QTest::keyClick(form.TimeEdit, Qt::Key(key));
+    const QString expected =
+        start < 0 ? pasted
+                  : before + TimeText(start, 0) +
+                        (end < 0 ? QString() : QChar(0x2013) + TimeText(end, 0)) + after;
+    QCOMPARE(form.TimeEdit->text(), expected);
+    // Still a time OK reads.
+    QCOMPARE(Run(form, [&] { form.OkButton->click(); }), TForm::mrOk);
 }
 
 void DialogsTest::configFormFocusAndTabs_data()
