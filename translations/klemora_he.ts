@@ -766,6 +766,10 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <source>changes of the clocks are not told ahead</source>
         <translation>שינויי שעון אינם מוכרזים מראש</translation>
     </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1153,6 +1157,55 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     <message>
         <source>&amp;Remind Me...</source>
         <translation>ה&amp;גדרת תזכורת...</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was changed while Klemora had a change it could not save yet. Klemora keeps showing its own; its next save writes it and keeps the other version beside the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 was changed, but cannot be read in full (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 was changed, but its options cannot be read (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a dialog or a menu of the bar is open; close it first</source>
+        <translation type="unfinished">חלון דו־שיח או תפריט של הסרגל פתוחים; יש לסגור אותם תחילה</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert Copied Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is longer than %1 characters; copy the time alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 → shown</source>
+        <comment>a copied time, now shown on the bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the bar shows times up to a year before or after now</source>
+        <translation type="unfinished">הסרגל מציג שעות עד שנה לפני הזמן הנוכחי או אחריו</translation>
+    </message>
+    <message>
+        <source>%1; name one of %2</source>
+        <translation type="unfinished">%1; יש לציין אחד מאזורי הזמן האלה: %2</translation>
+    </message>
+    <message>
+        <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is copied. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

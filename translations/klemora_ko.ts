@@ -759,6 +759,10 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <source>changes of the clocks are not told ahead</source>
         <translation>시계 변경을 미리 알리지 않음</translation>
     </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1142,6 +1146,55 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>&amp;Remind Me...</source>
         <translation>알림 설정(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was changed while Klemora had a change it could not save yet. Klemora keeps showing its own; its next save writes it and keeps the other version beside the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 was changed, but cannot be read in full (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 was changed, but its options cannot be read (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a dialog or a menu of the bar is open; close it first</source>
+        <translation type="unfinished">표시줄의 대화 상자나 메뉴가 열려 있습니다. 먼저 닫으십시오</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert Copied Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is longer than %1 characters; copy the time alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 → shown</source>
+        <comment>a copied time, now shown on the bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the bar shows times up to a year before or after now</source>
+        <translation type="unfinished">표시줄에는 현재 기준 앞뒤 1년 이내의 시각만 표시할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>%1; name one of %2</source>
+        <translation type="unfinished">%1. 다음 시간대 중 하나를 지정하십시오: %2</translation>
+    </message>
+    <message>
+        <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is copied. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

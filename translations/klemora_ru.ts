@@ -773,6 +773,10 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <source>changes of the clocks are not told ahead</source>
         <translation>о переводе часов не сообщается заранее</translation>
     </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1164,6 +1168,55 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>&amp;Remind Me...</source>
         <translation>Н&amp;апомнить...</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was changed while Klemora had a change it could not save yet. Klemora keeps showing its own; its next save writes it and keeps the other version beside the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 was changed, but cannot be read in full (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 was changed, but its options cannot be read (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a dialog or a menu of the bar is open; close it first</source>
+        <translation type="unfinished">открыт диалог или меню панели; сначала закройте его</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert Copied Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is longer than %1 characters; copy the time alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 → shown</source>
+        <comment>a copied time, now shown on the bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the bar shows times up to a year before or after now</source>
+        <translation type="unfinished">панель показывает время не более чем на год раньше или позже текущего</translation>
+    </message>
+    <message>
+        <source>%1; name one of %2</source>
+        <translation type="unfinished">%1; укажите один из часовых поясов: %2</translation>
+    </message>
+    <message>
+        <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is copied. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -759,6 +759,10 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <source>changes of the clocks are not told ahead</source>
         <translation>不提前通知时钟调整</translation>
     </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1142,6 +1146,55 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message>
         <source>&amp;Remind Me...</source>
         <translation>设置提醒(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was changed while Klemora had a change it could not save yet. Klemora keeps showing its own; its next save writes it and keeps the other version beside the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 was changed, but cannot be read in full (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 was changed, but its options cannot be read (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a dialog or a menu of the bar is open; close it first</source>
+        <translation type="unfinished">时钟栏的对话框或菜单已打开；请先将其关闭</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert Copied Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is longer than %1 characters; copy the time alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 → shown</source>
+        <comment>a copied time, now shown on the bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the bar shows times up to a year before or after now</source>
+        <translation type="unfinished">时钟栏只能显示当前时间前后一年以内的时间</translation>
+    </message>
+    <message>
+        <source>%1; name one of %2</source>
+        <translation type="unfinished">%1；请指定以下时区之一：%2</translation>
+    </message>
+    <message>
+        <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is copied. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,21 @@ void PastedTimeTest::read_data()
                                    << "" << "";
     QTest::newRow("German, at the clock") << winter << "de_DE" << "15.30" << "2027-01-04T15:30:00Z"
                                           << "" << "";
+    // Each interface language's afternoon as its locale writes it, and in twelve hours with
+    // its own word for the afternoon, with a zone after it.
+    for (const char* name : {"ar", "de", "es", "fr", "he", "ja", "ko", "pt_BR", "ru", "zh_CN"}) {
+        const QLocale there{QLatin1String(name)};
+        const QTime time(15, 30);
+        // Its word for the afternoon where the language puts it (before the time in Korean).
+        const QString own = there.timeFormat(QLocale::ShortFormat).trimmed();
+        const bool before = own.startsWith(u'A') || own.startsWith(u'a');
+        for (const QString& written : {there.toString(time, QLocale::ShortFormat),
+                                       there.toString(time, before ? "AP h:mm" : "h:mm AP")})
+            QTest::addRow("%s, %s", name, qPrintable(written))
+                << winter << QString::fromLatin1(name) << written + QStringLiteral(" CET")
+                << "2027-01-04T14:30:00Z"
+                << "" << "";
+    }
 }
 
 void PastedTimeTest::read()
