@@ -259,7 +259,7 @@ QString TMainForm::ReloadSettings()
         if (!FStore->ChangedElsewhere())
             return {};
         FReloadLater->start();
-        return tr("a dialog or a menu of the bar is open; close it first");
+        return TBarBus::tr("a dialog or a menu of the bar is open; close it first");
     }
     QString problem;
     std::optional<ClockStore::Changed> changed = FStore->ReadChanged(problem);
@@ -846,11 +846,11 @@ void TMainForm::ConvertCopied1Click()
                     said += u'\n' + read.Time->Said;
                 if (ShowMoment(read.Time->AtMs, said, read.Time->EndMs))
                     return;
-                problem = tr("the bar shows times up to a year before or after now");
+                problem = TBarBus::tr("the bar shows times up to a year before or after now");
             } else {
                 problem = read.Choices.isEmpty()
                               ? read.Problem
-                              : tr("%1; name one of %2").arg(read.Problem, read.Choices.join(u' '));
+                              : TBarBus::tr("%1; name one of %2").arg(read.Problem, read.Choices.join(u' '));
             }
         }
         if (firstText.isEmpty()) {

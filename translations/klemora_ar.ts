@@ -278,6 +278,10 @@
         <translation>اختر خيارًا واحدًا فقط من بين ⁦--print⁩ و⁦--json⁩ و⁦--waybar⁩</translation>
     </message>
     <message>
+        <source>choose one of --show-at, --show-now and --planner</source>
+        <translation>اختر خيارًا واحدًا فقط من بين ⁦--show-at⁩ و⁦--show-now⁩ و⁦--planner⁩</translation>
+    </message>
+    <message>
         <source>Usage: klemora [option]
 A world-clock bar for the desktop: one clock a button, in a strip
 across the top of the screen, with a menu to add and arrange them.
@@ -289,33 +293,17 @@ Options:
   --json         the clocks as JSON, and end
   --waybar       the clocks as a line for a waybar module, and end
   --at TEXT      those at the time TEXT here (9:30, 2027-03-10 09:30)
+                 or at a place (&quot;3pm PST&quot;, &quot;10am Tokyo&quot;)
+  --show-at TEXT show that moment on the running bar
+  --show-now     the running bar back to now
+  --planner      open the running bar&apos;s meeting planner
 
 The clocks and display options are kept in
 $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation>الاستخدام: klemora [خيار]
-شريط ساعات عالمية لسطح المكتب: ساعة في كل زر، يمتد على طول أعلى الشاشة،
-مع قائمة لإضافة الساعات وترتيبها.
-
-الخيارات:
-  ⁦-h, --help⁩     عرض هذه المساعدة ثم الإنهاء
-  ⁦-v, --version⁩  عرض الإصدار ثم الإنهاء
-  ⁦--print⁩        عرض كل ساعة كما يعرضها الشريط، ساعة في كل سطر، ثم الإنهاء
-  ⁦--json⁩         عرض الساعات بصيغة JSON ثم الإنهاء
-  ⁦--waybar⁩       عرض الساعات في سطر واحد لوحدة waybar ثم الإنهاء
-  ⁦--at TEXT⁩      ما سبق في الوقت المحلي TEXT (9:30، 2027-03-10 09:30)
-
-تُحفظ الساعات وخيارات العرض في
-⁦$XDG_CONFIG_HOME/dorvani software/klemora.conf⁩
-(⁦~/.config/dorvani software/klemora.conf⁩ إذا لم يكن XDG_CONFIG_HOME معيّنًا).
-تُنهي الإشارات SIGTERM وSIGINT وSIGHUP البرنامج كما يفعل الأمر «خروج»، مع حفظ الساعات.
-للمزيد انظر klemora(1).</translation>
-    </message>
-    <message>
-        <source>choose one of --show-at, --show-now and --planner</source>
-        <translation>اختر خيارًا واحدًا فقط من بين ⁦--show-at⁩ و⁦--show-now⁩ و⁦--planner⁩</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1215,10 +1203,6 @@ More in klemora(1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a dialog or a menu of the bar is open; close it first</source>
-        <translation type="unfinished">إحدى نوافذ الحوار أو القوائم في الشريط مفتوحة؛ أغلقها أولًا</translation>
-    </message>
-    <message>
         <source>Con&amp;vert Copied Time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1230,14 +1214,6 @@ More in klemora(1).</source>
         <source>%1 → shown</source>
         <comment>a copied time, now shown on the bar</comment>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the bar shows times up to a year before or after now</source>
-        <translation type="unfinished">يعرض الشريط الأوقات حتى سنة قبل الآن أو بعده</translation>
-    </message>
-    <message>
-        <source>%1; name one of %2</source>
-        <translation type="unfinished">%1؛ اذكر إحدى هذه المناطق الزمنية: %2</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>

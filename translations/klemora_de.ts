@@ -254,6 +254,10 @@
         <translation>wählen Sie eine der Optionen --print, --json und --waybar</translation>
     </message>
     <message>
+        <source>choose one of --show-at, --show-now and --planner</source>
+        <translation>wählen Sie eine der Optionen --show-at, --show-now und --planner</translation>
+    </message>
+    <message>
         <source>Usage: klemora [option]
 A world-clock bar for the desktop: one clock a button, in a strip
 across the top of the screen, with a menu to add and arrange them.
@@ -265,33 +269,17 @@ Options:
   --json         the clocks as JSON, and end
   --waybar       the clocks as a line for a waybar module, and end
   --at TEXT      those at the time TEXT here (9:30, 2027-03-10 09:30)
+                 or at a place (&quot;3pm PST&quot;, &quot;10am Tokyo&quot;)
+  --show-at TEXT show that moment on the running bar
+  --show-now     the running bar back to now
+  --planner      open the running bar&apos;s meeting planner
 
 The clocks and display options are kept in
 $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation>Aufruf: klemora [Option]
-Eine Weltzeit-Leiste für den Desktop: je Schaltfläche eine Uhr, als Streifen
-am oberen Bildschirmrand, mit einem Menü zum Hinzufügen und Anordnen.
-
-Optionen:
-  -h, --help     diese Hilfe anzeigen und beenden
-  -v, --version  die Version anzeigen und beenden
-  --print        jede Uhr so ausgeben, wie die Leiste sie zeigt, eine je Zeile, und beenden
-  --json         die Uhren als JSON ausgeben und beenden
-  --waybar       die Uhren als Zeile für ein waybar-Modul ausgeben und beenden
-  --at TEXT      die Ausgabe zum Zeitpunkt TEXT in Ortszeit (9:30, 2027-03-10 09:30)
-
-Die Uhren und die Anzeigeoptionen werden gespeichert in
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf bei nicht gesetztem XDG_CONFIG_HOME).
-SIGTERM, SIGINT und SIGHUP wirken wie „Beenden“ und speichern die Uhren.
-Mehr dazu in klemora(1).</translation>
-    </message>
-    <message>
-        <source>choose one of --show-at, --show-now and --planner</source>
-        <translation>wählen Sie eine der Optionen --show-at, --show-now und --planner</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1171,10 +1159,6 @@ Mehr dazu in klemora(1).</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a dialog or a menu of the bar is open; close it first</source>
-        <translation type="unfinished">ein Dialog oder Menü der Leiste ist geöffnet; schließen Sie ihn zuerst</translation>
-    </message>
-    <message>
         <source>Con&amp;vert Copied Time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1186,14 +1170,6 @@ Mehr dazu in klemora(1).</translation>
         <source>%1 → shown</source>
         <comment>a copied time, now shown on the bar</comment>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the bar shows times up to a year before or after now</source>
-        <translation type="unfinished">die Leiste zeigt Uhrzeiten bis zu einem Jahr vor oder nach dem jetzigen Zeitpunkt</translation>
-    </message>
-    <message>
-        <source>%1; name one of %2</source>
-        <translation type="unfinished">%1; geben Sie eine dieser Zeitzonen an: %2</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>

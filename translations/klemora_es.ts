@@ -254,6 +254,10 @@
         <translation>elija solo una de las opciones --print, --json y --waybar</translation>
     </message>
     <message>
+        <source>choose one of --show-at, --show-now and --planner</source>
+        <translation>elija solo una de las opciones --show-at, --show-now y --planner</translation>
+    </message>
+    <message>
         <source>Usage: klemora [option]
 A world-clock bar for the desktop: one clock a button, in a strip
 across the top of the screen, with a menu to add and arrange them.
@@ -265,33 +269,17 @@ Options:
   --json         the clocks as JSON, and end
   --waybar       the clocks as a line for a waybar module, and end
   --at TEXT      those at the time TEXT here (9:30, 2027-03-10 09:30)
+                 or at a place (&quot;3pm PST&quot;, &quot;10am Tokyo&quot;)
+  --show-at TEXT show that moment on the running bar
+  --show-now     the running bar back to now
+  --planner      open the running bar&apos;s meeting planner
 
 The clocks and display options are kept in
 $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation>Uso: klemora [opción]
-Una barra de relojes mundiales para el escritorio: un reloj por botón, en una
-franja en lo alto de la pantalla, con un menú para añadirlos y ordenarlos.
-
-Opciones:
-  -h, --help     mostrar esta ayuda y terminar
-  -v, --version  mostrar la versión y terminar
-  --print        mostrar cada reloj tal como se ve en la barra, uno por línea, y terminar
-  --json         mostrar los relojes en JSON y terminar
-  --waybar       mostrar los relojes en una línea para un módulo de waybar y terminar
-  --at TEXT      lo mismo para la hora local TEXT (9:30, 2027-03-10 09:30)
-
-Los relojes y las opciones de visualización se guardan en
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf si XDG_CONFIG_HOME no está definida).
-SIGTERM, SIGINT y SIGHUP lo cierran como «Salir», guardando los relojes.
-Más información en klemora(1).</translation>
-    </message>
-    <message>
-        <source>choose one of --show-at, --show-now and --planner</source>
-        <translation>elija solo una de las opciones --show-at, --show-now y --planner</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1171,10 +1159,6 @@ Más información en klemora(1).</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a dialog or a menu of the bar is open; close it first</source>
-        <translation type="unfinished">hay un diálogo o un menú de la barra abierto; ciérrelo primero</translation>
-    </message>
-    <message>
         <source>Con&amp;vert Copied Time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1186,14 +1170,6 @@ Más información en klemora(1).</translation>
         <source>%1 → shown</source>
         <comment>a copied time, now shown on the bar</comment>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the bar shows times up to a year before or after now</source>
-        <translation type="unfinished">la barra muestra horas de hasta un año antes o después de ahora</translation>
-    </message>
-    <message>
-        <source>%1; name one of %2</source>
-        <translation type="unfinished">%1; indique una de estas zonas horarias: %2</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>

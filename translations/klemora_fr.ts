@@ -254,6 +254,10 @@
         <translation>choisissez une seule option parmi --print, --json et --waybar</translation>
     </message>
     <message>
+        <source>choose one of --show-at, --show-now and --planner</source>
+        <translation>choisissez une seule option parmi --show-at, --show-now et --planner</translation>
+    </message>
+    <message>
         <source>Usage: klemora [option]
 A world-clock bar for the desktop: one clock a button, in a strip
 across the top of the screen, with a menu to add and arrange them.
@@ -265,33 +269,17 @@ Options:
   --json         the clocks as JSON, and end
   --waybar       the clocks as a line for a waybar module, and end
   --at TEXT      those at the time TEXT here (9:30, 2027-03-10 09:30)
+                 or at a place (&quot;3pm PST&quot;, &quot;10am Tokyo&quot;)
+  --show-at TEXT show that moment on the running bar
+  --show-now     the running bar back to now
+  --planner      open the running bar&apos;s meeting planner
 
 The clocks and display options are kept in
 $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation>Utilisation&#xa0;: klemora [option]
-Une barre d&apos;horloges mondiales pour le bureau&#xa0;: une horloge par bouton,
-dans une bande en haut de l&apos;écran, avec un menu pour les ajouter et les ranger.
-
-Options&#xa0;:
-  -h, --help     afficher cette aide et terminer
-  -v, --version  afficher la version et terminer
-  --print        afficher chaque horloge comme la barre l&apos;affiche, une par ligne, et terminer
-  --json         afficher les horloges en JSON et terminer
-  --waybar       afficher les horloges sur une ligne pour un module waybar et terminer
-  --at TEXT      la même sortie pour l&apos;heure locale TEXT (9:30, 2027-03-10 09:30)
-
-Les horloges et les options d&apos;affichage sont conservées dans
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf si XDG_CONFIG_HOME n&apos;est pas défini).
-SIGTERM, SIGINT et SIGHUP agissent comme «&#xa0;Quitter&#xa0;» et enregistrent les horloges.
-Plus de détails dans klemora(1).</translation>
-    </message>
-    <message>
-        <source>choose one of --show-at, --show-now and --planner</source>
-        <translation>choisissez une seule option parmi --show-at, --show-now et --planner</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1171,10 +1159,6 @@ Plus de détails dans klemora(1).</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a dialog or a menu of the bar is open; close it first</source>
-        <translation type="unfinished">une boîte de dialogue ou un menu de la barre est ouvert&#xa0;; fermez-le d&apos;abord</translation>
-    </message>
-    <message>
         <source>Con&amp;vert Copied Time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1186,14 +1170,6 @@ Plus de détails dans klemora(1).</translation>
         <source>%1 → shown</source>
         <comment>a copied time, now shown on the bar</comment>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the bar shows times up to a year before or after now</source>
-        <translation type="unfinished">la barre affiche les heures jusqu&apos;à un an avant ou après maintenant</translation>
-    </message>
-    <message>
-        <source>%1; name one of %2</source>
-        <translation type="unfinished">%1&#xa0;; indiquez l&apos;un de ces fuseaux horaires&#xa0;: %2</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>

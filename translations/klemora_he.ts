@@ -254,6 +254,10 @@
         <translation>יש לבחור רק אחת מהאפשרויות ⁦--print, --json⁩ או ⁦--waybar⁩</translation>
     </message>
     <message>
+        <source>choose one of --show-at, --show-now and --planner</source>
+        <translation>יש לבחור רק אחת מהאפשרויות ⁦--show-at, --show-now⁩ או ⁦--planner⁩</translation>
+    </message>
+    <message>
         <source>Usage: klemora [option]
 A world-clock bar for the desktop: one clock a button, in a strip
 across the top of the screen, with a menu to add and arrange them.
@@ -265,33 +269,17 @@ Options:
   --json         the clocks as JSON, and end
   --waybar       the clocks as a line for a waybar module, and end
   --at TEXT      those at the time TEXT here (9:30, 2027-03-10 09:30)
+                 or at a place (&quot;3pm PST&quot;, &quot;10am Tokyo&quot;)
+  --show-at TEXT show that moment on the running bar
+  --show-now     the running bar back to now
+  --planner      open the running bar&apos;s meeting planner
 
 The clocks and display options are kept in
 $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation>שימוש: klemora [אפשרות]
-סרגל שעוני עולם לשולחן העבודה: שעון אחד בכל כפתור, ברצועה לאורך
-החלק העליון של המסך, עם תפריט להוספת השעונים ולסידורם.
-
-אפשרויות:
-  ⁦-h, --help⁩     הצגת עזרה זו וסיום
-  ⁦-v, --version⁩  הצגת הגרסה וסיום
-  ⁦--print⁩        הצגת כל שעון כפי שהסרגל מציג אותו, שעון אחד בכל שורה, וסיום
-  ⁦--json⁩         הצגת השעונים כ־JSON וסיום
-  ⁦--waybar⁩       הצגת השעונים בשורה אחת עבור מודול של waybar וסיום
-  ⁦--at TEXT⁩      כנ״ל, לפי השעה המקומית TEXT (9:30, 2027-03-10 09:30)
-
-השעונים ואפשרויות התצוגה נשמרים בקובץ
-⁦$XDG_CONFIG_HOME/dorvani software/klemora.conf⁩
-(⁦~/.config/dorvani software/klemora.conf⁩ כאשר XDG_CONFIG_HOME אינו מוגדר).
-SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יציאה&quot;, תוך שמירת השעונים.
-פרטים נוספים ב־klemora(1).</translation>
-    </message>
-    <message>
-        <source>choose one of --show-at, --show-now and --planner</source>
-        <translation>יש לבחור רק אחת מהאפשרויות ⁦--show-at, --show-now⁩ או ⁦--planner⁩</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1171,10 +1159,6 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a dialog or a menu of the bar is open; close it first</source>
-        <translation type="unfinished">חלון דו־שיח או תפריט של הסרגל פתוחים; יש לסגור אותם תחילה</translation>
-    </message>
-    <message>
         <source>Con&amp;vert Copied Time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1186,14 +1170,6 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <source>%1 → shown</source>
         <comment>a copied time, now shown on the bar</comment>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the bar shows times up to a year before or after now</source>
-        <translation type="unfinished">הסרגל מציג שעות עד שנה לפני הזמן הנוכחי או אחריו</translation>
-    </message>
-    <message>
-        <source>%1; name one of %2</source>
-        <translation type="unfinished">%1; יש לציין אחד מאזורי הזמן האלה: %2</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>

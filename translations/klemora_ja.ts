@@ -248,6 +248,10 @@
         <translation>--print、--json、--waybar のいずれか 1 つだけを選んでください</translation>
     </message>
     <message>
+        <source>choose one of --show-at, --show-now and --planner</source>
+        <translation>--show-at、--show-now、--planner のいずれか 1 つだけを選んでください</translation>
+    </message>
+    <message>
         <source>Usage: klemora [option]
 A world-clock bar for the desktop: one clock a button, in a strip
 across the top of the screen, with a menu to add and arrange them.
@@ -259,33 +263,17 @@ Options:
   --json         the clocks as JSON, and end
   --waybar       the clocks as a line for a waybar module, and end
   --at TEXT      those at the time TEXT here (9:30, 2027-03-10 09:30)
+                 or at a place (&quot;3pm PST&quot;, &quot;10am Tokyo&quot;)
+  --show-at TEXT show that moment on the running bar
+  --show-now     the running bar back to now
+  --planner      open the running bar&apos;s meeting planner
 
 The clocks and display options are kept in
 $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation>使い方：klemora [オプション]
-デスクトップ用の世界時計バー。画面上端に沿った帯に時計をボタンとして 1 つずつ
-並べ、メニューから時計の追加や並べ替えができます。
-
-オプション：
-  -h, --help     このヘルプを表示して終了する
-  -v, --version  バージョンを表示して終了する
-  --print        各時計をバーの表示どおりに 1 行に 1 つずつ出力して終了する
-  --json         時計を JSON で出力して終了する
-  --waybar       時計を waybar モジュール用の 1 行で出力して終了する
-  --at TEXT      上記をローカル時刻 TEXT の時点で出力する（9:30、2027-03-10 09:30）
-
-時計と表示オプションは次の場所に保存されます：
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-（XDG_CONFIG_HOME が未設定の場合は ~/.config/dorvani software/klemora.conf）
-SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を保存して終了します。
-詳しくは klemora(1) を参照してください。</translation>
-    </message>
-    <message>
-        <source>choose one of --show-at, --show-now and --planner</source>
-        <translation>--show-at、--show-now、--planner のいずれか 1 つだけを選んでください</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1160,10 +1148,6 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a dialog or a menu of the bar is open; close it first</source>
-        <translation type="unfinished">バーのダイアログまたはメニューが開いています。先に閉じてください</translation>
-    </message>
-    <message>
         <source>Con&amp;vert Copied Time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1175,14 +1159,6 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
         <source>%1 → shown</source>
         <comment>a copied time, now shown on the bar</comment>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the bar shows times up to a year before or after now</source>
-        <translation type="unfinished">バーに表示できるのは現在の前後 1 年以内の時刻です</translation>
-    </message>
-    <message>
-        <source>%1; name one of %2</source>
-        <translation type="unfinished">%1。次のタイムゾーンのいずれかを指定してください：%2</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>

@@ -248,6 +248,10 @@
         <translation>--print, --json, --waybar 중 하나만 선택하십시오</translation>
     </message>
     <message>
+        <source>choose one of --show-at, --show-now and --planner</source>
+        <translation>--show-at, --show-now, --planner 중 하나만 선택하십시오</translation>
+    </message>
+    <message>
         <source>Usage: klemora [option]
 A world-clock bar for the desktop: one clock a button, in a strip
 across the top of the screen, with a menu to add and arrange them.
@@ -259,33 +263,17 @@ Options:
   --json         the clocks as JSON, and end
   --waybar       the clocks as a line for a waybar module, and end
   --at TEXT      those at the time TEXT here (9:30, 2027-03-10 09:30)
+                 or at a place (&quot;3pm PST&quot;, &quot;10am Tokyo&quot;)
+  --show-at TEXT show that moment on the running bar
+  --show-now     the running bar back to now
+  --planner      open the running bar&apos;s meeting planner
 
 The clocks and display options are kept in
 $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation>사용법: klemora [옵션]
-데스크톱용 세계 시계 표시줄: 버튼 하나에 시계 하나씩, 화면 위쪽을 가로지르는
-띠에 늘어놓으며, 메뉴에서 시계를 추가하고 정렬할 수 있습니다.
-
-옵션:
-  -h, --help     이 도움말을 표시하고 끝냅니다
-  -v, --version  버전을 표시하고 끝냅니다
-  --print        각 시계를 표시줄에 보이는 대로 한 줄에 하나씩 출력하고 끝냅니다
-  --json         시계를 JSON으로 출력하고 끝냅니다
-  --waybar       시계를 waybar 모듈용 한 줄로 출력하고 끝냅니다
-  --at TEXT      위의 출력을 로컬 시각 TEXT 기준으로 합니다 (9:30, 2027-03-10 09:30)
-
-시계와 표시 옵션은 다음 파일에 저장됩니다:
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(XDG_CONFIG_HOME이 설정되지 않았으면 ~/.config/dorvani software/klemora.conf)
-SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 시계를 저장하고 프로그램을 끝냅니다.
-자세한 내용은 klemora(1)을 참고하십시오.</translation>
-    </message>
-    <message>
-        <source>choose one of --show-at, --show-now and --planner</source>
-        <translation>--show-at, --show-now, --planner 중 하나만 선택하십시오</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1160,10 +1148,6 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a dialog or a menu of the bar is open; close it first</source>
-        <translation type="unfinished">표시줄의 대화 상자나 메뉴가 열려 있습니다. 먼저 닫으십시오</translation>
-    </message>
-    <message>
         <source>Con&amp;vert Copied Time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1175,14 +1159,6 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <source>%1 → shown</source>
         <comment>a copied time, now shown on the bar</comment>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the bar shows times up to a year before or after now</source>
-        <translation type="unfinished">표시줄에는 현재 기준 앞뒤 1년 이내의 시각만 표시할 수 있습니다</translation>
-    </message>
-    <message>
-        <source>%1; name one of %2</source>
-        <translation type="unfinished">%1. 다음 시간대 중 하나를 지정하십시오: %2</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>

@@ -254,6 +254,10 @@
         <translation>escolha apenas uma das opções --print, --json e --waybar</translation>
     </message>
     <message>
+        <source>choose one of --show-at, --show-now and --planner</source>
+        <translation>escolha apenas uma das opções --show-at, --show-now e --planner</translation>
+    </message>
+    <message>
         <source>Usage: klemora [option]
 A world-clock bar for the desktop: one clock a button, in a strip
 across the top of the screen, with a menu to add and arrange them.
@@ -265,33 +269,17 @@ Options:
   --json         the clocks as JSON, and end
   --waybar       the clocks as a line for a waybar module, and end
   --at TEXT      those at the time TEXT here (9:30, 2027-03-10 09:30)
+                 or at a place (&quot;3pm PST&quot;, &quot;10am Tokyo&quot;)
+  --show-at TEXT show that moment on the running bar
+  --show-now     the running bar back to now
+  --planner      open the running bar&apos;s meeting planner
 
 The clocks and display options are kept in
 $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation>Uso: klemora [opção]
-Uma barra de relógios mundiais para a área de trabalho: um relógio por botão,
-em uma faixa no topo da tela, com um menu para adicioná-los e organizá-los.
-
-Opções:
-  -h, --help     mostra esta ajuda e encerra
-  -v, --version  mostra a versão e encerra
-  --print        mostra cada relógio como a barra o exibe, um por linha, e encerra
-  --json         mostra os relógios em JSON e encerra
-  --waybar       mostra os relógios em uma linha para um módulo do waybar e encerra
-  --at TEXT      o mesmo para o horário local TEXT (9:30, 2027-03-10 09:30)
-
-Os relógios e as opções de exibição são armazenados em
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf se XDG_CONFIG_HOME não for definida).
-SIGTERM, SIGINT e SIGHUP o encerram como “Sair”, salvando os relógios.
-Mais informações em klemora(1).</translation>
-    </message>
-    <message>
-        <source>choose one of --show-at, --show-now and --planner</source>
-        <translation>escolha apenas uma das opções --show-at, --show-now e --planner</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1171,10 +1159,6 @@ Mais informações em klemora(1).</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a dialog or a menu of the bar is open; close it first</source>
-        <translation type="unfinished">há uma caixa de diálogo ou um menu da barra aberto; feche-o primeiro</translation>
-    </message>
-    <message>
         <source>Con&amp;vert Copied Time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1186,14 +1170,6 @@ Mais informações em klemora(1).</translation>
         <source>%1 → shown</source>
         <comment>a copied time, now shown on the bar</comment>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the bar shows times up to a year before or after now</source>
-        <translation type="unfinished">a barra mostra horários de até um ano antes ou depois de agora</translation>
-    </message>
-    <message>
-        <source>%1; name one of %2</source>
-        <translation type="unfinished">%1; informe um destes fusos horários: %2</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>

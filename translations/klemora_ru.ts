@@ -260,6 +260,10 @@
         <translation>выберите один из параметров --print, --json и --waybar</translation>
     </message>
     <message>
+        <source>choose one of --show-at, --show-now and --planner</source>
+        <translation>выберите один из параметров --show-at, --show-now и --planner</translation>
+    </message>
+    <message>
         <source>Usage: klemora [option]
 A world-clock bar for the desktop: one clock a button, in a strip
 across the top of the screen, with a menu to add and arrange them.
@@ -271,33 +275,17 @@ Options:
   --json         the clocks as JSON, and end
   --waybar       the clocks as a line for a waybar module, and end
   --at TEXT      those at the time TEXT here (9:30, 2027-03-10 09:30)
+                 or at a place (&quot;3pm PST&quot;, &quot;10am Tokyo&quot;)
+  --show-at TEXT show that moment on the running bar
+  --show-now     the running bar back to now
+  --planner      open the running bar&apos;s meeting planner
 
 The clocks and display options are kept in
 $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation>Использование: klemora [параметр]
-Панель мировых часов для рабочего стола: по одним часам на кнопку, полосой
-вдоль верхнего края экрана, с меню для их добавления и упорядочивания.
-
-Параметры:
-  -h, --help     показать эту справку и завершить работу
-  -v, --version  показать версию и завершить работу
-  --print        вывести все часы, как на панели, по одним на строку, и завершить работу
-  --json         вывести часы в формате JSON и завершить работу
-  --waybar       вывести часы строкой для модуля waybar и завершить работу
-  --at TEXT      то же самое на местное время TEXT (9:30, 2027-03-10 09:30)
-
-Часы и параметры отображения хранятся в
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-(~/.config/dorvani software/klemora.conf, если XDG_CONFIG_HOME не задана).
-SIGTERM, SIGINT и SIGHUP завершают программу, как «Выход», сохраняя часы.
-Подробнее см. klemora(1).</translation>
-    </message>
-    <message>
-        <source>choose one of --show-at, --show-now and --planner</source>
-        <translation>выберите один из параметров --show-at, --show-now и --planner</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1182,10 +1170,6 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a dialog or a menu of the bar is open; close it first</source>
-        <translation type="unfinished">открыт диалог или меню панели; сначала закройте его</translation>
-    </message>
-    <message>
         <source>Con&amp;vert Copied Time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1197,14 +1181,6 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <source>%1 → shown</source>
         <comment>a copied time, now shown on the bar</comment>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the bar shows times up to a year before or after now</source>
-        <translation type="unfinished">панель показывает время не более чем на год раньше или позже текущего</translation>
-    </message>
-    <message>
-        <source>%1; name one of %2</source>
-        <translation type="unfinished">%1; укажите один из часовых поясов: %2</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>

@@ -248,6 +248,10 @@
         <translation>请在 --print、--json 和 --waybar 中只选择一个</translation>
     </message>
     <message>
+        <source>choose one of --show-at, --show-now and --planner</source>
+        <translation>请在 --show-at、--show-now 和 --planner 中只选择一个</translation>
+    </message>
+    <message>
         <source>Usage: klemora [option]
 A world-clock bar for the desktop: one clock a button, in a strip
 across the top of the screen, with a menu to add and arrange them.
@@ -259,33 +263,17 @@ Options:
   --json         the clocks as JSON, and end
   --waybar       the clocks as a line for a waybar module, and end
   --at TEXT      those at the time TEXT here (9:30, 2027-03-10 09:30)
+                 or at a place (&quot;3pm PST&quot;, &quot;10am Tokyo&quot;)
+  --show-at TEXT show that moment on the running bar
+  --show-now     the running bar back to now
+  --planner      open the running bar&apos;s meeting planner
 
 The clocks and display options are kept in
 $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation>用法：klemora [选项]
-桌面世界时钟栏：每个按钮显示一个时钟，排列在横贯屏幕顶部的长条中，
-可通过菜单添加和排列时钟。
-
-选项：
-  -h, --help     显示此帮助并退出
-  -v, --version  显示版本信息并退出
-  --print        按时钟栏中的显示输出各个时钟（每行一个）并退出
-  --json         以 JSON 格式输出时钟并退出
-  --waybar       输出供 waybar 模块使用的一行时钟文本并退出
-  --at TEXT      以上各项改按本地时间 TEXT 输出（9:30、2027-03-10 09:30）
-
-时钟和显示选项保存在
-$XDG_CONFIG_HOME/dorvani software/klemora.conf
-（未设置 XDG_CONFIG_HOME 时为 ~/.config/dorvani software/klemora.conf）。
-SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时钟。
-详见 klemora(1)。</translation>
-    </message>
-    <message>
-        <source>choose one of --show-at, --show-now and --planner</source>
-        <translation>请在 --show-at、--show-now 和 --planner 中只选择一个</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1160,10 +1148,6 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a dialog or a menu of the bar is open; close it first</source>
-        <translation type="unfinished">时钟栏的对话框或菜单已打开；请先将其关闭</translation>
-    </message>
-    <message>
         <source>Con&amp;vert Copied Time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1175,14 +1159,6 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <source>%1 → shown</source>
         <comment>a copied time, now shown on the bar</comment>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the bar shows times up to a year before or after now</source>
-        <translation type="unfinished">时钟栏只能显示当前时间前后一年以内的时间</translation>
-    </message>
-    <message>
-        <source>%1; name one of %2</source>
-        <translation type="unfinished">%1；请指定以下时区之一：%2</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>
