@@ -922,8 +922,8 @@ void MainFormTest::showTimeAtUnchangedIsNow()
 void MainFormTest::menus()
 {
     QCOMPARE(Captions(Form->MenuPopup),
-             (QStringList{"&Add...", "&Config...", "&Plan a Meeting...", "Re&minders...", "-",
-                          "About...", "-", "E&xit"}));
+             (QStringList{"&Add...", "&Config...", "&Plan a Meeting...", "Re&minders...",
+                          "Con&vert Copied Time", "-", "About...", "-", "E&xit"}));
     QCOMPARE(
         Captions(Form->ButtonPopup),
         (QStringList{"&Edit...", "&Delete", "-", "Move &Up", "Move &Down", "-", "Show Time &At...",
