@@ -303,7 +303,27 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: klemora [خيار]
+شريط ساعات عالمية لسطح المكتب: ساعة في كل زر، يمتد على طول أعلى الشاشة،
+مع قائمة لإضافة الساعات وترتيبها.
+
+الخيارات:
+  ⁦-h, --help⁩     عرض هذه المساعدة ثم الإنهاء
+  ⁦-v, --version⁩  عرض الإصدار ثم الإنهاء
+  ⁦--print⁩        عرض كل ساعة كما يعرضها الشريط، ساعة في كل سطر، ثم الإنهاء
+  ⁦--json⁩         عرض الساعات بصيغة JSON ثم الإنهاء
+  ⁦--waybar⁩       عرض الساعات في سطر واحد لوحدة waybar ثم الإنهاء
+  ⁦--at TEXT⁩      ما سبق في الوقت المحلي TEXT (9:30، 2027-03-10 09:30)
+                 أو بتوقيت مكان ما («⁦3pm PST⁩»، «⁦10am Tokyo⁩»)
+  ⁦--show-at TEXT⁩ عرض تلك اللحظة على الشريط قيد التشغيل
+  ⁦--show-now⁩     إعادة الشريط قيد التشغيل إلى الوقت الحالي
+  ⁦--planner⁩      فتح نافذة «جدولة اجتماع» في الشريط قيد التشغيل
+
+تُحفظ الساعات وخيارات العرض في
+⁦$XDG_CONFIG_HOME/dorvani software/klemora.conf⁩
+(⁦~/.config/dorvani software/klemora.conf⁩ إذا لم يكن XDG_CONFIG_HOME معيّنًا).
+تُنهي الإشارات SIGTERM وSIGINT وSIGHUP البرنامج كما يفعل الأمر «خروج»، مع حفظ الساعات.
+للمزيد انظر klemora(1).</translation>
     </message>
 </context>
 <context>
@@ -784,7 +804,7 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>the file is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد الملف موجودًا</translation>
     </message>
 </context>
 <context>
@@ -1192,40 +1212,40 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>The settings file %1 was changed while Klemora had a change it could not save yet. Klemora keeps showing its own; its next save writes it and keeps the other version beside the file</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر ملف الإعدادات %1 بينما كان لدى Klemora تغيير لم يتمكن من حفظه بعد. يواصل Klemora عرض ما لديه؛ وعند الحفظ التالي يكتبه ويحتفظ بالنسخة الأخرى بجانب الملف</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but cannot be read in full (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر ملف الإعدادات %1، لكن تتعذر قراءته كاملًا (%2). يواصل Klemora عرض ما كان يعرضه؛ وبعد إصلاح الملف، يُقرأ من جديد</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but its options cannot be read (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر ملف الإعدادات %1، لكن تتعذر قراءة خياراته (%2). يواصل Klemora عرض ما كان يعرضه؛ وبعد إصلاح الملف، يُقرأ من جديد</translation>
     </message>
     <message>
         <source>Con&amp;vert Copied Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحويل الوقت المنسوخ</translation>
     </message>
     <message>
         <source>it is longer than %1 characters; copy the time alone</source>
-        <translation type="unfinished"></translation>
+        <translation>إنه أطول من %1 حرفًا؛ انسخ الوقت وحده</translation>
     </message>
     <message>
         <source>%1 → shown</source>
         <comment>a copied time, now shown on the bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → معروض</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>
-        <translation type="unfinished"></translation>
+        <translation>انسخ وقتًا مثل «⁦3pm PST⁩» أو «⁦10am Tokyo⁩»، ثم اختر «تحويل الوقت المنسوخ» مرة أخرى</translation>
     </message>
     <message>
         <source>Nothing is copied. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد شيء منسوخ. %1</translation>
     </message>
     <message>
         <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعرض النص المنسوخ «%1»: %2. %3</translation>
     </message>
 </context>
 <context>

@@ -279,7 +279,27 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: klemora [Option]
+Eine Weltzeit-Leiste für den Desktop: je Schaltfläche eine Uhr, als Streifen
+am oberen Bildschirmrand, mit einem Menü zum Hinzufügen und Anordnen.
+
+Optionen:
+  -h, --help     diese Hilfe anzeigen und beenden
+  -v, --version  die Version anzeigen und beenden
+  --print        jede Uhr so ausgeben, wie die Leiste sie zeigt, eine je Zeile, und beenden
+  --json         die Uhren als JSON ausgeben und beenden
+  --waybar       die Uhren als Zeile für ein waybar-Modul ausgeben und beenden
+  --at TEXT      die Ausgabe zum Zeitpunkt TEXT in Ortszeit (9:30, 2027-03-10 09:30)
+                 oder zu einer Uhrzeit an einem Ort („3pm PST“, „10am Tokyo“)
+  --show-at TEXT diesen Zeitpunkt auf der laufenden Leiste anzeigen
+  --show-now     die laufende Leiste auf die aktuelle Zeit zurückstellen
+  --planner      das Fenster „Besprechung planen“ der laufenden Leiste öffnen
+
+Die Uhren und die Anzeigeoptionen werden gespeichert in
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf bei nicht gesetztem XDG_CONFIG_HOME).
+SIGTERM, SIGINT und SIGHUP wirken wie „Beenden“ und speichern die Uhren.
+Mehr dazu in klemora(1).</translation>
     </message>
 </context>
 <context>
@@ -756,7 +776,7 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>the file is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist nicht mehr vorhanden</translation>
     </message>
 </context>
 <context>
@@ -1148,40 +1168,40 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>The settings file %1 was changed while Klemora had a change it could not save yet. Klemora keeps showing its own; its next save writes it and keeps the other version beside the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 wurde geändert, während Klemora eine Änderung hatte, die es noch nicht speichern konnte. Klemora zeigt weiter seinen eigenen Stand; beim nächsten Speichern schreibt es ihn und bewahrt die andere Fassung neben der Datei auf</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but cannot be read in full (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 wurde geändert, kann aber nicht vollständig gelesen werden (%2). Klemora zeigt weiter, was es bisher zeigte; sobald die Datei repariert ist, wird sie erneut gelesen</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but its options cannot be read (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 wurde geändert, aber ihre Optionen können nicht gelesen werden (%2). Klemora zeigt weiter, was es bisher zeigte; sobald die Datei repariert ist, wird sie erneut gelesen</translation>
     </message>
     <message>
         <source>Con&amp;vert Copied Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierte Zeit &amp;umrechnen</translation>
     </message>
     <message>
         <source>it is longer than %1 characters; copy the time alone</source>
-        <translation type="unfinished"></translation>
+        <translation>er ist länger als %1 Zeichen; kopieren Sie nur die Uhrzeit</translation>
     </message>
     <message>
         <source>%1 → shown</source>
         <comment>a copied time, now shown on the bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → angezeigt</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren Sie eine Uhrzeit wie „3pm PST“ oder „10am Tokyo“ und wählen Sie dann erneut „Kopierte Zeit umrechnen“</translation>
     </message>
     <message>
         <source>Nothing is copied. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nichts kopiert. %1</translation>
     </message>
     <message>
         <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kopierte Text „%1“ wurde nicht angezeigt: %2. %3</translation>
     </message>
 </context>
 <context>

@@ -279,7 +279,27 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: klemora [opción]
+Una barra de relojes mundiales para el escritorio: un reloj por botón, en una
+franja en lo alto de la pantalla, con un menú para añadirlos y ordenarlos.
+
+Opciones:
+  -h, --help     mostrar esta ayuda y terminar
+  -v, --version  mostrar la versión y terminar
+  --print        mostrar cada reloj tal como se ve en la barra, uno por línea, y terminar
+  --json         mostrar los relojes en JSON y terminar
+  --waybar       mostrar los relojes en una línea para un módulo de waybar y terminar
+  --at TEXT      lo mismo para la hora local TEXT (9:30, 2027-03-10 09:30)
+                 o para la hora de un lugar («3pm PST», «10am Tokyo»)
+  --show-at TEXT mostrar ese momento en la barra en ejecución
+  --show-now     devolver la barra en ejecución a la hora actual
+  --planner      abrir la ventana «Planificar una reunión» de la barra en ejecución
+
+Los relojes y las opciones de visualización se guardan en
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf si XDG_CONFIG_HOME no está definida).
+SIGTERM, SIGINT y SIGHUP lo cierran como «Salir», guardando los relojes.
+Más información en klemora(1).</translation>
     </message>
 </context>
 <context>
@@ -756,7 +776,7 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>the file is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo ya no existe</translation>
     </message>
 </context>
 <context>
@@ -1148,40 +1168,40 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>The settings file %1 was changed while Klemora had a change it could not save yet. Klemora keeps showing its own; its next save writes it and keeps the other version beside the file</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración %1 se modificó mientras Klemora tenía un cambio que aún no había podido guardar. Klemora sigue mostrando el suyo; la próxima vez que guarde, lo escribirá y conservará la otra versión junto al archivo</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but cannot be read in full (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración %1 se modificó, pero no se puede leer por completo (%2). Klemora sigue mostrando lo que mostraba; cuando se repare el archivo, se volverá a leer</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but its options cannot be read (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración %1 se modificó, pero no se pueden leer sus opciones (%2). Klemora sigue mostrando lo que mostraba; cuando se repare el archivo, se volverá a leer</translation>
     </message>
     <message>
         <source>Con&amp;vert Copied Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Convertir la hora copiada</translation>
     </message>
     <message>
         <source>it is longer than %1 characters; copy the time alone</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene más de %1 caracteres; copie solo la hora</translation>
     </message>
     <message>
         <source>%1 → shown</source>
         <comment>a copied time, now shown on the bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → mostrada</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie una hora como «3pm PST» o «10am Tokyo» y vuelva a elegir «Convertir la hora copiada»</translation>
     </message>
     <message>
         <source>Nothing is copied. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada copiado. %1</translation>
     </message>
     <message>
         <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto copiado «%1» no se ha mostrado: %2. %3</translation>
     </message>
 </context>
 <context>

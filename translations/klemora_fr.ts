@@ -279,7 +279,27 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : klemora [option]
+Une barre d&apos;horloges mondiales pour le bureau : une horloge par bouton,
+dans une bande en haut de l&apos;écran, avec un menu pour les ajouter et les ranger.
+
+Options :
+  -h, --help     afficher cette aide et terminer
+  -v, --version  afficher la version et terminer
+  --print        afficher chaque horloge comme la barre l&apos;affiche, une par ligne, et terminer
+  --json         afficher les horloges en JSON et terminer
+  --waybar       afficher les horloges sur une ligne pour un module waybar et terminer
+  --at TEXT      la même sortie pour l&apos;heure locale TEXT (9:30, 2027-03-10 09:30)
+                 ou pour l&apos;heure d&apos;un lieu (« 3pm PST », « 10am Tokyo »)
+  --show-at TEXT afficher ce moment sur la barre en cours d&apos;exécution
+  --show-now     ramener la barre en cours d&apos;exécution à l&apos;heure actuelle
+  --planner      ouvrir la fenêtre « Planifier une réunion » de la barre en cours d&apos;exécution
+
+Les horloges et les options d&apos;affichage sont conservées dans
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf si XDG_CONFIG_HOME n&apos;est pas défini).
+SIGTERM, SIGINT et SIGHUP agissent comme « Quitter » et enregistrent les horloges.
+Plus de détails dans klemora(1).</translation>
     </message>
 </context>
 <context>
@@ -756,7 +776,7 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>the file is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;existe plus</translation>
     </message>
 </context>
 <context>
@@ -1148,40 +1168,40 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>The settings file %1 was changed while Klemora had a change it could not save yet. Klemora keeps showing its own; its next save writes it and keeps the other version beside the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de configuration %1 a été modifié alors que Klemora avait une modification qu&apos;il n&apos;avait pas encore pu enregistrer. Klemora continue d&apos;afficher la sienne ; son prochain enregistrement l&apos;écrira et conservera l&apos;autre version à côté du fichier</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but cannot be read in full (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de configuration %1 a été modifié, mais ne peut pas être lu en entier (%2). Klemora continue d&apos;afficher ce qu&apos;il affichait ; une fois le fichier réparé, il est relu</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but its options cannot be read (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de configuration %1 a été modifié, mais ses options ne peuvent pas être lues (%2). Klemora continue d&apos;afficher ce qu&apos;il affichait ; une fois le fichier réparé, il est relu</translation>
     </message>
     <message>
         <source>Con&amp;vert Copied Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Convertir l&apos;heure copiée</translation>
     </message>
     <message>
         <source>it is longer than %1 characters; copy the time alone</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse %1 caractères ; copiez seulement l&apos;heure</translation>
     </message>
     <message>
         <source>%1 → shown</source>
         <comment>a copied time, now shown on the bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → affichée</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiez une heure comme « 3pm PST » ou « 10am Tokyo », puis choisissez de nouveau « Convertir l&apos;heure copiée »</translation>
     </message>
     <message>
         <source>Nothing is copied. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est copié. %1</translation>
     </message>
     <message>
         <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte copié « %1 » n&apos;a pas été affiché : %2. %3</translation>
     </message>
 </context>
 <context>

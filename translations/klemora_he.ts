@@ -279,7 +279,27 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation type="unfinished"></translation>
+        <translation>שימוש: klemora [אפשרות]
+סרגל שעוני עולם לשולחן העבודה: שעון אחד בכל כפתור, ברצועה לאורך
+החלק העליון של המסך, עם תפריט להוספת השעונים ולסידורם.
+
+אפשרויות:
+  ⁦-h, --help⁩     הצגת עזרה זו וסיום
+  ⁦-v, --version⁩  הצגת הגרסה וסיום
+  ⁦--print⁩        הצגת כל שעון כפי שהסרגל מציג אותו, שעון אחד בכל שורה, וסיום
+  ⁦--json⁩         הצגת השעונים כ־JSON וסיום
+  ⁦--waybar⁩       הצגת השעונים בשורה אחת עבור מודול של waybar וסיום
+  ⁦--at TEXT⁩      כנ״ל, לפי השעה המקומית TEXT (9:30, 2027-03-10 09:30)
+                 או לפי השעה במקום מסוים (&quot;⁦3pm PST⁩&quot;, &quot;⁦10am Tokyo⁩&quot;)
+  ⁦--show-at TEXT⁩ הצגת אותו רגע בסרגל הפועל
+  ⁦--show-now⁩     החזרת הסרגל הפועל לשעה הנוכחית
+  ⁦--planner⁩      פתיחת החלון &quot;תכנון פגישה&quot; של הסרגל הפועל
+
+השעונים ואפשרויות התצוגה נשמרים בקובץ
+⁦$XDG_CONFIG_HOME/dorvani software/klemora.conf⁩
+(⁦~/.config/dorvani software/klemora.conf⁩ כאשר XDG_CONFIG_HOME אינו מוגדר).
+SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יציאה&quot;, תוך שמירת השעונים.
+פרטים נוספים ב־klemora(1).</translation>
     </message>
 </context>
 <context>
@@ -756,7 +776,7 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>the file is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>הקובץ כבר אינו קיים</translation>
     </message>
 </context>
 <context>
@@ -1148,40 +1168,40 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>The settings file %1 was changed while Klemora had a change it could not save yet. Klemora keeps showing its own; its next save writes it and keeps the other version beside the file</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ ההגדרות %1 שונה בזמן ש־Klemora החזיק בשינוי שעדיין לא הצליח לשמור. Klemora ממשיך להציג את הגרסה שלו; בשמירה הבאה הוא יכתוב אותה וישמור את הגרסה האחרת לצד הקובץ</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but cannot be read in full (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ ההגדרות %1 שונה, אך לא ניתן לקרוא אותו במלואו (%2). ⁦Klemora⁩ ממשיך להציג את מה שהציג; לאחר שהקובץ יתוקן, הוא ייקרא מחדש</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but its options cannot be read (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ ההגדרות %1 שונה, אך לא ניתן לקרוא את האפשרויות שבו (%2). ⁦Klemora⁩ ממשיך להציג את מה שהציג; לאחר שהקובץ יתוקן, הוא ייקרא מחדש</translation>
     </message>
     <message>
         <source>Con&amp;vert Copied Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ה&amp;מרת השעה שהועתקה</translation>
     </message>
     <message>
         <source>it is longer than %1 characters; copy the time alone</source>
-        <translation type="unfinished"></translation>
+        <translation>הוא ארוך מ־%1 תווים; יש להעתיק את השעה בלבד</translation>
     </message>
     <message>
         <source>%1 → shown</source>
         <comment>a copied time, now shown on the bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → מוצגת</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>
-        <translation type="unfinished"></translation>
+        <translation>יש להעתיק שעה כמו &quot;⁦3pm PST⁩&quot; או &quot;⁦10am Tokyo⁩&quot;, ואז לבחור שוב &quot;המרת השעה שהועתקה&quot;</translation>
     </message>
     <message>
         <source>Nothing is copied. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לא הועתק דבר. %1</translation>
     </message>
     <message>
         <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>הטקסט שהועתק &quot;%1&quot; לא הוצג: %2. %3</translation>
     </message>
 </context>
 <context>

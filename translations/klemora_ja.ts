@@ -273,7 +273,27 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation type="unfinished"></translation>
+        <translation>使い方：klemora [オプション]
+デスクトップ用の世界時計バー。画面上端に沿った帯に時計をボタンとして 1 つずつ
+並べ、メニューから時計の追加や並べ替えができます。
+
+オプション：
+  -h, --help     このヘルプを表示して終了する
+  -v, --version  バージョンを表示して終了する
+  --print        各時計をバーの表示どおりに 1 行に 1 つずつ出力して終了する
+  --json         時計を JSON で出力して終了する
+  --waybar       時計を waybar モジュール用の 1 行で出力して終了する
+  --at TEXT      上記をローカル時刻 TEXT の時点で出力する（9:30、2027-03-10 09:30）
+                 場所の時刻で指定することもできる（「3pm PST」、「10am Tokyo」）
+  --show-at TEXT 実行中のバーにその時点を表示する
+  --show-now     実行中のバーを現在の時刻に戻す
+  --planner      実行中のバーの「会議を計画」を開く
+
+時計と表示オプションは次の場所に保存されます：
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+（XDG_CONFIG_HOME が未設定の場合は ~/.config/dorvani software/klemora.conf）
+SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を保存して終了します。
+詳しくは klemora(1) を参照してください。</translation>
     </message>
 </context>
 <context>
@@ -749,7 +769,7 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>the file is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルがもう存在しません</translation>
     </message>
 </context>
 <context>
@@ -1137,40 +1157,40 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>The settings file %1 was changed while Klemora had a change it could not save yet. Klemora keeps showing its own; its next save writes it and keeps the other version beside the file</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル %1 が変更されましたが、Klemora にはまだ保存できていない変更がありました。Klemora は自身の設定を表示し続けます。次回の保存時にそれを書き込み、もう一方の版はファイルと同じ場所に保存します</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but cannot be read in full (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル %1 が変更されましたが、全体を読み込めません（%2）。Klemora はこれまでの表示を続けます。ファイルが修復されると、再び読み込みます</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but its options cannot be read (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル %1 が変更されましたが、オプションを読み込めません（%2）。Klemora はこれまでの表示を続けます。ファイルが修復されると、再び読み込みます</translation>
     </message>
     <message>
         <source>Con&amp;vert Copied Time</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーした時刻を変換(&amp;V)</translation>
     </message>
     <message>
         <source>it is longer than %1 characters; copy the time alone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 文字を超えています。時刻だけをコピーしてください</translation>
     </message>
     <message>
         <source>%1 → shown</source>
         <comment>a copied time, now shown on the bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → 表示中</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>
-        <translation type="unfinished"></translation>
+        <translation>「3pm PST」や「10am Tokyo」のような時刻をコピーしてから、もう一度「コピーした時刻を変換」を選んでください</translation>
     </message>
     <message>
         <source>Nothing is copied. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>何もコピーされていません。%1</translation>
     </message>
     <message>
         <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーしたテキスト「%1」は表示できませんでした：%2。%3</translation>
     </message>
 </context>
 <context>

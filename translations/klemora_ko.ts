@@ -273,7 +273,27 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation type="unfinished"></translation>
+        <translation>사용법: klemora [옵션]
+데스크톱용 세계 시계 표시줄: 버튼 하나에 시계 하나씩, 화면 위쪽을 가로지르는
+띠에 늘어놓으며, 메뉴에서 시계를 추가하고 정렬할 수 있습니다.
+
+옵션:
+  -h, --help     이 도움말을 표시하고 끝냅니다
+  -v, --version  버전을 표시하고 끝냅니다
+  --print        각 시계를 표시줄에 보이는 대로 한 줄에 하나씩 출력하고 끝냅니다
+  --json         시계를 JSON으로 출력하고 끝냅니다
+  --waybar       시계를 waybar 모듈용 한 줄로 출력하고 끝냅니다
+  --at TEXT      위의 출력을 로컬 시각 TEXT 기준으로 합니다 (9:30, 2027-03-10 09:30)
+                 또는 장소의 시각 기준으로 합니다 (&quot;3pm PST&quot;, &quot;10am Tokyo&quot;)
+  --show-at TEXT 실행 중인 표시줄에 그 시각을 표시합니다
+  --show-now     실행 중인 표시줄을 현재 시각으로 되돌립니다
+  --planner      실행 중인 표시줄의 &quot;회의 계획&quot;을 엽니다
+
+시계와 표시 옵션은 다음 파일에 저장됩니다:
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(XDG_CONFIG_HOME이 설정되지 않았으면 ~/.config/dorvani software/klemora.conf)
+SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 시계를 저장하고 프로그램을 끝냅니다.
+자세한 내용은 klemora(1)을 참고하십시오.</translation>
     </message>
 </context>
 <context>
@@ -749,7 +769,7 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>the file is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 더 이상 없음</translation>
     </message>
 </context>
 <context>
@@ -1137,40 +1157,40 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>The settings file %1 was changed while Klemora had a change it could not save yet. Klemora keeps showing its own; its next save writes it and keeps the other version beside the file</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 파일 %1이(가) 변경되었지만, Klemora에는 아직 저장하지 못한 변경 내용이 있었습니다. Klemora는 자신의 설정을 계속 표시합니다. 다음에 저장할 때 그 설정을 기록하고, 다른 버전은 파일과 같은 폴더에 보관합니다</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but cannot be read in full (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 파일 %1이(가) 변경되었지만 전체를 읽을 수 없습니다 (%2). Klemora는 지금까지 표시하던 내용을 계속 표시합니다. 파일을 고치면 다시 읽습니다</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but its options cannot be read (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 파일 %1이(가) 변경되었지만 옵션을 읽을 수 없습니다 (%2). Klemora는 지금까지 표시하던 내용을 계속 표시합니다. 파일을 고치면 다시 읽습니다</translation>
     </message>
     <message>
         <source>Con&amp;vert Copied Time</source>
-        <translation type="unfinished"></translation>
+        <translation>복사한 시각 변환(&amp;V)</translation>
     </message>
     <message>
         <source>it is longer than %1 characters; copy the time alone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1자보다 깁니다. 시각만 복사하십시오</translation>
     </message>
     <message>
         <source>%1 → shown</source>
         <comment>a copied time, now shown on the bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → 표시됨</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;3pm PST&quot;나 &quot;10am Tokyo&quot; 같은 시각을 복사한 다음 &quot;복사한 시각 변환&quot;을 다시 선택하십시오</translation>
     </message>
     <message>
         <source>Nothing is copied. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>복사된 내용이 없습니다. %1</translation>
     </message>
     <message>
         <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>복사한 텍스트 &quot;%1&quot;을(를) 표시하지 못했습니다: %2. %3</translation>
     </message>
 </context>
 <context>

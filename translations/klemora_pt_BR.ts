@@ -279,7 +279,27 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: klemora [opção]
+Uma barra de relógios mundiais para a área de trabalho: um relógio por botão,
+em uma faixa no topo da tela, com um menu para adicioná-los e organizá-los.
+
+Opções:
+  -h, --help     mostra esta ajuda e encerra
+  -v, --version  mostra a versão e encerra
+  --print        mostra cada relógio como a barra o exibe, um por linha, e encerra
+  --json         mostra os relógios em JSON e encerra
+  --waybar       mostra os relógios em uma linha para um módulo do waybar e encerra
+  --at TEXT      o mesmo para o horário local TEXT (9:30, 2027-03-10 09:30)
+                 ou para o horário de um lugar (“3pm PST”, “10am Tokyo”)
+  --show-at TEXT mostra esse momento na barra em execução
+  --show-now     volta a barra em execução para o horário atual
+  --planner      abre “Planejar uma reunião” na barra em execução
+
+Os relógios e as opções de exibição são armazenados em
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf se XDG_CONFIG_HOME não for definida).
+SIGTERM, SIGINT e SIGHUP o encerram como “Sair”, salvando os relógios.
+Mais informações em klemora(1).</translation>
     </message>
 </context>
 <context>
@@ -756,7 +776,7 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>the file is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo não existe mais</translation>
     </message>
 </context>
 <context>
@@ -1148,40 +1168,40 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>The settings file %1 was changed while Klemora had a change it could not save yet. Klemora keeps showing its own; its next save writes it and keeps the other version beside the file</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações %1 foi alterado enquanto o Klemora tinha uma alteração que ainda não pôde salvar. O Klemora continua mostrando as suas configurações; ao salvar da próxima vez, ele as grava e guarda a outra versão ao lado do arquivo</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but cannot be read in full (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações %1 foi alterado, mas não pode ser lido por inteiro (%2). O Klemora continua mostrando o que mostrava; quando o arquivo for corrigido, ele será lido novamente</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but its options cannot be read (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações %1 foi alterado, mas suas opções não podem ser lidas (%2). O Klemora continua mostrando o que mostrava; quando o arquivo for corrigido, ele será lido novamente</translation>
     </message>
     <message>
         <source>Con&amp;vert Copied Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;verter horário copiado</translation>
     </message>
     <message>
         <source>it is longer than %1 characters; copy the time alone</source>
-        <translation type="unfinished"></translation>
+        <translation>tem mais de %1 caracteres; copie só o horário</translation>
     </message>
     <message>
         <source>%1 → shown</source>
         <comment>a copied time, now shown on the bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → mostrado</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie um horário como “3pm PST” ou “10am Tokyo” e escolha “Converter horário copiado” novamente</translation>
     </message>
     <message>
         <source>Nothing is copied. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nada copiado. %1</translation>
     </message>
     <message>
         <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto copiado “%1” não foi mostrado: %2. %3</translation>
     </message>
 </context>
 <context>

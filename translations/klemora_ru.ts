@@ -285,7 +285,27 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: klemora [параметр]
+Панель мировых часов для рабочего стола: по одним часам на кнопку, полосой
+вдоль верхнего края экрана, с меню для их добавления и упорядочивания.
+
+Параметры:
+  -h, --help     показать эту справку и завершить работу
+  -v, --version  показать версию и завершить работу
+  --print        вывести все часы, как на панели, по одним на строку, и завершить работу
+  --json         вывести часы в формате JSON и завершить работу
+  --waybar       вывести часы строкой для модуля waybar и завершить работу
+  --at TEXT      то же самое на местное время TEXT (9:30, 2027-03-10 09:30)
+                 или на время в каком-либо месте («3pm PST», «10am Tokyo»)
+  --show-at TEXT показать этот момент на запущенной панели
+  --show-now     вернуть запущенную панель к текущему времени
+  --planner      открыть окно «Запланировать встречу» запущенной панели
+
+Часы и параметры отображения хранятся в
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+(~/.config/dorvani software/klemora.conf, если XDG_CONFIG_HOME не задана).
+SIGTERM, SIGINT и SIGHUP завершают программу, как «Выход», сохраняя часы.
+Подробнее см. klemora(1).</translation>
     </message>
 </context>
 <context>
@@ -763,7 +783,7 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>the file is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>файла больше нет</translation>
     </message>
 </context>
 <context>
@@ -1159,40 +1179,40 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>The settings file %1 was changed while Klemora had a change it could not save yet. Klemora keeps showing its own; its next save writes it and keeps the other version beside the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек %1 был изменён, когда в Klemora было изменение, которое ещё не удалось сохранить. Klemora продолжает показывать свои настройки; при следующем сохранении они будут записаны, а другая версия будет сохранена рядом с файлом</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but cannot be read in full (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек %1 был изменён, но его не удаётся прочитать полностью (%2). Klemora по-прежнему показывает то же, что и раньше; когда файл будет исправлен, он будет прочитан снова</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but its options cannot be read (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек %1 был изменён, но не удаётся прочитать его параметры (%2). Klemora по-прежнему показывает то же, что и раньше; когда файл будет исправлен, он будет прочитан снова</translation>
     </message>
     <message>
         <source>Con&amp;vert Copied Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Пере&amp;считать скопированное время</translation>
     </message>
     <message>
         <source>it is longer than %1 characters; copy the time alone</source>
-        <translation type="unfinished"></translation>
+        <translation>он длиннее %1 символов; скопируйте только время</translation>
     </message>
     <message>
         <source>%1 → shown</source>
         <comment>a copied time, now shown on the bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → показано</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопируйте время, например «3pm PST» или «10am Tokyo», и снова выберите «Пересчитать скопированное время»</translation>
     </message>
     <message>
         <source>Nothing is copied. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не скопировано. %1</translation>
     </message>
     <message>
         <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопированный текст «%1» не показан: %2. %3</translation>
     </message>
 </context>
 <context>

@@ -273,7 +273,27 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation type="unfinished"></translation>
+        <translation>用法：klemora [选项]
+桌面世界时钟栏：每个按钮显示一个时钟，排列在横贯屏幕顶部的长条中，
+可通过菜单添加和排列时钟。
+
+选项：
+  -h, --help     显示此帮助并退出
+  -v, --version  显示版本信息并退出
+  --print        按时钟栏中的显示输出各个时钟（每行一个）并退出
+  --json         以 JSON 格式输出时钟并退出
+  --waybar       输出供 waybar 模块使用的一行时钟文本并退出
+  --at TEXT      以上各项改按本地时间 TEXT 输出（9:30、2027-03-10 09:30）
+                 或按某地的时间输出（“3pm PST”、“10am Tokyo”）
+  --show-at TEXT 在运行中的时钟栏上显示该时刻
+  --show-now     让运行中的时钟栏回到当前时间
+  --planner      打开运行中的时钟栏的“安排会议”
+
+时钟和显示选项保存在
+$XDG_CONFIG_HOME/dorvani software/klemora.conf
+（未设置 XDG_CONFIG_HOME 时为 ~/.config/dorvani software/klemora.conf）。
+SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时钟。
+详见 klemora(1)。</translation>
     </message>
 </context>
 <context>
@@ -749,7 +769,7 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>the file is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已不存在</translation>
     </message>
 </context>
 <context>
@@ -1137,40 +1157,40 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>The settings file %1 was changed while Klemora had a change it could not save yet. Klemora keeps showing its own; its next save writes it and keeps the other version beside the file</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文件 %1 已被修改，而 Klemora 还有一项尚未能保存的更改。Klemora 继续显示自己的设置；下次保存时将写入这些设置，并将另一个版本另存在该文件旁边</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but cannot be read in full (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文件 %1 已被修改，但无法完整读取（%2）。Klemora 继续显示原先显示的内容；修复该文件后将重新读取</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but its options cannot be read (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文件 %1 已被修改，但无法读取其中的选项（%2）。Klemora 继续显示原先显示的内容；修复该文件后将重新读取</translation>
     </message>
     <message>
         <source>Con&amp;vert Copied Time</source>
-        <translation type="unfinished"></translation>
+        <translation>转换复制的时间(&amp;V)</translation>
     </message>
     <message>
         <source>it is longer than %1 characters; copy the time alone</source>
-        <translation type="unfinished"></translation>
+        <translation>长度超过 %1 个字符；请只复制时间</translation>
     </message>
     <message>
         <source>%1 → shown</source>
         <comment>a copied time, now shown on the bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → 已显示</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>
-        <translation type="unfinished"></translation>
+        <translation>复制“3pm PST”或“10am Tokyo”这样的时间，然后再次选择“转换复制的时间”</translation>
     </message>
     <message>
         <source>Nothing is copied. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>没有复制任何内容。%1</translation>
     </message>
     <message>
         <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>复制的文本“%1”未显示：%2。%3</translation>
     </message>
 </context>
 <context>

@@ -175,8 +175,9 @@ void LanguagesTest::englishAsWritten()
     QCOMPARE(none.Language(), QString());
     TMainForm form;
     QCOMPARE(form.MenuButton->Caption(), QStringLiteral("menu"));
-    QCOMPARE(MenuTexts(form.MenuPopup), (QStringList{"&Add...", "&Config...", "&Plan a Meeting...",
-                                                     "Re&minders...", "About...", "E&xit"}));
+    QCOMPARE(MenuTexts(form.MenuPopup),
+             (QStringList{"&Add...", "&Config...", "&Plan a Meeting...", "Re&minders...",
+                          "Con&vert Copied Time", "About...", "E&xit"}));
     QCOMPARE(MenuTexts(form.ButtonPopup),
              (QStringList{"&Edit...", "&Delete", "Move &Up", "Move &Down", "Show Time &At...",
                           "Ca&lendar...", "&Remind Me...", "&Copy Times", "&Plan a Meeting..."}));
