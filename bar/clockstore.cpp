@@ -105,7 +105,10 @@ std::optional<ClockStore::Changed> ClockStore::ReadChanged(QString& problem)
                 told << *news;
         if (!FRefusalsTold.contains(look.VersionHash())) {
             FRefusalsTold.insert(look.VersionHash());
-            told << why;
+            // Where the store's news said what is wrong, only what the bar does about it.
+            told << (told.isEmpty() ? why
+                                    : tr("Klemora keeps showing what it showed; once the file "
+                                         "is mended, it is read again"));
         }
         if (!told.isEmpty())
             Services().Errors->Show(JoinedNotes(told));

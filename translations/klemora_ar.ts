@@ -1247,6 +1247,10 @@ More in klemora(1).</source>
         <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
         <translation>لم يُعرض النص المنسوخ «%1»: %2. %3</translation>
     </message>
+    <message>
+        <source>Klemora keeps showing what it showed; once the file is mended, it is read again</source>
+        <translation>يواصل Klemora عرض ما كان يعرضه؛ وبعد إصلاح الملف، يُقرأ من جديد</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>

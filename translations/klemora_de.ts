@@ -1203,6 +1203,10 @@ Mehr dazu in klemora(1).</translation>
         <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
         <translation>Der kopierte Text „%1“ wurde nicht angezeigt: %2. %3</translation>
     </message>
+    <message>
+        <source>Klemora keeps showing what it showed; once the file is mended, it is read again</source>
+        <translation>Klemora zeigt weiter, was es bisher zeigte; sobald die Datei repariert ist, wird sie erneut gelesen</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>

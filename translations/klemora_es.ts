@@ -1203,6 +1203,10 @@ Más información en klemora(1).</translation>
         <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
         <translation>El texto copiado «%1» no se ha mostrado: %2. %3</translation>
     </message>
+    <message>
+        <source>Klemora keeps showing what it showed; once the file is mended, it is read again</source>
+        <translation>Klemora sigue mostrando lo que mostraba; cuando se repare el archivo, se volverá a leer</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>

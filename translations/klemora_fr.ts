@@ -279,26 +279,26 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf where XDG_CONFIG_HOME is not set).
 SIGTERM, SIGINT and SIGHUP end it as Exit does, saving the clocks.
 More in klemora(1).</source>
-        <translation>Utilisation : klemora [option]
-Une barre d&apos;horloges mondiales pour le bureau : une horloge par bouton,
+        <translation>Utilisation&#xa0;: klemora [option]
+Une barre d&apos;horloges mondiales pour le bureau&#xa0;: une horloge par bouton,
 dans une bande en haut de l&apos;écran, avec un menu pour les ajouter et les ranger.
 
-Options :
+Options&#xa0;:
   -h, --help     afficher cette aide et terminer
   -v, --version  afficher la version et terminer
   --print        afficher chaque horloge comme la barre l&apos;affiche, une par ligne, et terminer
   --json         afficher les horloges en JSON et terminer
   --waybar       afficher les horloges sur une ligne pour un module waybar et terminer
   --at TEXT      la même sortie pour l&apos;heure locale TEXT (9:30, 2027-03-10 09:30)
-                 ou pour l&apos;heure d&apos;un lieu (« 3pm PST », « 10am Tokyo »)
+                 ou pour l&apos;heure d&apos;un lieu («&#xa0;3pm PST&#xa0;», «&#xa0;10am Tokyo&#xa0;»)
   --show-at TEXT afficher ce moment sur la barre en cours d&apos;exécution
   --show-now     ramener la barre en cours d&apos;exécution à l&apos;heure actuelle
-  --planner      ouvrir la fenêtre « Planifier une réunion » de la barre en cours d&apos;exécution
+  --planner      ouvrir la fenêtre «&#xa0;Planifier une réunion&#xa0;» de la barre en cours d&apos;exécution
 
 Les horloges et les options d&apos;affichage sont conservées dans
 $XDG_CONFIG_HOME/dorvani software/klemora.conf
 (~/.config/dorvani software/klemora.conf si XDG_CONFIG_HOME n&apos;est pas défini).
-SIGTERM, SIGINT et SIGHUP agissent comme « Quitter » et enregistrent les horloges.
+SIGTERM, SIGINT et SIGHUP agissent comme «&#xa0;Quitter&#xa0;» et enregistrent les horloges.
 Plus de détails dans klemora(1).</translation>
     </message>
 </context>
@@ -1168,15 +1168,15 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>The settings file %1 was changed while Klemora had a change it could not save yet. Klemora keeps showing its own; its next save writes it and keeps the other version beside the file</source>
-        <translation>Le fichier de configuration %1 a été modifié alors que Klemora avait une modification qu&apos;il n&apos;avait pas encore pu enregistrer. Klemora continue d&apos;afficher la sienne ; son prochain enregistrement l&apos;écrira et conservera l&apos;autre version à côté du fichier</translation>
+        <translation>Le fichier de configuration %1 a été modifié alors que Klemora avait une modification qu&apos;il n&apos;avait pas encore pu enregistrer. Klemora continue d&apos;afficher la sienne&#xa0;; son prochain enregistrement l&apos;écrira et conservera l&apos;autre version à côté du fichier</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but cannot be read in full (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation>Le fichier de configuration %1 a été modifié, mais ne peut pas être lu en entier (%2). Klemora continue d&apos;afficher ce qu&apos;il affichait ; une fois le fichier réparé, il est relu</translation>
+        <translation>Le fichier de configuration %1 a été modifié, mais ne peut pas être lu en entier (%2). Klemora continue d&apos;afficher ce qu&apos;il affichait&#xa0;; une fois le fichier réparé, il est relu</translation>
     </message>
     <message>
         <source>The settings file %1 was changed, but its options cannot be read (%2). Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation>Le fichier de configuration %1 a été modifié, mais ses options ne peuvent pas être lues (%2). Klemora continue d&apos;afficher ce qu&apos;il affichait ; une fois le fichier réparé, il est relu</translation>
+        <translation>Le fichier de configuration %1 a été modifié, mais ses options ne peuvent pas être lues (%2). Klemora continue d&apos;afficher ce qu&apos;il affichait&#xa0;; une fois le fichier réparé, il est relu</translation>
     </message>
     <message>
         <source>Con&amp;vert Copied Time</source>
@@ -1184,7 +1184,7 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>it is longer than %1 characters; copy the time alone</source>
-        <translation>il dépasse %1 caractères ; copiez seulement l&apos;heure</translation>
+        <translation>il dépasse %1 caractères&#xa0;; copiez seulement l&apos;heure</translation>
     </message>
     <message>
         <source>%1 → shown</source>
@@ -1193,7 +1193,7 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>Copy a time such as &quot;3pm PST&quot; or &quot;10am Tokyo&quot;, then choose Convert Copied Time again</source>
-        <translation>Copiez une heure comme « 3pm PST » ou « 10am Tokyo », puis choisissez de nouveau « Convertir l&apos;heure copiée »</translation>
+        <translation>Copiez une heure comme «&#xa0;3pm PST&#xa0;» ou «&#xa0;10am Tokyo&#xa0;», puis choisissez de nouveau «&#xa0;Convertir l&apos;heure copiée&#xa0;»</translation>
     </message>
     <message>
         <source>Nothing is copied. %1</source>
@@ -1201,7 +1201,11 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
-        <translation>Le texte copié « %1 » n&apos;a pas été affiché : %2. %3</translation>
+        <translation>Le texte copié «&#xa0;%1&#xa0;» n&apos;a pas été affiché&#xa0;: %2. %3</translation>
+    </message>
+    <message>
+        <source>Klemora keeps showing what it showed; once the file is mended, it is read again</source>
+        <translation>Klemora continue d&apos;afficher ce qu&apos;il affichait ; une fois le fichier réparé, il est relu</translation>
     </message>
 </context>
 <context>

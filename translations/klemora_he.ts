@@ -1203,6 +1203,10 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
         <translation>הטקסט שהועתק &quot;%1&quot; לא הוצג: %2. %3</translation>
     </message>
+    <message>
+        <source>Klemora keeps showing what it showed; once the file is mended, it is read again</source>
+        <translation>⁦Klemora⁩ ממשיך להציג את מה שהציג; לאחר שהקובץ יתוקן, הוא ייקרא מחדש</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>

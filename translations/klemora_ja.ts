@@ -1192,6 +1192,10 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
         <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
         <translation>コピーしたテキスト「%1」は表示できませんでした：%2。%3</translation>
     </message>
+    <message>
+        <source>Klemora keeps showing what it showed; once the file is mended, it is read again</source>
+        <translation>Klemora はこれまでの表示を続けます。ファイルが修復されると、再び読み込みます</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>

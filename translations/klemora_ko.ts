@@ -1192,6 +1192,10 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
         <translation>복사한 텍스트 &quot;%1&quot;을(를) 표시하지 못했습니다: %2. %3</translation>
     </message>
+    <message>
+        <source>Klemora keeps showing what it showed; once the file is mended, it is read again</source>
+        <translation>Klemora는 지금까지 표시하던 내용을 계속 표시합니다. 파일을 고치면 다시 읽습니다</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>

@@ -1203,6 +1203,10 @@ Mais informações em klemora(1).</translation>
         <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
         <translation>O texto copiado “%1” não foi mostrado: %2. %3</translation>
     </message>
+    <message>
+        <source>Klemora keeps showing what it showed; once the file is mended, it is read again</source>
+        <translation>O Klemora continua mostrando o que mostrava; quando o arquivo for corrigido, ele será lido novamente</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>

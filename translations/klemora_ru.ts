@@ -1214,6 +1214,10 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
         <translation>Скопированный текст «%1» не показан: %2. %3</translation>
     </message>
+    <message>
+        <source>Klemora keeps showing what it showed; once the file is mended, it is read again</source>
+        <translation>Klemora по-прежнему показывает то же, что и раньше; когда файл будет исправлен, он будет прочитан снова</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>

@@ -1192,6 +1192,10 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <source>The copied text &quot;%1&quot; was not shown: %2. %3</source>
         <translation>复制的文本“%1”未显示：%2。%3</translation>
     </message>
+    <message>
+        <source>Klemora keeps showing what it showed; once the file is mended, it is read again</source>
+        <translation>Klemora 继续显示原先显示的内容；修复该文件后将重新读取</translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>
