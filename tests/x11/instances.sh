@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One bar per display. A second start on a display where the bar runs says so and ends at once,
 # touching neither the settings nor the strip. A bar on another display of the same user runs
-# beside it, and whichever saves last keeps the other's version of the file beside it.
+# beside it, and each takes up the other's saves: neither loses what the other did.
 source "$(dirname "$0")/common.sh"
 CONF="$XDG_CONFIG_HOME/dorvani software/klemora.conf"
 mkdir -p "$(dirname "$CONF")"
@@ -44,15 +44,15 @@ kill -TERM "$OTHER_PID"
 wait_gone "$OTHER_PID" || fail "the other bar did not end"
 grep -qx 'caption=Lima' "$CONF" || fail "the other bar's clock not saved: $(cat "$CONF")"
 
-STEP="the first bar saves last"
+STEP="the first bar follows the other's save"
 export DISPLAY=$FIRST_DISPLAY
+eventually_eq 4 button_count || fail "buttons on the first display: $(buttons | tr '\n' ';')"
+
+STEP="the first bar saves last, and nothing is lost"
 kill -TERM "$FIRST_PID"
 wait_gone "$FIRST_PID" || fail "the first bar did not end"
 KLEMORA_PID=""
-grep -qx 'count=2' "$CONF" || fail "first bar's clocks not saved: $(cat "$CONF")"
-kept=$(ls "$(dirname "$CONF")" | grep '^klemora.conf.changed-' || true)
-[ -n "$kept" ] || fail "the other bar's version was not kept: $(ls "$(dirname "$CONF")")"
-grep -qx 'caption=Lima' "$(dirname "$CONF")/$kept" || fail "kept copy: $(cat "$(dirname "$CONF")/$kept")"
-grep -qF "klemora: The settings file $CONF was changed by another program while Klemora ran; that version was kept as $(dirname "$CONF")/$kept." "$WORK/klemora.log" ||
-    fail "not told: $(cat "$WORK/klemora.log")"
+grep -qx 'count=3' "$CONF" && grep -qx 'caption=Lima' "$CONF" || fail "clocks not saved: $(cat "$CONF")"
+[ "$(ls "$(dirname "$CONF")")" = "$(printf 'klemora.conf\nklemora.conf.lock')" ] ||
+    fail "beside the settings: $(ls "$(dirname "$CONF")")"
 echo PASS
