@@ -22,6 +22,7 @@
 #include "model/timetext.h"
 #include "platform/biditext.h"
 #include "platform/errors.h"
+#include "platform/posix/autostart.h"
 #include "platform/services.h"
 #include "reminders/schedule.h"
 #include "settings/numbertext.h"
@@ -773,8 +774,21 @@ void TMainForm::Config1Click()
     form.CheckBox2->setChecked(FVariableSize);
     form.ShadeCheckBox->setChecked(FShadeOffHours);
     form.WarnCheckBox->setChecked(FWarnChanges);
+    const Autostart autostart;
+    const bool startsAtLogin = autostart.IsOn();
+    form.AutostartCheckBox->setChecked(startsAtLogin);
     if (form.ShowModal() != TForm::mrOk)
         return;
+    if (const bool wanted = form.AutostartCheckBox->isChecked(); wanted != startsAtLogin) {
+        const QString error = wanted ? autostart.TurnOn(QCoreApplication::applicationFilePath())
+                                     : autostart.TurnOff();
+        if (!error.isEmpty())
+            Services().Errors->Show(
+                (wanted ? tr("Klemora could not be set to start at login: %1. Mend that, or "
+                             "link its menu entry into the folder as the README shows")
+                        : tr("Klemora still starts at login: %1. Remove that file by hand"))
+                    .arg(error));
+    }
     for (int f = 0; f < 4; ++f)
         if (formats[f]->isChecked())
             FTimeFormat = f;
@@ -848,9 +862,9 @@ void TMainForm::ConvertCopied1Click()
                     return;
                 problem = TBarBus::tr("the bar shows times up to a year before or after now");
             } else {
-                problem = read.Choices.isEmpty()
-                              ? read.Problem
-                              : TBarBus::tr("%1; name one of %2").arg(read.Problem, read.Choices.join(u' '));
+                problem = read.Choices.isEmpty() ? read.Problem
+                                                 : TBarBus::tr("%1; name one of %2")
+                                                       .arg(read.Problem, read.Choices.join(u' '));
             }
         }
         if (firstText.isEmpty()) {

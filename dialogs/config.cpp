@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-TConfigForm::TConfigForm(QWidget* owner) : TForm(owner, ToolWindow, 265, 193)
+TConfigForm::TConfigForm(QWidget* owner) : TForm(owner, ToolWindow, 265, 216)
 {
     setObjectName(QStringLiteral("ConfigForm"));
     setWindowTitle(tr("ConfigForm", "the title of the options dialog"));
@@ -36,10 +36,13 @@ TConfigForm::TConfigForm(QWidget* owner) : TForm(owner, ToolWindow, 265, 193)
                           "ShadeCheckBox", 8, 145, 249, 17);
     WarnCheckBox = Place(new QCheckBox(tr("Tell changes of the clocks two days ahead"), this),
                          "WarnCheckBox", 8, 168, 249, 17);
+    AutostartCheckBox =
+        Place(new QCheckBox(tr("Start at login"), this), "AutostartCheckBox", 8, 191, 249, 17);
     // "Close" comes last, after the options below the groups.
     setTabOrder(CheckBox2, ShadeCheckBox);
     setTabOrder(ShadeCheckBox, WarnCheckBox);
-    setTabOrder(WarnCheckBox, Button1);
+    setTabOrder(WarnCheckBox, AutostartCheckBox);
+    setTabOrder(AutostartCheckBox, Button1);
     Button1->setAutoDefault(false); // never the dialog's default button
     connect(Button1, &QPushButton::clicked, this, &TConfigForm::Button1Click);
     for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>the program&apos;s path %1 cannot be named in an autostart entry</source>
+        <translation>يتعذّر ذكر مسار البرنامج %1 في مُدخل تشغيل تلقائي</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made (%2)</source>
+        <translation>تعذر إنشاء المجلد %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>تعذّرت كتابة %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed (%2)</source>
+        <translation>تعذّر حذف %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ClockInfo</name>
     <message>
         <source>%1 h %2 min</source>
@@ -1045,6 +1064,10 @@ More in klemora(1).</source>
         <source>Tell changes of the clocks two days ahead</source>
         <translation>الإعلام بتغيير الساعات قبل يومين</translation>
     </message>
+    <message>
+        <source>Start at login</source>
+        <translation>التشغيل عند تسجيل الدخول</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1250,6 +1273,14 @@ More in klemora(1).</source>
     <message>
         <source>Klemora keeps showing what it showed; once the file is mended, it is read again</source>
         <translation>يواصل Klemora عرض ما كان يعرضه؛ وبعد إصلاح الملف، يُقرأ من جديد</translation>
+    </message>
+    <message>
+        <source>Klemora could not be set to start at login: %1. Mend that, or link its menu entry into the folder as the README shows</source>
+        <translation>تعذّر ضبط Klemora ليبدأ عند تسجيل الدخول: %1. أصلح السبب، أو أنشئ في المجلد رابطًا إلى مُدخله في القائمة كما يوضّح ملف README</translation>
+    </message>
+    <message>
+        <source>Klemora still starts at login: %1. Remove that file by hand</source>
+        <translation>لا يزال Klemora يبدأ عند تسجيل الدخول: %1. احذف ذلك الملف يدويًا</translation>
     </message>
 </context>
 <context>

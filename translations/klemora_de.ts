@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>the program&apos;s path %1 cannot be named in an autostart entry</source>
+        <translation>der Programmpfad %1 lässt sich in einem Autostart-Eintrag nicht angeben</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made (%2)</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed (%2)</source>
+        <translation>%1 konnte nicht entfernt werden (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ClockInfo</name>
     <message>
         <source>%1 h %2 min</source>
@@ -1009,6 +1028,10 @@ Mehr dazu in klemora(1).</translation>
         <source>Tell changes of the clocks two days ahead</source>
         <translation>Zeitumstellungen zwei Tage vorher ankündigen</translation>
     </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Beim Anmelden starten</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1206,6 +1229,14 @@ Mehr dazu in klemora(1).</translation>
     <message>
         <source>Klemora keeps showing what it showed; once the file is mended, it is read again</source>
         <translation>Klemora zeigt weiter, was es bisher zeigte; sobald die Datei repariert ist, wird sie erneut gelesen</translation>
+    </message>
+    <message>
+        <source>Klemora could not be set to start at login: %1. Mend that, or link its menu entry into the folder as the README shows</source>
+        <translation>Klemora konnte nicht für den Start beim Anmelden eingerichtet werden: %1. Beheben Sie die Ursache oder legen Sie im Ordner eine Verknüpfung auf seinen Menüeintrag an, wie in der README beschrieben</translation>
+    </message>
+    <message>
+        <source>Klemora still starts at login: %1. Remove that file by hand</source>
+        <translation>Klemora startet weiterhin beim Anmelden: %1. Entfernen Sie diese Datei von Hand</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>the program&apos;s path %1 cannot be named in an autostart entry</source>
+        <translation>la ruta del programa %1 no se puede indicar en una entrada de inicio automático</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made (%2)</source>
+        <translation>no se pudo crear la carpeta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>no se pudo escribir %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed (%2)</source>
+        <translation>no se pudo eliminar %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ClockInfo</name>
     <message>
         <source>%1 h %2 min</source>
@@ -1009,6 +1028,10 @@ Más información en klemora(1).</translation>
         <source>Tell changes of the clocks two days ahead</source>
         <translation>Avisar de los cambios de hora con dos días de antelación</translation>
     </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Ejecutar al iniciar sesión</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1206,6 +1229,14 @@ Más información en klemora(1).</translation>
     <message>
         <source>Klemora keeps showing what it showed; once the file is mended, it is read again</source>
         <translation>Klemora sigue mostrando lo que mostraba; cuando se repare el archivo, se volverá a leer</translation>
+    </message>
+    <message>
+        <source>Klemora could not be set to start at login: %1. Mend that, or link its menu entry into the folder as the README shows</source>
+        <translation>No se pudo configurar Klemora para que se ejecute al iniciar sesión: %1. Resuelva la causa o cree en la carpeta un enlace a su entrada de menú, como indica el README</translation>
+    </message>
+    <message>
+        <source>Klemora still starts at login: %1. Remove that file by hand</source>
+        <translation>Klemora se sigue ejecutando al iniciar sesión: %1. Elimine ese archivo a mano</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>the program&apos;s path %1 cannot be named in an autostart entry</source>
+        <translation>le chemin du programme %1 ne peut pas être indiqué dans une entrée de démarrage automatique</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made (%2)</source>
+        <translation>le dossier %1 n&apos;a pas pu être créé (%2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 n&apos;a pas pu être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed (%2)</source>
+        <translation>%1 n&apos;a pas pu être supprimé (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ClockInfo</name>
     <message>
         <source>%1 h %2 min</source>
@@ -1009,6 +1028,10 @@ Plus de détails dans klemora(1).</translation>
         <source>Tell changes of the clocks two days ahead</source>
         <translation>Annoncer les changements d&apos;heure deux jours à l&apos;avance</translation>
     </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Démarrer à l&apos;ouverture de session</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1205,7 +1228,15 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>Klemora keeps showing what it showed; once the file is mended, it is read again</source>
-        <translation>Klemora continue d&apos;afficher ce qu&apos;il affichait ; une fois le fichier réparé, il est relu</translation>
+        <translation>Klemora continue d&apos;afficher ce qu&apos;il affichait&#xa0;; une fois le fichier réparé, il est relu</translation>
+    </message>
+    <message>
+        <source>Klemora could not be set to start at login: %1. Mend that, or link its menu entry into the folder as the README shows</source>
+        <translation>Klemora n&apos;a pas pu être configuré pour démarrer à l&apos;ouverture de session : %1. Corrigez la cause, ou créez dans le dossier un lien vers son entrée de menu, comme l&apos;indique le README</translation>
+    </message>
+    <message>
+        <source>Klemora still starts at login: %1. Remove that file by hand</source>
+        <translation>Klemora démarre toujours à l&apos;ouverture de session : %1. Supprimez ce fichier à la main</translation>
     </message>
 </context>
 <context>

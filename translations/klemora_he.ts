@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he_IL">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>the program&apos;s path %1 cannot be named in an autostart entry</source>
+        <translation>לא ניתן לציין את נתיב התוכנה %1 ברשומת הפעלה אוטומטית</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made (%2)</source>
+        <translation>לא ניתן היה ליצור את התיקייה %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>לא ניתן היה לכתוב את %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed (%2)</source>
+        <translation>לא ניתן היה להסיר את %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ClockInfo</name>
     <message>
         <source>%1 h %2 min</source>
@@ -1009,6 +1028,10 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <source>Tell changes of the clocks two days ahead</source>
         <translation>הודעה על שינויי שעון יומיים מראש</translation>
     </message>
+    <message>
+        <source>Start at login</source>
+        <translation>הפעלה בעת הכניסה למערכת</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1206,6 +1229,14 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     <message>
         <source>Klemora keeps showing what it showed; once the file is mended, it is read again</source>
         <translation>⁦Klemora⁩ ממשיך להציג את מה שהציג; לאחר שהקובץ יתוקן, הוא ייקרא מחדש</translation>
+    </message>
+    <message>
+        <source>Klemora could not be set to start at login: %1. Mend that, or link its menu entry into the folder as the README shows</source>
+        <translation>לא ניתן היה להגדיר את Klemora להפעלה בעת הכניסה למערכת: %1. יש לתקן את הגורם, או ליצור בתיקייה קישור לרשומת התפריט שלו, כפי שמוסבר בקובץ README</translation>
+    </message>
+    <message>
+        <source>Klemora still starts at login: %1. Remove that file by hand</source>
+        <translation>⁦Klemora⁩ עדיין מופעל בעת הכניסה למערכת: %1. יש להסיר את הקובץ הזה ידנית</translation>
     </message>
 </context>
 <context>

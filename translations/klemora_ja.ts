@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>the program&apos;s path %1 cannot be named in an autostart entry</source>
+        <translation>プログラムのパス %1 は自動起動エントリーに記述できません</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made (%2)</source>
+        <translation>フォルダー %1 を作成できませんでした（%2）</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 を書き込めませんでした（%2）</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed (%2)</source>
+        <translation>%1 を削除できませんでした（%2）</translation>
+    </message>
+</context>
+<context>
     <name>ClockInfo</name>
     <message>
         <source>%1 h %2 min</source>
@@ -1000,6 +1019,10 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
         <source>Tell changes of the clocks two days ahead</source>
         <translation>時刻の切り替えを2日前に通知</translation>
     </message>
+    <message>
+        <source>Start at login</source>
+        <translation>ログイン時に起動</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1195,6 +1218,14 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     <message>
         <source>Klemora keeps showing what it showed; once the file is mended, it is read again</source>
         <translation>Klemora はこれまでの表示を続けます。ファイルが修復されると、再び読み込みます</translation>
+    </message>
+    <message>
+        <source>Klemora could not be set to start at login: %1. Mend that, or link its menu entry into the folder as the README shows</source>
+        <translation>Klemora をログイン時に起動するよう設定できませんでした：%1。原因を解決するか、README の説明のとおりに、Klemora のメニュー項目へのリンクをそのフォルダーに作成してください</translation>
+    </message>
+    <message>
+        <source>Klemora still starts at login: %1. Remove that file by hand</source>
+        <translation>Klemora は引き続きログイン時に起動します：%1。そのファイルを手動で削除してください</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>the program&apos;s path %1 cannot be named in an autostart entry</source>
+        <translation>프로그램 경로 %1은(는) 자동 시작 항목에 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made (%2)</source>
+        <translation>폴더 %1을(를) 만들 수 없었습니다 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1을(를) 쓸 수 없었습니다 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed (%2)</source>
+        <translation>%1을(를) 삭제할 수 없었습니다 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ClockInfo</name>
     <message>
         <source>%1 h %2 min</source>
@@ -1000,6 +1019,10 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <source>Tell changes of the clocks two days ahead</source>
         <translation>시계 변경을 이틀 전에 알림</translation>
     </message>
+    <message>
+        <source>Start at login</source>
+        <translation>로그인할 때 시작</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1195,6 +1218,14 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>Klemora keeps showing what it showed; once the file is mended, it is read again</source>
         <translation>Klemora는 지금까지 표시하던 내용을 계속 표시합니다. 파일을 고치면 다시 읽습니다</translation>
+    </message>
+    <message>
+        <source>Klemora could not be set to start at login: %1. Mend that, or link its menu entry into the folder as the README shows</source>
+        <translation>Klemora가 로그인할 때 시작되도록 설정하지 못했습니다: %1. 원인을 해결하거나, README에 나온 대로 그 폴더에 Klemora 메뉴 항목의 링크를 만드십시오</translation>
+    </message>
+    <message>
+        <source>Klemora still starts at login: %1. Remove that file by hand</source>
+        <translation>Klemora는 여전히 로그인할 때 시작됩니다: %1. 그 파일을 직접 삭제하십시오</translation>
     </message>
 </context>
 <context>

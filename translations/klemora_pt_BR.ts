@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>the program&apos;s path %1 cannot be named in an autostart entry</source>
+        <translation>o caminho do programa %1 não pode ser indicado em uma entrada de inicialização automática</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made (%2)</source>
+        <translation>não foi possível criar a pasta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>não foi possível gravar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed (%2)</source>
+        <translation>não foi possível remover %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ClockInfo</name>
     <message>
         <source>%1 h %2 min</source>
@@ -1009,6 +1028,10 @@ Mais informações em klemora(1).</translation>
         <source>Tell changes of the clocks two days ahead</source>
         <translation>Avisar sobre mudanças de horário com dois dias de antecedência</translation>
     </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Iniciar ao fazer login</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1206,6 +1229,14 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>Klemora keeps showing what it showed; once the file is mended, it is read again</source>
         <translation>O Klemora continua mostrando o que mostrava; quando o arquivo for corrigido, ele será lido novamente</translation>
+    </message>
+    <message>
+        <source>Klemora could not be set to start at login: %1. Mend that, or link its menu entry into the folder as the README shows</source>
+        <translation>Não foi possível configurar o Klemora para iniciar ao fazer login: %1. Corrija a causa ou crie na pasta um link para a entrada de menu dele, como mostra o README</translation>
+    </message>
+    <message>
+        <source>Klemora still starts at login: %1. Remove that file by hand</source>
+        <translation>O Klemora ainda inicia ao fazer login: %1. Remova esse arquivo manualmente</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>the program&apos;s path %1 cannot be named in an autostart entry</source>
+        <translation>путь к программе %1 нельзя указать в записи автозапуска</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made (%2)</source>
+        <translation>не удалось создать папку %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>не удалось записать %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed (%2)</source>
+        <translation>не удалось удалить %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ClockInfo</name>
     <message>
         <source>%1 h %2 min</source>
@@ -1018,6 +1037,10 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <source>Tell changes of the clocks two days ahead</source>
         <translation>Сообщать о переводе часов за два дня</translation>
     </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Запускать при входе в систему</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1217,6 +1240,14 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>Klemora keeps showing what it showed; once the file is mended, it is read again</source>
         <translation>Klemora по-прежнему показывает то же, что и раньше; когда файл будет исправлен, он будет прочитан снова</translation>
+    </message>
+    <message>
+        <source>Klemora could not be set to start at login: %1. Mend that, or link its menu entry into the folder as the README shows</source>
+        <translation>Не удалось настроить запуск Klemora при входе в систему: %1. Устраните причину или создайте в папке ссылку на её пункт меню, как показано в README</translation>
+    </message>
+    <message>
+        <source>Klemora still starts at login: %1. Remove that file by hand</source>
+        <translation>Klemora по-прежнему запускается при входе в систему: %1. Удалите этот файл вручную</translation>
     </message>
 </context>
 <context>

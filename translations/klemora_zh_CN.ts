@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>the program&apos;s path %1 cannot be named in an autostart entry</source>
+        <translation>无法在自动启动项中指定程序路径 %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made (%2)</source>
+        <translation>无法创建文件夹 %1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>无法写入 %1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed (%2)</source>
+        <translation>无法删除 %1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>ClockInfo</name>
     <message>
         <source>%1 h %2 min</source>
@@ -1000,6 +1019,10 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <source>Tell changes of the clocks two days ahead</source>
         <translation>提前两天通知时钟调整</translation>
     </message>
+    <message>
+        <source>Start at login</source>
+        <translation>登录时启动</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1195,6 +1218,14 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message>
         <source>Klemora keeps showing what it showed; once the file is mended, it is read again</source>
         <translation>Klemora 继续显示原先显示的内容；修复该文件后将重新读取</translation>
+    </message>
+    <message>
+        <source>Klemora could not be set to start at login: %1. Mend that, or link its menu entry into the folder as the README shows</source>
+        <translation>无法将 Klemora 设置为登录时启动：%1。请排除问题原因，或按照 README 中的说明，将其菜单项链接到该文件夹中</translation>
+    </message>
+    <message>
+        <source>Klemora still starts at login: %1. Remove that file by hand</source>
+        <translation>Klemora 仍会在登录时启动：%1。请手动删除该文件</translation>
     </message>
 </context>
 <context>

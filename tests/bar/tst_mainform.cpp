@@ -12,6 +12,7 @@
 #include "platform/biditext.h"
 #include "platform/errors.h"
 #include "platform/localeinfo.h"
+#include "platform/posix/autostart.h"
 #include "settings/reglink.h"
 #include "settings/settingswatch.h"
 #include "tests/support/fakedesktopbar.h"
@@ -92,6 +93,7 @@ private slots:
     void editKeepsTheWidth();
     void optionsAcceptedAndClosed();
     void optionsOutsideTheFormats();
+    void startAtLoginFromOptions();
     void captionsChangeBehindADialog();
     void shadedOutsideWorkingHours_data();
     void shadedOutsideWorkingHours();
@@ -1173,6 +1175,36 @@ void MainFormTest::editKeepsTheWidth()
     });
     Form->Edit1Click();
     QCOMPARE(clock->Caption, QStringLiteral("Oslo, the capital of Norway"));
+}
+
+void MainFormTest::startAtLoginFromOptions()
+{
+    const QString entry = Config->path() + QStringLiteral("/autostart/klemora.desktop");
+    const auto toggle = [this](bool before, bool after, bool close) {
+        WhenModal<TConfigForm>([=](TConfigForm* form) {
+            QCOMPARE(form->AutostartCheckBox->isChecked(), before);
+            form->AutostartCheckBox->setChecked(after);
+            close ? form->Button1->click() : void(form->close());
+        });
+        Form->Config1Click();
+    };
+    toggle(false, true, false); // the close box: nothing changes
+    QVERIFY(!QFileInfo::exists(entry));
+    toggle(false, true, true);
+    QFile file(entry);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains(
+        ("\nExec=" + Autostart::ExecValue(QCoreApplication::applicationFilePath()) + "\n")
+            .toUtf8()));
+    toggle(true, false, true);
+    QVERIFY(!QFileInfo::exists(entry));
+    // Where it cannot be written, the user is told where.
+    QVERIFY(QDir(Config->path() + QStringLiteral("/autostart")).removeRecursively());
+    QVERIFY(QFile(Config->path() + QStringLiteral("/autostart")).open(QIODevice::WriteOnly));
+    toggle(false, true, true);
+    QCOMPARE(Platform->Errors.Shown.size(), 1);
+    QVERIFY2(Platform->Errors.Shown[0].contains(Config->path() + QStringLiteral("/autostart")),
+             qPrintable(Platform->Errors.Shown[0]));
 }
 
 void MainFormTest::optionsAcceptedAndClosed()
