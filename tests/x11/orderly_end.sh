@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Ending by a signal, or losing the X server, saves the clock list just as Exit does. The file
-# is made stale by hand while the bar runs; the save at the end must put the clocks back.
+# is spoiled by hand while the bar runs, in a way the bar does not take up (a line that is no
+# setting); the save at the end must put the clocks back.
 source "$(dirname "$0")/common.sh"
 CONF="$XDG_CONFIG_HOME/dorvani software/klemora.conf"
 mkdir -p "$(dirname "$CONF")"
@@ -9,8 +10,11 @@ write_clocks() {
     printf '[General]\ncount=2\n\n[button1]\ncaption=New York\noffset=-5\nusedst=1\n\n[button2]\ncaption=Delhi\noffset=5.5\nusedst=0\n' >"$CONF"
 }
 
+spoil() { sed -i 's/^count=2$/count=0/; $a no setting' "$CONF"; }
+
 saved_again() {
-    grep -qx 'count=2' "$CONF" && grep -qx 'caption=Delhi' "$CONF" && grep -qx 'offset=5.5' "$CONF"
+    grep -qx 'count=2' "$CONF" && grep -qx 'caption=Delhi' "$CONF" && grep -qx 'offset=5.5' "$CONF" &&
+        ! grep -q 'no setting' "$CONF"
 }
 
 start_display openbox
@@ -18,7 +22,7 @@ for signal in TERM INT HUP; do
     STEP="SIG$signal"
     write_clocks
     start_klemora
-    sed -i 's/^count=2$/count=0/' "$CONF"
+    spoil
     kill -"$signal" "$KLEMORA_PID"
     wait_gone "$KLEMORA_PID" || fail "still running"
     KLEMORA_PID=""
@@ -29,7 +33,7 @@ STEP="X server lost"
 start_own_display openbox # a display of its own, to kill
 write_clocks
 start_klemora
-sed -i 's/^count=2$/count=0/' "$CONF"
+spoil
 kill -9 "${XSESSION_PIDS[0]}"
 wait_gone "$KLEMORA_PID" || fail "still running"
 KLEMORA_PID=""
