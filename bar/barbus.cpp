@@ -1,6 +1,7 @@
 #include "bar/barbus.h"
 
 #include "bar/main.h"
+#include "desktop/sessionclaim.h"
 #include "dialogs/fields.h"
 #include "model/timebutton.h"
 #include "platform/biditext.h"
@@ -126,8 +127,12 @@ QString CallRunningBar(const CommandLineAnswer& asked)
         return TBarBus::tr("klemora: no session bus to reach the bar through (%1)")
             .arg(bus.lastError().message());
     QStringList names;
-    if (const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY"); !wayland.isEmpty())
-        names << TBarBus::ServiceName(QStringLiteral("wayland"), wayland);
+    if (const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY"); !wayland.isEmpty()) {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        names << TBarBus::ServiceName(
+            QStringLiteral("wayland"),
+            WaylandSessionKey(runtime, WaylandSocketPath(runtime, wayland)));
+    }
     if (const QString x11 = qEnvironmentVariable("DISPLAY"); !x11.isEmpty())
         names << TBarBus::ServiceName(QStringLiteral("x11"), x11);
     for (const QString& name : std::as_const(names)) {

@@ -5,6 +5,8 @@
 #include "bar/clockstore.h"
 #include "bar/speedbutton.h"
 #include "desktop/application.h"
+#include "desktop/desktopsession.h"
+#include "desktop/sessionclaim.h"
 #include "dialogs/about.h"
 #include "dialogs/calendar.h"
 #include "dialogs/clock.h"
@@ -167,11 +169,15 @@ void TMainForm::FormCreate()
     const QString platform = QGuiApplication::platformName();
     if (platform == u"xcb" || platform.startsWith(QLatin1String("wayland"))) {
         const bool x11 = platform == u"xcb";
+        // Named as the session's lock is, whatever the spelling of its socket.
         (new TBarBus(*this))
             ->Register(
                 QDBusConnection::sessionBus(),
-                TBarBus::ServiceName(x11 ? QStringLiteral("x11") : QStringLiteral("wayland"),
-                                     qEnvironmentVariable(x11 ? "DISPLAY" : "WAYLAND_DISPLAY")));
+                x11 ? TBarBus::ServiceName(QStringLiteral("x11"), qEnvironmentVariable("DISPLAY"))
+                    : TBarBus::ServiceName(
+                          QStringLiteral("wayland"),
+                          WaylandSessionKey(qEnvironmentVariable("XDG_RUNTIME_DIR"),
+                                            WaylandSessionSocket())));
     }
     // Nothing stored may keep the bar from showing: a clock that cannot be measured is laid
     // out narrow, and the failure is told like a load error.

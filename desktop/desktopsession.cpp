@@ -42,6 +42,14 @@ DisplayClaim ClaimSession()
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return ClaimSessionLock(SessionLockPath(QStringLiteral("klemora"),
                                                 qEnvironmentVariable("XDG_RUNTIME_DIR"),
-                                                qEnvironmentVariable("WAYLAND_DISPLAY")));
+                                                WaylandSessionSocket()));
     return ClaimX11Display("klemora");
+}
+
+QString WaylandSessionSocket()
+{
+    const QString socket = WaylandConnectionSocket();
+    return socket.isEmpty() ? WaylandSocketPath(qEnvironmentVariable("XDG_RUNTIME_DIR"),
+                                                qEnvironmentVariable("WAYLAND_DISPLAY"))
+                            : socket;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "desktop/displayserver.h"
 #include "desktop/sessionclaim.h"
 
@@ -18,3 +20,7 @@ void InstallDesktopServices();
 
 // One bar per X11 display, or per Wayland session.
 DisplayClaim ClaimSession();
+
+// The socket of the Wayland session the bar runs in: its connection's, else the one the
+// environment names.
+QString WaylandSessionSocket();

@@ -2,19 +2,49 @@
 
 #include "platform/posix/wholefile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <memory>
 
-QString SessionLockPath(const QString& program, const QString& runtimeFolder,
-                        const QString& waylandDisplay)
+namespace {
+
+QString Resolved(const QString& path)
 {
-    if (runtimeFolder.isEmpty() || waylandDisplay.isEmpty())
-        return {};
-    // WAYLAND_DISPLAY is a name in the runtime folder ("wayland-0") or a path of its own.
-    QString name = waylandDisplay;
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? QDir::cleanPath(path) : real;
+}
+
+} // namespace
+
+QString WaylandSocketPath(const QString& runtimeFolder, const QString& waylandDisplay)
+{
+    const QString display = waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : waylandDisplay;
+    if (display.startsWith(u'/'))
+        return Resolved(display);
+    return runtimeFolder.isEmpty() ? QString() : Resolved(runtimeFolder + u'/' + display);
+}
+
+QString WaylandSessionKey(const QString& runtimeFolder, const QString& socketPath)
+{
+    QString name = Resolved(socketPath);
+    for (const QString& folder : {Resolved(runtimeFolder), QDir::cleanPath(runtimeFolder)})
+        if (!folder.isEmpty() && name.startsWith(folder + u'/')) {
+            name = name.mid(folder.size() + 1);
+            break;
+        }
     for (QChar& c : name)
         if (c == u'/' || c.unicode() < 0x20)
             c = u'_';
-    return runtimeFolder + u'/' + program + u'-' + name.right(200) + QStringLiteral(".lock");
+    return name.right(200);
+}
+
+QString SessionLockPath(const QString& program, const QString& runtimeFolder,
+                        const QString& socketPath)
+{
+    if (runtimeFolder.isEmpty() || socketPath.isEmpty())
+        return {};
+    return runtimeFolder + u'/' + program + u'-' + WaylandSessionKey(runtimeFolder, socketPath) +
+           QStringLiteral(".lock");
 }
 
 DisplayClaim ClaimSessionLock(const QString& path)

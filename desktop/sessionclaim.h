@@ -14,10 +14,19 @@ enum class DisplayClaim
     NotClaimable,  // nothing to claim (no display of either kind)
 };
 
-// The lock for a Wayland session: "<runtime folder>/<program>-<socket>.lock", the socket's name
-// made safe as a file name. Empty where there is no runtime folder to put it in.
+// The socket a Wayland client connects to without WAYLAND_SOCKET: WAYLAND_DISPLAY, a name in
+// the runtime folder or a path of its own, "wayland-0" where it is unset; resolved as the
+// kernel resolves it (links, "." and ".."), so that every spelling names one socket.
+QString WaylandSocketPath(const QString& runtimeFolder, const QString& waylandDisplay);
+
+// One name for a Wayland session, for its lock and its name on the bus: the socket's name in
+// the runtime folder ("wayland-0"), or its whole path made one name ("_tmp_w_wayland-2").
+QString WaylandSessionKey(const QString& runtimeFolder, const QString& socketPath);
+
+// The lock for a Wayland session: "<runtime folder>/<program>-<session key>.lock". Empty where
+// there is no runtime folder to put it in, or no socket.
 QString SessionLockPath(const QString& program, const QString& runtimeFolder,
-                        const QString& waylandDisplay);
+                        const QString& socketPath);
 
 // Takes that lock for the rest of the process's life.
 DisplayClaim ClaimSessionLock(const QString& path);

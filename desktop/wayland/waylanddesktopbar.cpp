@@ -3,6 +3,7 @@
 #include "desktop/barrect.h"
 
 #include <LayerShellQt/window.h>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +12,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <cstddef>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <wayland-client.h>
 
 namespace {
 
@@ -328,4 +334,22 @@ bool PlaceOnOverlay(QWidget* window, int below)
     layer->setExclusiveZone(0);
     layer->setKeyboardInteractivity(W::KeyboardInteractivityOnDemand);
     return true;
+}
+
+QString WaylandConnectionSocket()
+{
+    auto* wayland =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>() : nullptr;
+    wl_display* display = wayland ? wayland->display() : nullptr;
+    if (!display)
+        return {};
+    sockaddr_un peer = {};
+    socklen_t size = sizeof peer;
+    if (::getpeername(wl_display_get_fd(display), reinterpret_cast<sockaddr*>(&peer), &size) != 0 ||
+        peer.sun_family != AF_UNIX || size <= socklen_t(offsetof(sockaddr_un, sun_path)) ||
+        peer.sun_path[0] == '\0')
+        return {}; // an abstract or unnamed socket: named by the environment then
+    const std::size_t length =
+        strnlen(peer.sun_path, std::size_t(size) - offsetof(sockaddr_un, sun_path));
+    return QFile::decodeName(QByteArray(peer.sun_path, qsizetype(length)));
 }

@@ -3,6 +3,7 @@
 #include "desktop/desktopbar.h"
 #include "desktop/displayserver.h"
 
+#include <QString>
 #include <memory>
 
 // The desktop on Wayland: nothing here needs Wayland's or LayerShellQt's headers.
@@ -25,3 +26,7 @@ class QWidget;
 // the screen (lower by below pixels), above full-screen windows; false where Qt does not run on
 // Wayland with the layer shell, and the window is then an ordinary one.
 bool PlaceOnOverlay(QWidget* window, int below = 0);
+
+// The path of the socket the program's Wayland connection really uses (its peer, however
+// WAYLAND_DISPLAY or WAYLAND_SOCKET named it); empty where Qt does not run on Wayland.
+QString WaylandConnectionSocket();

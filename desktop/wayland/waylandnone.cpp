@@ -21,3 +21,8 @@ bool PlaceOnOverlay(QWidget*, int)
 {
     return false;
 }
+
+QString WaylandConnectionSocket()
+{
+    return {};
+}

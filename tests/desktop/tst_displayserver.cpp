@@ -2,7 +2,9 @@
 #include "desktop/sessionclaim.h"
 #include "platform/posix/childlook.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fcntl.h>
@@ -23,6 +25,8 @@ private slots:
     void qtOptions_data();
     void qtOptions();
     void looksThatNeverEnd();
+    void oneLockWhateverTheSpelling_data();
+    void oneLockWhateverTheSpelling();
     void oneBarPerWaylandSession();
 };
 
@@ -258,6 +262,41 @@ void DisplayServerTest::looksThatNeverEnd()
              std::optional<int>(0));
     ::close(ends[0]);
     ::close(ends[1]);
+}
+
+void DisplayServerTest::oneLockWhateverTheSpelling_data()
+{
+    QTest::addColumn<QString>("display"); // WAYLAND_DISPLAY; %R the runtime folder
+    QTest::addColumn<QString>("key");
+    QTest::newRow("a name") << "wayland-1"
+                            << "wayland-1";
+    QTest::newRow("its path") << "%R/wayland-1"
+                              << "wayland-1";
+    QTest::newRow("a dot") << "%R/./wayland-1"
+                           << "wayland-1";
+    QTest::newRow("a folder and back") << "%R/sub/../wayland-1"
+                                       << "wayland-1";
+    QTest::newRow("a link to it") << "%R/sub/link"
+                                  << "wayland-1";
+    QTest::newRow("unset") << ""
+                           << "wayland-0";
+}
+
+void DisplayServerTest::oneLockWhateverTheSpelling()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, key);
+    QTemporaryDir runtime;
+    QVERIFY(QDir(runtime.path()).mkpath(QStringLiteral("sub")));
+    QFile socket(runtime.filePath(QStringLiteral("wayland-1")));
+    QVERIFY(socket.open(QIODevice::WriteOnly)); // what stands there does not matter, its path does
+    QVERIFY(
+        QFile::link(QStringLiteral("../wayland-1"), runtime.filePath(QStringLiteral("sub/link"))));
+    display.replace(QStringLiteral("%R"), runtime.path());
+    const QString path = WaylandSocketPath(runtime.path(), display);
+    QCOMPARE(WaylandSessionKey(runtime.path(), path), key);
+    QCOMPARE(SessionLockPath(QStringLiteral("klemora"), runtime.path(), path),
+             runtime.path() + QStringLiteral("/klemora-") + key + QStringLiteral(".lock"));
 }
 
 void DisplayServerTest::oneBarPerWaylandSession()

@@ -166,8 +166,11 @@ eventually no_menu_under "$((MENU_X + 10))" 45 || fail "the menu stayed"
 keys y
 eventually_eq 1 typed y || fail "the window did not get the key: $(cat "$WORK/typed")"
 
-STEP="one bar per session"
+STEP="one bar per session, whatever the spelling of its socket"
 second_bar_refused
+WAYLAND_DISPLAY="$XDG_RUNTIME_DIR/./$WAYLAND_DISPLAY" second_bar_refused
+ln -s "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" "$WORK/socket-link"
+WAYLAND_DISPLAY="$WORK/socket-link" second_bar_refused
 
 STEP="ended, and the clock stored"
 stop_klemora
