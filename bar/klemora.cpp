@@ -63,6 +63,7 @@ int main(int argc, char** argv)
     EndStartFailuresPlainly(true);
     TApplication app(argc, argv);
     EndStartFailuresPlainly(false);
+    EndWhenTheDisplayGoes();
     translations.Install();
     app.Title = QStringLiteral("Klemora");
     app.setWindowIcon(QIcon(QStringLiteral(":/klemora.png")));

@@ -2,6 +2,7 @@
 
 #include "platform/biditext.h"
 #include "platform/errors.h"
+#include "platform/orderlyend.h"
 #include "platform/services.h"
 
 #include <QClipboard>
@@ -124,7 +125,24 @@ void EndOnFatal(QtMsgType type, const QMessageLogContext& context, const QString
     std::_Exit(1);
 }
 
+QtMessageHandler BeforeWatch = nullptr;
+
+void EndOnLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (BeforeWatch)
+        BeforeWatch(type, context, message);
+    if (type == QtWarningMsg &&
+        (message.startsWith(QLatin1String("The Wayland connection broke")) ||
+         message.startsWith(QLatin1String("The X11 connection broke"))))
+        EndForLostDisplay();
+}
+
 } // namespace
+
+void EndWhenTheDisplayGoes()
+{
+    BeforeWatch = qInstallMessageHandler(EndOnLostDisplay);
+}
 
 void EndStartFailuresPlainly(bool on)
 {

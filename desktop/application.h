@@ -51,3 +51,8 @@ void ConfigurePlatform(const QString& platform);
 // While on, a fatal error of Qt's (a platform plugin that cannot start) ends the program with
 // one line on standard error and status 1, instead of an abort. On while Qt starts.
 void EndStartFailuresPlainly(bool on);
+
+// Once Qt runs: where the display server goes away (Qt's platform plugin says so, then would
+// end the process with a failure status and no shut-down), the orderly end runs instead and the
+// status is 0, the end of the session.
+void EndWhenTheDisplayGoes();

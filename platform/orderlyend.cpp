@@ -6,9 +6,11 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -76,6 +78,15 @@ void SetLastChance(std::function<void()> lastChance)
     // Exit handlers and the destructors of static objects run in the reverse order of their
     // registration: registered now, this one runs before those of everything made so far.
     std::atexit(AtExit);
+}
+
+void EndForLostDisplay()
+{
+    static bool ending = false;
+    if (!std::exchange(ending, true))
+        AtExit();
+    std::fflush(stderr);
+    std::_Exit(0);
 }
 
 bool EndRequested()

@@ -12,6 +12,12 @@ void InstallOrderlyEnd(std::function<void()> endNow);
 // everything it uses exists: what is made later may be gone by the time it runs.
 void SetLastChance(std::function<void()> lastChance);
 
+// The display server has gone (the compositor or the X server ended: the end of the session):
+// lastChance runs, errors on standard error, and the program ends with status 0 at once,
+// before the display's library can end it otherwise. Called again while that runs (the shut-down
+// meets the broken connection again), it ends the program there.
+[[noreturn]] void EndForLostDisplay();
+
 // Called once the orderly shut-down has run, so that lastChance is not needed any more.
 void OrderlyEndDone();
 

@@ -36,6 +36,10 @@ start_klemora
 spoil
 kill -9 "${XSESSION_PIDS[0]}"
 wait_gone "$KLEMORA_PID" || fail "still running"
+status=0
+wait "$KLEMORA_PID" || status=$?
 KLEMORA_PID=""
+# The end of the session, as the manual says: status 0.
+[ "$status" = 0 ] || fail "ended with status $status: $(cat "$WORK/klemora.log")"
 saved_again || fail "clocks not saved: $(cat "$CONF")"
 echo PASS
