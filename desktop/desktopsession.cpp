@@ -15,7 +15,9 @@ DisplayChoice ChooseDisplayServer(const QtOptions& options, const Translations& 
     facts.ForcedPlatform =
         options.Platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : options.Platform;
     facts.WaylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
-    facts.WaylandSocket = !qEnvironmentVariableIsEmpty("WAYLAND_SOCKET");
+    facts.WaylandSocketText = qEnvironmentVariable("WAYLAND_SOCKET");
+    facts.WaylandSocket = !facts.WaylandSocketText.isEmpty();
+    facts.WaylandSocketOpen = NamesAnOpenSocket(facts.WaylandSocketText);
     facts.XDisplay = options.Display.isEmpty() ? qEnvironmentVariable("DISPLAY") : options.Display;
     facts.WaylandBuilt = WaylandDockingBuilt();
     facts.WaylandPlugin = HasQtWaylandPlugin();

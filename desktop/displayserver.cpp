@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QStringList>
+#include <sys/stat.h>
 
 QtOptions SplitQtOptions(const QStringList& arguments)
 {
@@ -89,9 +90,10 @@ private:
 WaylandAnswer Chooser::LookAtWayland()
 {
     if (!FWayland)
-        FWayland = FFacts.WaylandSocket   ? WaylandAnswer::LayerShell // cannot look twice
-                   : FFacts.LookAtWayland ? FFacts.LookAtWayland()
-                                          : WaylandAnswer::Unreachable;
+        FWayland = FFacts.WaylandSocket // cannot look twice
+                       ? (FFacts.WaylandSocketOpen ? WaylandAnswer::LayerShell
+                                                   : WaylandAnswer::Unreachable)
+                       : FFacts.LookAtWayland ? FFacts.LookAtWayland() : WaylandAnswer::Unreachable;
     return *FWayland;
 }
 
@@ -123,6 +125,10 @@ QString Chooser::X11Error(X11Answer answer) const
 
 QString Chooser::WaylandError(WaylandAnswer answer) const
 {
+    if (FFacts.WaylandSocket && !FFacts.WaylandSocketOpen)
+        return Say(QT_TRANSLATE_NOOP("CommandLine", "klemora: WAYLAND_SOCKET=%1 is no "
+                                                    "connection to a Wayland compositor"))
+            .arg(FFacts.WaylandSocketText.left(40));
     if (answer == WaylandAnswer::Silent)
         return Say(QT_TRANSLATE_NOOP("CommandLine", "klemora: the Wayland compositor "
                                                     "(WAYLAND_DISPLAY=%1) does not answer; gave "
@@ -237,6 +243,14 @@ DisplayChoice ChooseDisplay(const DisplayFacts& facts,
         if (const std::optional<DisplayChoice> choice = chooser.InWaylandSession())
             return *choice;
     return chooser.OnX11();
+}
+
+bool NamesAnOpenSocket(const QString& descriptor)
+{
+    bool number = false;
+    const int fd = descriptor.trimmed().toInt(&number);
+    struct stat status = {};
+    return number && fd >= 0 && ::fstat(fd, &status) == 0 && S_ISSOCK(status.st_mode);
 }
 
 bool HasQtWaylandPlugin()

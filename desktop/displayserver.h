@@ -42,10 +42,12 @@ struct DisplayFacts
 {
     QString ForcedPlatform; // QT_QPA_PLATFORM or -platform, as given ("wayland;xcb"); empty: none
     QString WaylandDisplay; // WAYLAND_DISPLAY
-    bool WaylandSocket = false; // WAYLAND_SOCKET: the compositor handed over a connection
-    QString XDisplay;           // -display, else DISPLAY
-    bool WaylandBuilt = false;  // this program docks on Wayland (built with LayerShellQt)
-    bool WaylandPlugin = false; // Qt's Wayland platform is installed
+    bool WaylandSocket = false;    // WAYLAND_SOCKET: the compositor handed over a connection
+    QString WaylandSocketText;     // its text, to tell
+    bool WaylandSocketOpen = true; // it names an open socket of this process
+    QString XDisplay;              // -display, else DISPLAY
+    bool WaylandBuilt = false;     // this program docks on Wayland (built with LayerShellQt)
+    bool WaylandPlugin = false;    // Qt's Wayland platform is installed
     std::function<WaylandAnswer()> LookAtWayland;
     std::function<X11Answer()> LookAtX11;
     int WaitSeconds = 5; // how long a look waits for an answer
@@ -61,6 +63,10 @@ struct DisplayChoice
 // Texts in the "CommandLine" context, translated by the caller's translate.
 DisplayChoice ChooseDisplay(const DisplayFacts& facts,
                             const std::function<QString(const char*)>& translate);
+
+// Whether a WAYLAND_SOCKET text names a socket this process holds open, as a compositor hands
+// one over: a descriptor number, open, and a socket.
+bool NamesAnOpenSocket(const QString& descriptor);
 
 // Whether Qt's Wayland platform plugin is installed where Qt looks for plugins.
 bool HasQtWaylandPlugin();

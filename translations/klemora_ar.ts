@@ -344,6 +344,10 @@ More in klemora(1).</source>
 تُنهي الإشارات SIGTERM وSIGINT وSIGHUP البرنامج كما يفعل الأمر «خروج»، مع حفظ الساعات.
 للمزيد انظر klemora(1).</translation>
     </message>
+    <message>
+        <source>klemora: WAYLAND_SOCKET=%1 is no connection to a Wayland compositor</source>
+        <translation>klemora: لا يشير WAYLAND_SOCKET=%1 إلى اتصال بمُركِّب Wayland</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>

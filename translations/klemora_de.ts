@@ -320,6 +320,10 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 SIGTERM, SIGINT und SIGHUP wirken wie „Beenden“ und speichern die Uhren.
 Mehr dazu in klemora(1).</translation>
     </message>
+    <message>
+        <source>klemora: WAYLAND_SOCKET=%1 is no connection to a Wayland compositor</source>
+        <translation>klemora: WAYLAND_SOCKET=%1 ist keine Verbindung zu einem Wayland-Compositor</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>

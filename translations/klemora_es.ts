@@ -320,6 +320,10 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 SIGTERM, SIGINT y SIGHUP lo cierran como «Salir», guardando los relojes.
 Más información en klemora(1).</translation>
     </message>
+    <message>
+        <source>klemora: WAYLAND_SOCKET=%1 is no connection to a Wayland compositor</source>
+        <translation>klemora: WAYLAND_SOCKET=%1 no es una conexión con un compositor de Wayland</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>

@@ -320,6 +320,10 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 SIGTERM, SIGINT et SIGHUP agissent comme «&#xa0;Quitter&#xa0;» et enregistrent les horloges.
 Plus de détails dans klemora(1).</translation>
     </message>
+    <message>
+        <source>klemora: WAYLAND_SOCKET=%1 is no connection to a Wayland compositor</source>
+        <translation>klemora: WAYLAND_SOCKET=%1 n&apos;est pas une connexion à un compositeur Wayland</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -1232,11 +1236,11 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>Klemora could not be set to start at login: %1. Mend that, or link its menu entry into the folder as the README shows</source>
-        <translation>Klemora n&apos;a pas pu être configuré pour démarrer à l&apos;ouverture de session : %1. Corrigez la cause, ou créez dans le dossier un lien vers son entrée de menu, comme l&apos;indique le README</translation>
+        <translation>Klemora n&apos;a pas pu être configuré pour démarrer à l&apos;ouverture de session&#xa0;: %1. Corrigez la cause, ou créez dans le dossier un lien vers son entrée de menu, comme l&apos;indique le README</translation>
     </message>
     <message>
         <source>Klemora still starts at login: %1. Remove that file by hand</source>
-        <translation>Klemora démarre toujours à l&apos;ouverture de session : %1. Supprimez ce fichier à la main</translation>
+        <translation>Klemora démarre toujours à l&apos;ouverture de session&#xa0;: %1. Supprimez ce fichier à la main</translation>
     </message>
 </context>
 <context>

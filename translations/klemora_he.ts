@@ -320,6 +320,10 @@ More in klemora(1).</source>
 SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יציאה&quot;, תוך שמירת השעונים.
 פרטים נוספים ב־klemora(1).</translation>
     </message>
+    <message>
+        <source>klemora: WAYLAND_SOCKET=%1 is no connection to a Wayland compositor</source>
+        <translation>klemora: WAYLAND_SOCKET=%1 אינו מציין חיבור לקומפוזיטור של Wayland</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>

@@ -314,6 +314,10 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を保存して終了します。
 詳しくは klemora(1) を参照してください。</translation>
     </message>
+    <message>
+        <source>klemora: WAYLAND_SOCKET=%1 is no connection to a Wayland compositor</source>
+        <translation>klemora: WAYLAND_SOCKET=%1 は Wayland コンポジターへの接続ではありません</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>

@@ -314,6 +314,10 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 시계를 저장하고 프로그램을 끝냅니다.
 자세한 내용은 klemora(1)을 참고하십시오.</translation>
     </message>
+    <message>
+        <source>klemora: WAYLAND_SOCKET=%1 is no connection to a Wayland compositor</source>
+        <translation>klemora: WAYLAND_SOCKET=%1은(는) Wayland 컴포지터와의 연결이 아닙니다</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>

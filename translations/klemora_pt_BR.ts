@@ -320,6 +320,10 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 SIGTERM, SIGINT e SIGHUP o encerram como “Sair”, salvando os relógios.
 Mais informações em klemora(1).</translation>
     </message>
+    <message>
+        <source>klemora: WAYLAND_SOCKET=%1 is no connection to a Wayland compositor</source>
+        <translation>klemora: WAYLAND_SOCKET=%1 não é uma conexão com um compositor Wayland</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>

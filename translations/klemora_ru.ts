@@ -326,6 +326,10 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 SIGTERM, SIGINT и SIGHUP завершают программу, как «Выход», сохраняя часы.
 Подробнее см. klemora(1).</translation>
     </message>
+    <message>
+        <source>klemora: WAYLAND_SOCKET=%1 is no connection to a Wayland compositor</source>
+        <translation>klemora: WAYLAND_SOCKET=%1 не является подключением к композитору Wayland</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>

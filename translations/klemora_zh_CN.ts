@@ -314,6 +314,10 @@ $XDG_CONFIG_HOME/dorvani software/klemora.conf
 SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时钟。
 详见 klemora(1)。</translation>
     </message>
+    <message>
+        <source>klemora: WAYLAND_SOCKET=%1 is no connection to a Wayland compositor</source>
+        <translation>klemora: WAYLAND_SOCKET=%1 不是与 Wayland 合成器的连接</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>

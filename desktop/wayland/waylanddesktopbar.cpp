@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <sys/socket.h>
@@ -19,6 +20,15 @@
 #include <wayland-client.h>
 
 namespace {
+
+// Qt's own scale on top of the output's (QT_SCALE_FACTOR): the surface is that much larger in
+// the compositor's pixels than in Qt's, and the zone it reserves is given in the compositor's.
+double QtOwnScale()
+{
+    bool ok = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && factor > 0 ? factor : 1.0;
+}
 
 // The compositor arranges the layer surfaces of every bar itself: the service asks for the strip
 // and the compositor keeps maximised windows and other bars out of it. What the bar's module
@@ -189,7 +199,7 @@ private:
         layer->setScope(QStringLiteral("klemora"));
         layer->setLayer(W::LayerTop);
         layer->setAnchors(anchors);
-        layer->setExclusiveZone(thickness);
+        layer->setExclusiveZone(int(std::lround(thickness * QtOwnScale())));
         // Keys only when the user turns to the bar (its menus take them through their own
         // popups); never taken from the window being typed into.
         layer->setKeyboardInteractivity(W::KeyboardInteractivityOnDemand);

@@ -65,6 +65,13 @@ expect "klemora: cannot connect to the X display (DISPLAY=:97)"
 run 1 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=klemora-nobody-here --
 [ "$(wc -l <<<"$out")" = 1 ] && grep -qE '^klemora: (Qt.s Wayland platform is not installed|cannot connect to the Wayland compositor)' <<<"$out" ||
     { echo "FAIL: forced Wayland said: $out"; exit 1; }
+# A connection handed over that is none: one line, on both releases (Debian 12 has no
+# Wayland docking, and the plugin may be missing).
+for forced in "" QT_QPA_PLATFORM=wayland; do
+    run 1 $forced WAYLAND_SOCKET=99 --
+    [ "$(wc -l <<<"$out")" = 1 ] && grep -qE '^klemora: (Qt.s Wayland platform is not installed|WAYLAND_SOCKET=99 is no connection|cannot connect to the X display)' <<<"$out" ||
+        { echo "FAIL: WAYLAND_SOCKET=99 $forced said: $out"; exit 1; }
+done
 # A display whose socket takes the connection and never answers: given up, not waited for.
 if mkdir -p /tmp/.X11-unix 2>/dev/null && [ -w /tmp/.X11-unix ]; then
     number=$((500 + RANDOM % 400))

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <fcntl.h>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(WaylandAnswer)
@@ -25,6 +26,7 @@ private slots:
     void qtOptions_data();
     void qtOptions();
     void looksThatNeverEnd();
+    void openSockets();
     void oneLockWhateverTheSpelling_data();
     void oneLockWhateverTheSpelling();
     void oneBarPerWaylandSession();
@@ -141,6 +143,30 @@ void DisplayServerTest::choice_data()
                                                      << ":0" << true << true << gone << up << ""
                                                      << ""
                                                      << "";
+    // WAYLAND_SOCKET: "socket N" stands for a descriptor handed over, 99 for one that is none.
+    QTest::newRow("a connection handed over") << ""
+                                              << "socket 5"
+                                              << "" << true << true << gone << down << "wayland"
+                                              << ""
+                                              << "";
+    QTest::newRow("a bad WAYLAND_SOCKET, no X display")
+        << ""
+        << "socket 99"
+        << "" << true << true << layer << down << ""
+        << ""
+        << "WAYLAND_SOCKET=99 is no connection to a Wayland compositor";
+    QTest::newRow("a bad WAYLAND_SOCKET: XWayland, and why")
+        << ""
+        << "socket 99"
+        << ":0" << true << true << layer << up << "xcb"
+        << "WAYLAND_SOCKET=99"
+        << "";
+    QTest::newRow("forced Wayland, a bad WAYLAND_SOCKET")
+        << "wayland"
+        << "socket 99"
+        << "" << true << true << layer << down << ""
+        << ""
+        << "WAYLAND_SOCKET=99";
     QTest::newRow("offscreen") << "offscreen"
                                << ""
                                << "" << true << true << gone << down << ""
@@ -162,7 +188,13 @@ void DisplayServerTest::choice()
     QFETCH(QString, error);
     DisplayFacts facts;
     facts.ForcedPlatform = forced;
-    facts.WaylandDisplay = wayland;
+    if (wayland.startsWith(QLatin1String("socket "))) {
+        facts.WaylandSocket = true;
+        facts.WaylandSocketText = wayland.mid(7);
+        facts.WaylandSocketOpen = facts.WaylandSocketText != u"99";
+    } else {
+        facts.WaylandDisplay = wayland;
+    }
     facts.XDisplay = x11;
     facts.WaylandBuilt = built;
     facts.WaylandPlugin = plugin;
@@ -262,6 +294,22 @@ void DisplayServerTest::looksThatNeverEnd()
              std::optional<int>(0));
     ::close(ends[0]);
     ::close(ends[1]);
+}
+
+void DisplayServerTest::openSockets()
+{
+    int ends[2];
+    QVERIFY(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) == 0);
+    QVERIFY(NamesAnOpenSocket(QString::number(ends[0])));
+    ::close(ends[0]);
+    ::close(ends[1]);
+    QVERIFY(!NamesAnOpenSocket(QString::number(ends[0]))); // closed now
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("plain")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(!NamesAnOpenSocket(QString::number(file.handle()))); // a file, no socket
+    for (const char* text : {"", "abc", "-1", "99999999999"})
+        QVERIFY2(!NamesAnOpenSocket(QString::fromLatin1(text)), text);
 }
 
 void DisplayServerTest::oneLockWhateverTheSpelling_data()
