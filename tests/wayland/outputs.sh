@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # On sway, the bar follows its output: 30 logical pixels high and sharp at a scale of 2 and of
-# 1.5; moved to another output when its own goes away, and back when it returns.
+# 1.5, and as high as it draws itself with Qt's own scale factor; moved to another output when
+# its own goes away, and back when it returns.
 source "$(dirname "$0")/common.sh"
 in_screen_reader_session "$@"
 CONF="$XDG_CONFIG_HOME/dorvani software/klemora.conf"
@@ -19,15 +20,18 @@ bar_rows() {
 
 area_top() { workspace_area | cut -d' ' -f2; }
 
-for scale in 2 1.5; do
-    STEP="a scale of $scale"
+# The output's scale, and Qt's own on top of it (QT_SCALE_FACTOR): the bar reserves what it
+# draws, 30 of Qt's pixels.
+for scales in "2 1" "1.5 1" "1 2" "2 2"; do
+    read -r scale qt <<<"$scales"
+    STEP="a scale of $scale, QT_SCALE_FACTOR=$qt"
     start_compositor sway "output HEADLESS-1 scale $scale"
     start_screen_reader
-    start_klemora
-    eventually_eq 30 area_top || fail "workspace $(workspace_area) at scale $scale"
-    want=$(python3 -c "print(round(30 * $scale))")
-    eventually_eq "$want" bar_rows || fail "$(bar_rows) rows of bar at scale $scale, not $want"
-    shot "scale-$scale"
+    QT_SCALE_FACTOR=$qt start_klemora
+    eventually_eq "$((30 * qt))" area_top || fail "workspace $(workspace_area)"
+    want=$(python3 -c "print(round(30 * $qt * $scale))")
+    eventually_eq "$want" bar_rows || fail "$(bar_rows) rows of bar, not $want"
+    shot "scale-$scale-qt-$qt"
     stop_klemora
     session_stop
     rm -rf "$XDG_RUNTIME_DIR"
