@@ -346,7 +346,7 @@ More in klemora(1).</source>
     </message>
     <message>
         <source>klemora: WAYLAND_SOCKET=%1 is no connection to a Wayland compositor</source>
-        <translation>klemora: لا يشير WAYLAND_SOCKET=%1 إلى اتصال بمُركِّب Wayland</translation>
+        <translation>klemora: لا يشير ⁦WAYLAND_SOCKET=%1⁩ إلى اتصال بمُركِّب Wayland</translation>
     </message>
 </context>
 <context>

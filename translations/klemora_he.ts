@@ -322,7 +322,7 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
     <message>
         <source>klemora: WAYLAND_SOCKET=%1 is no connection to a Wayland compositor</source>
-        <translation>klemora: WAYLAND_SOCKET=%1 אינו מציין חיבור לקומפוזיטור של Wayland</translation>
+        <translation>klemora: ⁦WAYLAND_SOCKET=%1⁩ אינו מציין חיבור לקומפוזיטור של Wayland</translation>
     </message>
 </context>
 <context>
