@@ -98,9 +98,10 @@ tab_to "Close"
 shot 6-options
 xdotool key Return
 wait_no_window ConfigForm || fail "dialog stayed"
-[ "$(value General time_format)" = 2 ] || fail "time_format $(value General time_format)"
-[ "$(value General read_bool)" = 1 ] || fail "read_bool"
-[ "$(value General variable_size)" = 1 ] || fail "variable_size"
+# Saved as the dialog closes: the window may be gone a moment before the file is written.
+eventually_eq 2 value General time_format || fail "time_format $(value General time_format)"
+eventually_eq 1 value General read_bool || fail "read_bool"
+eventually_eq 1 value General variable_size || fail "variable_size"
 
 STEP="options closed by the close box change nothing"
 menu_button
