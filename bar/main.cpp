@@ -101,6 +101,16 @@ TMainForm::TMainForm(QWidget* parent)
                                          : ShiftDescription(FShown.ShiftMs()) + u'\n' + FPastedSaid;
         return FClocks.empty() ? tr("Add a clock: click here, then Add...") : QString();
     };
+    MoreButton = new TSpeedButton(this);
+    MoreButton->setObjectName(QStringLiteral("MoreButton"));
+    MoreButton->setVisible(false);
+    MoreButton->SetSwapsDigits(false);
+    MoreButton->Describe = [this] {
+        const int more = static_cast<int>(FClocks.size()) - FClocksShown;
+        return tr("%n more clocks, wider than the screen: click for them", nullptr, more);
+    };
+    connect(MoreButton, &TSpeedButton::clicked, this,
+            [this] { Dispatch([this] { MoreButtonClick(); }); });
     connect(&FShown, &ShownMoment::Changed, this, &TMainForm::ShiftChanged);
     connect(MenuButton, &TSpeedButton::clicked, this,
             [this] { Dispatch([this] { MenuButtonClick(); }); });
@@ -451,23 +461,43 @@ void TMainForm::LayoutButtons()
 void TMainForm::PlaceButtons()
 {
     const bool mirrored = layoutDirection() == Qt::RightToLeft;
-    for (std::size_t i = 0; i < FClocks.size() && i < FLayout.Lefts.size(); ++i) {
-        TSpeedButton* button = FClocks[i]->Button;
-        button->setGeometry(PlacedLeft(FLayout.Lefts[i], FLayout.Widths[i], width(), mirrored), 0,
-                            FLayout.Widths[i], button->height());
+    const int clocks = static_cast<int>(std::min(FClocks.size(), FLayout.Lefts.size()));
+    const int moreWidth = QFontMetrics(MoreButton->font())
+                              .horizontalAdvance(QStringLiteral("+%1").arg(std::max(clocks, 99))) +
+                          2 * ButtonPadding;
+    FClocksShown = ClocksThatFit(FLayout, width(), MenuButton->width(), moreWidth);
+    for (int i = 0; i < static_cast<int>(FClocks.size()); ++i) {
+        TSpeedButton* button = FClocks[std::size_t(i)]->Button;
+        button->setVisible(i < FClocksShown);
+        if (i >= FClocksShown)
+            continue;
+        const std::size_t at = std::size_t(i);
+        button->setGeometry(PlacedLeft(FLayout.Lefts[at], FLayout.Widths[at], width(), mirrored), 0,
+                            FLayout.Widths[at], button->height());
         // Raised in turn, the buttons' order among the bar's children is the order of the
         // list: screen readers meet them in that order, the menu button last.
         button->raise();
     }
-    PlaceMenuButton();
+    int menuLeft = FLayout.MenuLeft;
+    MoreButton->setVisible(FClocksShown < clocks);
+    if (FClocksShown < clocks) {
+        const std::size_t last = std::size_t(FClocksShown) - 1;
+        const int left = FClocksShown > 0 ? FLayout.Lefts[last] + FLayout.Widths[last] : 0;
+        MoreButton->SetCaption(LeftToRight(QStringLiteral("+%1").arg(clocks - FClocksShown)));
+        MoreButton->setGeometry(PlacedLeft(left, moreWidth, width(), mirrored), 0, moreWidth,
+                                BarHeight);
+        MoreButton->raise();
+        menuLeft = left + moreWidth;
+    }
+    PlaceMenuButton(menuLeft);
 }
 
-void TMainForm::PlaceMenuButton()
+void TMainForm::PlaceMenuButton(int left)
 {
     // Always on the bar, so that the menu can be reached however wide the clocks are.
-    MenuButton->move(MenuButtonLeft(FLayout.MenuLeft, width(), MenuButton->width(),
-                                    layoutDirection() == Qt::RightToLeft),
-                     0);
+    MenuButton->move(
+        MenuButtonLeft(left, width(), MenuButton->width(), layoutDirection() == Qt::RightToLeft),
+        0);
     MenuButton->raise();
 }
 
@@ -498,7 +528,7 @@ void TMainForm::ShiftChanged()
     FPastedSaid.clear();
     FPastedSpan.reset();
     ShowShiftOnMenuButton();
-    PlaceMenuButton();
+    PlaceButtons(); // the menu button may have grown: fewer clocks may fit
     // One refresh of the captions for the change, however many clocks and notches.
     RunCommand(&TMainForm::UpdateCaptions);
 }
@@ -633,7 +663,7 @@ void TMainForm::CreateMenus()
                            &TMainForm::PlanMeeting1Click);
 }
 
-void TMainForm::PopupUnder(QMenu* menu, const TSpeedButton* button)
+QAction* TMainForm::PopupUnder(QMenu* menu, const TSpeedButton* button)
 {
     // Whatever chooses an item (a click, a key, a screen reader's press on the item itself)
     // closes the menu; the command runs once the menu has closed and its loop has ended.
@@ -648,6 +678,7 @@ void TMainForm::PopupUnder(QMenu* menu, const TSpeedButton* button)
     disconnect(choice);
     if (const auto command = FCommands.value(chosen))
         RunCommand(command);
+    return chosen;
 }
 
 void TMainForm::MenuButtonClick()
@@ -662,11 +693,39 @@ void TMainForm::MenuButtonClick()
 
 void TMainForm::ClockButtonClick(TSpeedButton* Sender)
 {
-    FCurrentButton = Sender;
+    ClockMenu(Sender, Sender);
+}
+
+void TMainForm::ClockMenu(TSpeedButton* clock, const TSpeedButton* under)
+{
+    FCurrentButton = clock;
     const int index = IndexOf(FindCurrentClock());
     MoveUp1->setEnabled(index > 0);
     MoveDown1->setEnabled(index < static_cast<int>(FClocks.size()) - 1);
-    PopupUnder(ButtonPopup, FCurrentButton);
+    PopupUnder(ButtonPopup, under);
+}
+
+void TMainForm::MoreButtonClick()
+{
+    // The clocks that do not fit, each by its caption now; the one chosen opens its menu there.
+    QMenu more(this);
+    more.setObjectName(QStringLiteral("MorePopup"));
+    for (int i = FClocksShown; i < static_cast<int>(FClocks.size()); ++i) {
+        TTimeButton& clock = *FClocks[std::size_t(i)];
+        try {
+            ShowFace(clock, Style());
+        } catch (const std::exception&) {
+            // its caption says why
+        }
+        QString caption = clock.Button->Caption();
+        more.addAction(caption.replace(u'&', QStringLiteral("&&")))->setData(i);
+    }
+    const QAction* chosen = PopupUnder(&more, MoreButton);
+    if (!chosen)
+        return;
+    const int index = chosen->data().toInt();
+    if (index >= 0 && index < static_cast<int>(FClocks.size()))
+        ClockMenu(FClocks[std::size_t(index)]->Button, MoreButton);
 }
 
 TTimeButton* TMainForm::FindCurrentClock()

@@ -48,6 +48,9 @@ public:
     bool EndedByUser() const { return FEndedByUser; }
 
     TSpeedButton* MenuButton = nullptr;
+    // Where the clocks are wider than the screen: after those that fit, it opens a menu of the
+    // others, each opening its clock's menu.
+    TSpeedButton* MoreButton = nullptr;
     QTimer* Timer1 = nullptr;
 
     QMenu* MenuPopup = nullptr; // opened by the menu button
@@ -110,6 +113,7 @@ protected:
 private slots:
     void Timer1Timer();
     void MenuButtonClick();
+    void MoreButtonClick();
     void ClockButtonClick(TSpeedButton* Sender);
     void Add1Click();
     void Edit1Click();
@@ -142,7 +146,9 @@ private:
     void DeleteClock(TTimeButton* Entry);
     int IndexOf(const TTimeButton* entry) const;
     std::vector<const TTimeButton*> ClockList() const; // in the bar's order
-    void PopupUnder(QMenu* menu, const TSpeedButton* button);
+    // Opens the menu under the button; runs the command chosen, and says which item it was.
+    QAction* PopupUnder(QMenu* menu, const TSpeedButton* button);
+    void ClockMenu(TSpeedButton* clock, const TSpeedButton* under);
     void FormCreate();
     void FormDestroy();
     void LoadOptions(LoadNotes& notes);
@@ -162,7 +168,7 @@ private:
     std::uintptr_t Handle();
     void StartTimer();
     void PlaceButtons();
-    void PlaceMenuButton();
+    void PlaceMenuButton(int left);
     void ShowShiftOnMenuButton();
     void ReportFailure(const std::exception& error);
     void RunCommand(void (TMainForm::*command)());
@@ -202,6 +208,7 @@ private:
     QHash<QAction*, void (TMainForm::*)()> FCommands; // menu items and their handlers
 
     FailureReport FFailures;
-    BarLayout FLayout; // the clocks' places from the left, and where they end
+    BarLayout FLayout;    // the clocks' places from the left, and where they end
+    int FClocksShown = 0; // those that fit on the bar; the others are behind MoreButton
     ShownMoment FShown;
 };

@@ -49,6 +49,18 @@ int MenuButtonLeft(int afterLastClock, int barWidth, int menuWidth, bool mirrore
     return std::min(afterLastClock, std::max(barWidth - menuWidth, 0));
 }
 
+int ClocksThatFit(const BarLayout& layout, int barWidth, int menuWidth, int moreWidth)
+{
+    const int clocks = static_cast<int>(std::min(layout.Lefts.size(), layout.Widths.size()));
+    if (layout.MenuLeft + menuWidth <= barWidth)
+        return clocks;
+    int fit = 0;
+    while (fit < clocks && layout.Lefts[std::size_t(fit)] + layout.Widths[std::size_t(fit)] <=
+                               barWidth - menuWidth - moreWidth)
+        ++fit;
+    return fit;
+}
+
 int PlacedLeft(int left, int width, int barWidth, bool mirrored)
 {
     return mirrored ? barWidth - left - width : left;

@@ -45,6 +45,10 @@ BarLayout ComputeLayout(const std::vector<int>& measuredWidths, bool variableSiz
 // to left (mirrored), the bar has it at its left end.
 int MenuButtonLeft(int afterLastClock, int barWidth, int menuWidth, bool mirrored = false);
 
+// How many clocks, from the first, fit on a bar barWidth wide beside the menu button: all where
+// they all do; else those that leave room for the button that opens the others (moreWidth).
+int ClocksThatFit(const BarLayout& layout, int barWidth, int menuWidth, int moreWidth);
+
 // Where a clock placed from the left stands on a bar: there, or read right to left (mirrored)
 // as far from the right edge, so that the first clock stands at the right edge.
 int PlacedLeft(int left, int width, int barWidth, bool mirrored);

@@ -1286,6 +1286,17 @@ More in klemora(1).</source>
         <source>Klemora still starts at login: %1. Remove that file by hand</source>
         <translation>لا يزال Klemora يبدأ عند تسجيل الدخول: %1. احذف ذلك الملف يدويًا</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more clocks, wider than the screen: click for them</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>

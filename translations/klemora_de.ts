@@ -1242,6 +1242,13 @@ Mehr dazu in klemora(1).</translation>
         <source>Klemora still starts at login: %1. Remove that file by hand</source>
         <translation>Klemora startet weiterhin beim Anmelden: %1. Entfernen Sie diese Datei von Hand</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more clocks, wider than the screen: click for them</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>

@@ -1242,6 +1242,13 @@ Más información en klemora(1).</translation>
         <source>Klemora still starts at login: %1. Remove that file by hand</source>
         <translation>Klemora se sigue ejecutando al iniciar sesión: %1. Elimine ese archivo a mano</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more clocks, wider than the screen: click for them</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>

@@ -1242,6 +1242,13 @@ Plus de détails dans klemora(1).</translation>
         <source>Klemora still starts at login: %1. Remove that file by hand</source>
         <translation>Klemora démarre toujours à l&apos;ouverture de session&#xa0;: %1. Supprimez ce fichier à la main</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more clocks, wider than the screen: click for them</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>

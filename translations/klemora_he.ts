@@ -1242,6 +1242,13 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <source>Klemora still starts at login: %1. Remove that file by hand</source>
         <translation>⁦Klemora⁩ עדיין מופעל בעת הכניסה למערכת: %1. יש להסיר את הקובץ הזה ידנית</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more clocks, wider than the screen: click for them</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>

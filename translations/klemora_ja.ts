@@ -1231,6 +1231,12 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
         <source>Klemora still starts at login: %1. Remove that file by hand</source>
         <translation>Klemora は引き続きログイン時に起動します：%1。そのファイルを手動で削除してください</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more clocks, wider than the screen: click for them</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>

@@ -1231,6 +1231,12 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <source>Klemora still starts at login: %1. Remove that file by hand</source>
         <translation>Klemora는 여전히 로그인할 때 시작됩니다: %1. 그 파일을 직접 삭제하십시오</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more clocks, wider than the screen: click for them</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>

@@ -1242,6 +1242,13 @@ Mais informações em klemora(1).</translation>
         <source>Klemora still starts at login: %1. Remove that file by hand</source>
         <translation>O Klemora ainda inicia ao fazer login: %1. Remova esse arquivo manualmente</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more clocks, wider than the screen: click for them</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>

@@ -1253,6 +1253,14 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <source>Klemora still starts at login: %1. Remove that file by hand</source>
         <translation>Klemora по-прежнему запускается при входе в систему: %1. Удалите этот файл вручную</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more clocks, wider than the screen: click for them</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>

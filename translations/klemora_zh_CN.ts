@@ -1231,6 +1231,12 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <source>Klemora still starts at login: %1. Remove that file by hand</source>
         <translation>Klemora 仍会在登录时启动：%1。请手动删除该文件</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more clocks, wider than the screen: click for them</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPlannerForm</name>

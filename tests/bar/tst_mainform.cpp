@@ -62,6 +62,7 @@ private slots:
     void storeNewsReportedAfterASave();
     void longLabelStillShowsTheBar();
     void menuButtonStaysOnTheBar();
+    void clocksBeyondTheScreenInAMenu();
     void commandFailureToldOnce();
     void addAndEditWithAZone();
     void loadErrorsKeepEveryClock_data();
@@ -455,7 +456,11 @@ void MainFormTest::longLabelStillShowsTheBar()
     QVERIFY(caption.size() <= 4096);
     QVERIFY(caption.startsWith(QStringLiteral("LLLL")));
     QVERIFY(caption.contains(QStringLiteral("\u2026 : ")));
-    QVERIFY(Clock(0).Button->width() > 1000);
+    // Wider than the screen: behind the button for the clocks that do not fit, as the one after
+    // it (which would fit, but comes after it).
+    QVERIFY(!Clock(0).Button->isVisible());
+    QVERIFY(Form->MoreButton->isVisible());
+    QCOMPARE(Form->MoreButton->x(), 0);
     QVERIFY(Form->MenuButton->x() + Form->MenuButton->width() <= Form->width());
     Platform->Clock.Now += 1000;
     QMetaObject::invokeMethod(Form, "Timer1Timer");
@@ -475,11 +480,28 @@ void MainFormTest::menuButtonStaysOnTheBar()
     QCOMPARE(fitting, Clock(0).Button->width()); // right after the clocks while they fit
     while (Clock(0).Button->width() * static_cast<int>(Form->FClocks.size()) < 2 * Form->width())
         Form->AddClock(QStringLiteral("Somewhere"), false, 0);
+    // Those that fit, each as wide as before; then the button for the others, then the menu.
+    const int fit = Form->FClocksShown;
+    QVERIFY(fit > 0 && fit < static_cast<int>(Form->FClocks.size()));
+    for (int i = 0; i < static_cast<int>(Form->FClocks.size()); ++i) {
+        QCOMPARE(Clock(i).Button->isVisible(), i < fit);
+        if (i < fit)
+            QCOMPARE(Clock(i).Button->geometry(),
+                     QRect(i * Clock(0).Button->width(), 0, Clock(0).Button->width(), 30));
+    }
+    const TSpeedButton* lastShown = Clock(fit - 1).Button;
+    QVERIFY(Form->MoreButton->isVisible());
+    QCOMPARE(Form->MoreButton->x(), lastShown->x() + lastShown->width());
+    QCOMPARE(WithoutIsolates(Form->MoreButton->Caption()),
+             QStringLiteral("+%1").arg(static_cast<int>(Form->FClocks.size()) - fit));
     const QRect menu = Form->MenuButton->geometry();
-    QCOMPARE(menu, QRect(Form->width() - 60, 0, 60, 30));
-    QCOMPARE(Form->childAt(menu.center()), Form->MenuButton); // above the clocks it covers
-    // The strip grows: the menu button follows the edge until the clocks fit again.
+    QCOMPARE(menu.left(), Form->MoreButton->x() + Form->MoreButton->width());
+    QVERIFY(menu.right() < Form->width());
+    QCOMPARE(Form->childAt(menu.center()), Form->MenuButton);
+    // The strip grows: every clock fits again, the menu right after the last.
     Form->resize(100000, 30);
+    QVERIFY(!Form->MoreButton->isVisible());
+    QVERIFY(Form->FClocks.back()->Button->isVisible());
     QCOMPARE(Form->MenuButton->x(),
              Form->FClocks.back()->Button->x() + Form->FClocks.back()->Button->width());
 }
@@ -921,6 +943,40 @@ void MainFormTest::showTimeAtUnchangedIsNow()
     QCOMPARE(WithoutIsolates(Form->MenuButton->Caption()), QStringLiteral("+1:42"));
 }
 
+void MainFormTest::clocksBeyondTheScreenInAMenu()
+{
+    for (int i = 1; i <= 60; ++i)
+        Form->AddClock(QStringLiteral("Clock %1").arg(i), false, 0);
+    const int fit = Form->FClocksShown;
+    QVERIFY(fit > 0 && fit < 60);
+    // The button's menu: every clock that does not fit, by its caption; the one chosen opens
+    // its own clock menu, whose commands act on it.
+    QStringList listed;
+    WhenPopup<QMenu>([&](QMenu* more) {
+        QCOMPARE(more->objectName(), QStringLiteral("MorePopup"));
+        for (const QAction* item : more->actions())
+            listed << WithoutIsolates(item->text());
+        QTimer::singleShot(0, [] {
+            const auto clockMenu = [] {
+                QWidget* open = QApplication::activePopupWidget();
+                return open && open->objectName() == u"ButtonPopup" ? open : nullptr;
+            };
+            QTRY_VERIFY(clockMenu());
+            clockMenu()->hide();
+        });
+        more->actions().back()->trigger();
+    });
+    Form->MoreButtonClick();
+    QCOMPARE(listed.size(), 60 - fit);
+    QVERIFY2(listed.front().startsWith(QStringLiteral("Clock %1 : ").arg(fit + 1)),
+             qPrintable(listed.front()));
+    QVERIFY2(listed.back().startsWith(QStringLiteral("Clock 60 : ")), qPrintable(listed.back()));
+    QCOMPARE(Form->FindCurrentClock(), Form->FClocks.back().get());
+    // A screen reader hears the button, and what it is for.
+    QAccessibleInterface* more = QAccessible::queryAccessibleInterface(Form->MoreButton);
+    QVERIFY(more->text(QAccessible::Description).contains(QString::number(60 - fit)));
+}
+
 void MainFormTest::menus()
 {
     QCOMPARE(Captions(Form->MenuPopup),
@@ -1058,7 +1114,7 @@ void MainFormTest::screenReaderOrderFollowsTheBar()
         QStringList names;
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Form);
         for (int i = 0; i < bar->childCount(); ++i)
-            if (bar->child(i)->role() == QAccessible::Button)
+            if (bar->child(i)->role() == QAccessible::Button && !bar->child(i)->state().invisible)
                 names << bar->child(i)->text(QAccessible::Name).section(u' ', 0, 0);
         return names;
     };

@@ -30,6 +30,8 @@ private slots:
     void layout();
     void menuButtonStaysOnTheBar_data();
     void menuButtonStaysOnTheBar();
+    void clocksThatFit_data();
+    void clocksThatFit();
     void tickDelay_data();
     void tickDelay();
     void ticksNeverSkipOrRepeat();
@@ -147,6 +149,33 @@ void LayoutTest::menuButtonStaysOnTheBar()
     QFETCH(int, barWidth);
     QFETCH(int, left);
     QCOMPARE(MenuButtonLeft(afterLastClock, barWidth, 60), left);
+}
+
+void LayoutTest::clocksThatFit_data()
+{
+    // Clocks 100 wide on a bar 1024 wide, the menu button 60, the button for the rest 40.
+    QTest::addColumn<int>("clocks");
+    QTest::addColumn<int>("firstWidth"); // the first clock's, where it differs
+    QTest::addColumn<int>("fit");
+    QTest::newRow("none") << 0 << 100 << 0;
+    QTest::newRow("all, the menu right after") << 9 << 100 << 9;
+    QTest::newRow("all, the menu just fitting") << 9 << 164 << 9;
+    QTest::newRow("one too many: room left for the button") << 10 << 100 << 9;
+    QTest::newRow("the button would not fit after 9") << 10 << 130 << 8;
+    QTest::newRow("sixty") << 60 << 100 << 9;
+    QTest::newRow("the first wider than the bar") << 3 << 5000 << 0;
+}
+
+void LayoutTest::clocksThatFit()
+{
+    QFETCH(int, clocks);
+    QFETCH(int, firstWidth);
+    QFETCH(int, fit);
+    std::vector<int> widths(std::size_t(clocks), 100);
+    if (clocks > 0)
+        widths[0] = firstWidth;
+    const BarLayout layout = ComputeLayout(widths, true);
+    QCOMPARE(ClocksThatFit(layout, 1024, 60, 40), fit);
 }
 
 void LayoutTest::tickDelay_data()

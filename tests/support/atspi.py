@@ -22,14 +22,17 @@ from gi.repository import GLib
 
 
 def named(node, name):
-    """Whether a control is called so: by its own name, or by the label that labels it."""
+    """Whether a control is called so: by its own name, or by the label that labels it. A name
+    ending in "*" is the beginning of one (a clock's caption, whose time moves on)."""
+    def called(text):
+        return text.startswith(name[:-1]) if name.endswith("*") else text == name
     try:
-        if node.name == name:
+        if called(node.name):
             return True
         for relation in node.getRelationSet():
             if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
                 for t in range(relation.getNTargets()):
-                    if relation.getTarget(t).name == name:
+                    if called(relation.getTarget(t).name):
                         return True
     except Exception:
         pass
@@ -193,9 +196,18 @@ if not apps:
     sys.exit(3)
 command = sys.argv[1] if len(sys.argv) > 1 else "names"
 buttons = [(name, node) for role, name, node in nodes if role == pyatspi.ROLE_PUSH_BUTTON]
+def showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
 if command == "names":
-    for role, name, _ in nodes:
-        if role in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_MENU_ITEM):
+    # What is on screen: a clock behind the bar's button for those beyond the screen is met in
+    # that button's menu, not as a hidden button.
+    for role, name, node in nodes:
+        if role in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_MENU_ITEM) and showing(node):
             print(name)
 elif command == "describe":
     for name, node in buttons:

@@ -19,7 +19,7 @@ xdotool windowactivate --sync "$box" key Return
 eventually bar_window >/dev/null || fail "no bar"
 eventually bar_has '^menu$' || fail "no menu button read"
 shot long-label
-xdotool mousemove 994 15 click 1 # the bar's right end: the menu button, over the long clock
+menu_button # after the button for the clocks beyond the screen, the long one among them
 eventually popup_open || fail "the menu did not open"
 walk_to_named "Add..." "xdotool key Down"
 xdotool key Escape
@@ -36,9 +36,21 @@ STEP="clocks wider than the screen"
 } >"$CONF"
 start_bar
 eventually bar_window >/dev/null || fail "no bar"
-eventually bar_has '^Somewhere 3 : ' || fail "the clocks not read: $(read_bar)"
+# The first is wider than the screen: every clock is behind the button for the others, and
+# a screen reader meets each there.
+eventually bar_has '^\+3$' || fail "no button for the clocks beyond the screen: $(read_bar)"
 shot wide
-xdotool mousemove 994 15 click 1 # the bar's right end: the menu button, over the clocks
+press_for_screen_reader "+3" || fail "not pressed"
+eventually popup_open || fail "no menu of the clocks beyond the screen"
+shot wide-more
+# Met there one by one, the last one's menu opened from it.
+choose "Somewhere 3 : *"
+eventually popup_open || fail "its clock menu did not open"
+choose "Edit..."
+eventually wait_for_window "Edit Clock" >/dev/null || fail "no editor for it"
+xdotool key Escape
+wait_no_window "Edit Clock" || fail "the editor stayed"
+menu_button
 eventually popup_open || fail "the menu did not open"
 choose "Exit"
 ended || fail "Exit did not end it"
