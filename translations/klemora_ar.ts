@@ -1288,13 +1288,13 @@ More in klemora(1).</source>
     </message>
     <message numerus="yes">
         <source>%n more clocks, wider than the screen: click for them</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ساعة أخرى لا تتسع لها الشاشة: انقر لعرضها</numerusform>
+            <numerusform>ساعة أخرى لا تتسع لها الشاشة: انقر لعرضها</numerusform>
+            <numerusform>ساعتان أخريان لا تتسع لهما الشاشة: انقر لعرضهما</numerusform>
+            <numerusform>%n ساعات أخرى لا تتسع لها الشاشة: انقر لعرضها</numerusform>
+            <numerusform>%n ساعة أخرى لا تتسع لها الشاشة: انقر لعرضها</numerusform>
+            <numerusform>%n ساعة أخرى لا تتسع لها الشاشة: انقر لعرضها</numerusform>
         </translation>
     </message>
 </context>

@@ -1244,9 +1244,9 @@ Mehr dazu in klemora(1).</translation>
     </message>
     <message numerus="yes">
         <source>%n more clocks, wider than the screen: click for them</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weitere Uhr passt nicht auf den Bildschirm: klicken, um sie anzuzeigen</numerusform>
+            <numerusform>%n weitere Uhren passen nicht auf den Bildschirm: klicken, um sie anzuzeigen</numerusform>
         </translation>
     </message>
 </context>

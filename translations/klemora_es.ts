@@ -1244,9 +1244,9 @@ Más información en klemora(1).</translation>
     </message>
     <message numerus="yes">
         <source>%n more clocks, wider than the screen: click for them</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n reloj más no cabe en la pantalla: haga clic para verlo</numerusform>
+            <numerusform>%n relojes más no caben en la pantalla: haga clic para verlos</numerusform>
         </translation>
     </message>
 </context>

@@ -1244,9 +1244,9 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message numerus="yes">
         <source>%n more clocks, wider than the screen: click for them</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre horloge ne tient pas sur l&apos;écran : cliquez pour l&apos;afficher</numerusform>
+            <numerusform>%n autres horloges ne tiennent pas sur l&apos;écran : cliquez pour les afficher</numerusform>
         </translation>
     </message>
 </context>

@@ -1244,9 +1244,9 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     </message>
     <message numerus="yes">
         <source>%n more clocks, wider than the screen: click for them</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>עוד %n שעון חורג מרוחב המסך: יש ללחוץ כדי להציג אותו</numerusform>
+            <numerusform>עוד %n שעונים חורגים מרוחב המסך: יש ללחוץ כדי להציג אותם</numerusform>
         </translation>
     </message>
 </context>

@@ -1233,8 +1233,8 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     </message>
     <message numerus="yes">
         <source>%n more clocks, wider than the screen: click for them</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>画面に収まらない時計がほかに %n 個あります。クリックすると表示します</numerusform>
         </translation>
     </message>
 </context>

@@ -1233,8 +1233,8 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     </message>
     <message numerus="yes">
         <source>%n more clocks, wider than the screen: click for them</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>화면에 들어가지 않는 시계가 %n개 더 있습니다. 클릭하면 표시합니다</numerusform>
         </translation>
     </message>
 </context>

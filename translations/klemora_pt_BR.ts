@@ -1244,9 +1244,9 @@ Mais informações em klemora(1).</translation>
     </message>
     <message numerus="yes">
         <source>%n more clocks, wider than the screen: click for them</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>mais %n relógio não cabe na tela: clique para vê-lo</numerusform>
+            <numerusform>mais %n relógios não cabem na tela: clique para vê-los</numerusform>
         </translation>
     </message>
 </context>

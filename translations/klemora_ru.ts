@@ -1255,10 +1255,10 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     </message>
     <message numerus="yes">
         <source>%n more clocks, wider than the screen: click for them</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Часов, не поместившихся на экране: %n; щёлкните, чтобы показать их</numerusform>
+            <numerusform>Часов, не поместившихся на экране: %n; щёлкните, чтобы показать их</numerusform>
+            <numerusform>Часов, не поместившихся на экране: %n; щёлкните, чтобы показать их</numerusform>
         </translation>
     </message>
 </context>

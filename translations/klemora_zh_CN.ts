@@ -1233,8 +1233,8 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     </message>
     <message numerus="yes">
         <source>%n more clocks, wider than the screen: click for them</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>另有 %n 个时钟超出屏幕宽度：点击可查看</numerusform>
         </translation>
     </message>
 </context>
