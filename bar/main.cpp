@@ -143,9 +143,6 @@ void TMainForm::FormCreate()
 {
     FStore = std::make_unique<ClockStore>();
     AppBarNew(Handle(), WM_APPBARNOTIFY);
-    TRect R;
-    AppBarSetPos(Handle(), ABE_TOP, BarHeight, R);
-    AppBarQueryPos(Handle());
     StartTimer();
     // A load error is reported, and the bar still comes up with what was loaded, so that its
     // menu can be reached to mend things.
@@ -161,6 +158,7 @@ void TMainForm::FormCreate()
     } catch (const std::exception& error) {
         ReportFailure(error);
     }
+    Dock(); // at the edge the options chose
     // Reminders that cannot be read are told with the rest, and stay in the file.
     FStore->Reminders(&notes);
     FStore->ReportStoreNews();
@@ -245,6 +243,13 @@ void TMainForm::FormPaint()
     AppBarCheckPos(Handle(), left, top);
 }
 
+void TMainForm::Dock()
+{
+    TRect R;
+    AppBarSetPos(Handle(), FBottom ? ABE_BOTTOM : ABE_TOP, BarHeight, R);
+    AppBarQueryPos(Handle());
+}
+
 void TMainForm::LoadOptions(LoadNotes& notes)
 {
     TakeOptions(FStore->LoadOptions(notes));
@@ -257,6 +262,7 @@ void TMainForm::TakeOptions(const StoredOptions& options)
     FVariableSize = options.VariableSize;
     FShadeOffHours = options.ShadeOffHours;
     FWarnChanges = options.WarnChanges;
+    FBottom = options.Bottom;
     if (FSchedule) {
         FSchedule->TimeFormat = FTimeFormat;
         FSchedule->WarnChanges = FWarnChanges;
@@ -282,7 +288,10 @@ QString TMainForm::ReloadSettings()
     std::optional<ClockStore::Changed> changed = FStore->ReadChanged(problem);
     if (!changed)
         return problem;
+    const bool wasBottom = FBottom;
     TakeOptions(changed->Options);
+    if (FBottom != wasBottom)
+        Dock();
     for (const auto& clock : FClocks)
         delete clock->Button;
     FClocks.clear();
@@ -323,8 +332,8 @@ void TMainForm::LoadClocks()
 
 void TMainForm::SaveOptions()
 {
-    FStore->SaveOptions(
-        StoredOptions{FTimeFormat, FShowDayName, FVariableSize, FShadeOffHours, FWarnChanges});
+    FStore->SaveOptions(StoredOptions{FTimeFormat, FShowDayName, FVariableSize, FShadeOffHours,
+                                      FWarnChanges, FBottom});
 }
 
 void TMainForm::SaveClocks()
@@ -673,7 +682,9 @@ QAction* TMainForm::PopupUnder(QMenu* menu, const TSpeedButton* button)
         menu->hide();
     });
     ActiveDesktopBar().MenuOpening(Handle(), menu, !button->PressedByAssistant());
-    menu->exec(mapToGlobal(QPoint(button->x(), button->y() + button->height())));
+    // Under its button on a bar at the top; above it at the bottom.
+    menu->exec(FBottom ? mapToGlobal(QPoint(button->x(), button->y() - menu->sizeHint().height()))
+                       : mapToGlobal(QPoint(button->x(), button->y() + button->height())));
     ActiveDesktopBar().MenuClosed(Handle(), menu);
     disconnect(choice);
     if (const auto command = FCommands.value(chosen))
@@ -839,6 +850,8 @@ void TMainForm::Config1Click()
     form.CheckBox2->setChecked(FVariableSize);
     form.ShadeCheckBox->setChecked(FShadeOffHours);
     form.WarnCheckBox->setChecked(FWarnChanges);
+    const bool wasBottom = FBottom;
+    form.BottomCheckBox->setChecked(FBottom);
     const Autostart autostart;
     const bool startsAtLogin = autostart.IsOn();
     form.AutostartCheckBox->setChecked(startsAtLogin);
@@ -861,12 +874,15 @@ void TMainForm::Config1Click()
     FVariableSize = form.CheckBox2->isChecked();
     FShadeOffHours = form.ShadeCheckBox->isChecked();
     FWarnChanges = form.WarnCheckBox->isChecked();
+    FBottom = form.BottomCheckBox->isChecked();
     if (FSchedule) {
         FSchedule->TimeFormat = FTimeFormat;
         FSchedule->WarnChanges = FWarnChanges;
     }
     Changed();
     SaveOptions();
+    if (form.BottomCheckBox->isChecked() != wasBottom)
+        Dock();
     LayoutButtons(); // the captions take the new format at the next tick
 }
 

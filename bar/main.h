@@ -179,6 +179,8 @@ private:
     bool FVariableSize = false;
     bool FShadeOffHours = true; // clocks outside their working hours shown dimmer
     bool FWarnChanges = true;   // changes of the clocks' zones told two days ahead
+    bool FBottom = false;       // docked at the bottom edge, its menus opening upwards
+    void Dock();                // at the edge chosen
     // What was copied, read while the menu had the focus: on Wayland only the client with the
     // focus may read the clipboard, and the menu has closed when its command runs.
     QString FMenuCopied[2]; // the clipboard, the primary selection

@@ -25,6 +25,7 @@ public:
     QCheckBox* ShadeCheckBox = nullptr;     // clocks outside working hours shown dimmer
     QCheckBox* WarnCheckBox = nullptr;      // changes of the clocks told two days ahead
     QCheckBox* AutostartCheckBox = nullptr; // the bar started at login
+    QCheckBox* BottomCheckBox = nullptr;    // docked at the bottom of the screen
     QPushButton* Button1 = nullptr;         // Close
 
 protected:

@@ -231,6 +231,9 @@ StoredOptions ReadOptions(TRegLink& store, LoadNotes* notes)
     options.WarnChanges =
         flag("warn_changes", true, SettingsTexts::tr("changes of the clocks are told ahead"),
              SettingsTexts::tr("changes of the clocks are not told ahead"));
+    // "edge=bottom"; anything else, or nothing, is the top, as before there was a choice.
+    options.Bottom =
+        store.ReadString(ProgramKey, QStringLiteral("edge"), {}).trimmed().toLower() == u"bottom";
     return options;
 }
 
@@ -249,6 +252,10 @@ void WriteOptions(TRegLink& store, const StoredOptions& options)
         store.RemoveValue(ProgramKey, QStringLiteral("warn_changes"));
     else
         store.WriteBool(ProgramKey, QStringLiteral("warn_changes"), false);
+    if (options.Bottom)
+        store.WriteString(ProgramKey, QStringLiteral("edge"), QStringLiteral("bottom"));
+    else
+        store.RemoveValue(ProgramKey, QStringLiteral("edge"));
     save.Commit();
 }
 

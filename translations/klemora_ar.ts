@@ -1072,6 +1072,10 @@ More in klemora(1).</source>
         <source>Start at login</source>
         <translation>التشغيل عند تسجيل الدخول</translation>
     </message>
+    <message>
+        <source>At the bottom of the screen</source>
+        <translation>في أسفل الشاشة</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>

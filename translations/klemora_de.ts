@@ -1036,6 +1036,10 @@ Mehr dazu in klemora(1).</translation>
         <source>Start at login</source>
         <translation>Beim Anmelden starten</translation>
     </message>
+    <message>
+        <source>At the bottom of the screen</source>
+        <translation>Am unteren Bildschirmrand</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>

@@ -1036,6 +1036,10 @@ Más información en klemora(1).</translation>
         <source>Start at login</source>
         <translation>Ejecutar al iniciar sesión</translation>
     </message>
+    <message>
+        <source>At the bottom of the screen</source>
+        <translation>En la parte inferior de la pantalla</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>

@@ -1036,6 +1036,10 @@ Plus de détails dans klemora(1).</translation>
         <source>Start at login</source>
         <translation>Démarrer à l&apos;ouverture de session</translation>
     </message>
+    <message>
+        <source>At the bottom of the screen</source>
+        <translation>En bas de l&apos;écran</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1245,8 +1249,8 @@ Plus de détails dans klemora(1).</translation>
     <message numerus="yes">
         <source>%n more clocks, wider than the screen: click for them</source>
         <translation>
-            <numerusform>%n autre horloge ne tient pas sur l&apos;écran : cliquez pour l&apos;afficher</numerusform>
-            <numerusform>%n autres horloges ne tiennent pas sur l&apos;écran : cliquez pour les afficher</numerusform>
+            <numerusform>%n autre horloge ne tient pas sur l&apos;écran&#xa0;: cliquez pour l&apos;afficher</numerusform>
+            <numerusform>%n autres horloges ne tiennent pas sur l&apos;écran&#xa0;: cliquez pour les afficher</numerusform>
         </translation>
     </message>
 </context>

@@ -1036,6 +1036,10 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <source>Start at login</source>
         <translation>הפעלה בעת הכניסה למערכת</translation>
     </message>
+    <message>
+        <source>At the bottom of the screen</source>
+        <translation>בתחתית המסך</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>

@@ -1027,6 +1027,10 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
         <source>Start at login</source>
         <translation>ログイン時に起動</translation>
     </message>
+    <message>
+        <source>At the bottom of the screen</source>
+        <translation>画面の下端に表示</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>

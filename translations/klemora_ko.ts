@@ -1027,6 +1027,10 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <source>Start at login</source>
         <translation>로그인할 때 시작</translation>
     </message>
+    <message>
+        <source>At the bottom of the screen</source>
+        <translation>화면 아래쪽에 표시</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>

@@ -1036,6 +1036,10 @@ Mais informações em klemora(1).</translation>
         <source>Start at login</source>
         <translation>Iniciar ao fazer login</translation>
     </message>
+    <message>
+        <source>At the bottom of the screen</source>
+        <translation>Na parte inferior da tela</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>

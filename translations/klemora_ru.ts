@@ -1045,6 +1045,10 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <source>Start at login</source>
         <translation>Запускать при входе в систему</translation>
     </message>
+    <message>
+        <source>At the bottom of the screen</source>
+        <translation>Внизу экрана</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>

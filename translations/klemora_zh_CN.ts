@@ -1027,6 +1027,10 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <source>Start at login</source>
         <translation>登录时启动</translation>
     </message>
+    <message>
+        <source>At the bottom of the screen</source>
+        <translation>显示在屏幕底部</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>

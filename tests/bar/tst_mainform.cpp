@@ -95,6 +95,7 @@ private slots:
     void optionsAcceptedAndClosed();
     void optionsOutsideTheFormats();
     void startAtLoginFromOptions();
+    void dockedAtTheBottom();
     void captionsChangeBehindADialog();
     void shadedOutsideWorkingHours_data();
     void shadedOutsideWorkingHours();
@@ -1231,6 +1232,35 @@ void MainFormTest::editKeepsTheWidth()
     });
     Form->Edit1Click();
     QCOMPARE(clock->Caption, QStringLiteral("Oslo, the capital of Norway"));
+}
+
+void MainFormTest::dockedAtTheBottom()
+{
+    const auto lastEdge = [this] {
+        for (auto m = Platform->Bar.Messages.rbegin(); m != Platform->Bar.Messages.rend(); ++m)
+            if (m->Id == ABM_SETPOS)
+                return std::make_pair(m->Data.uEdge, m->Data.rc);
+        return std::make_pair(std::uint32_t(0), TRect{});
+    };
+    QCOMPARE(lastEdge().first, std::uint32_t(ABE_TOP));
+    const auto choose = [this](bool bottom) {
+        WhenModal<TConfigForm>([bottom](TConfigForm* form) {
+            form->BottomCheckBox->setChecked(bottom);
+            form->Button1->click();
+        });
+        Form->Config1Click();
+    };
+    choose(true);
+    QCOMPARE(lastEdge().first, std::uint32_t(ABE_BOTTOM));
+    QCOMPARE(lastEdge().second, (TRect{0, 768 - 30, 1024, 768}));
+    QVERIFY(ReadConfig().contains("edge=bottom\n"));
+    // Where it was left: the next start docks there.
+    delete Form;
+    Form = new TMainForm;
+    QCOMPARE(lastEdge().first, std::uint32_t(ABE_BOTTOM));
+    choose(false);
+    QCOMPARE(lastEdge().first, std::uint32_t(ABE_TOP));
+    QVERIFY(!ReadConfig().contains("edge"));
 }
 
 void MainFormTest::startAtLoginFromOptions()

@@ -71,4 +71,18 @@ read -r last_left last_right < <(buttons | tail -n 1)
 [ "$first_left" -le 1 ] && [ "$first_right" -lt 120 ] && [ "$last_right" -ge 1022 ] ||
     fail "buttons: $(buttons | tr '\n' ';')"
 shot right-to-left
+
+STEP="at the bottom edge"
+stop_klemora
+session_stop
+rm -rf "$XDG_RUNTIME_DIR"
+printf '[General]\ncount=1\nedge=bottom\n[button1]\ncaption=Tokyo\noffset=9\n' >"$CONF"
+start_compositor sway
+start_screen_reader
+start_klemora
+eventually_eq "0 0 1024 738" workspace_area || fail "workspace $(workspace_area)"
+take_shot "$WORK/bottom.png"
+[ "$(pixel "$WORK/bottom.png" 1010 750)" != "0,0,0" ] && [ "$(pixel "$WORK/bottom.png" 1010 15)" = "0,0,0" ] ||
+    fail "the bar is not at the bottom"
+shot bottom
 echo PASS
