@@ -107,6 +107,11 @@ void ConfigurePlatform(const QString& platform)
     // needs GLib's main loop.
     if (qEnvironmentVariableIsEmpty("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
+    // On Wayland Qt arms a timer after each commit in case the compositor's frame callback never
+    // comes, and wakes for nothing 100 ms later; the bar commits once a second and needs no such
+    // guard (measured on sway: 8.8 wake-ups a second became 7.0 to 7.5).
+    if (qEnvironmentVariableIsEmpty("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT"))
+        qputenv("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT", "0");
 }
 
 namespace {
