@@ -718,17 +718,12 @@ void TMainForm::ClockMenu(TSpeedButton* clock, const TSpeedButton* under)
 
 void TMainForm::MoreButtonClick()
 {
-    // The clocks that do not fit, each by its caption now; the one chosen opens its menu there.
+    // The clocks that do not fit, each by its caption (the tick keeps theirs too); the one
+    // chosen opens its menu there.
     QMenu more(this);
     more.setObjectName(QStringLiteral("MorePopup"));
     for (int i = FClocksShown; i < static_cast<int>(FClocks.size()); ++i) {
-        TTimeButton& clock = *FClocks[std::size_t(i)];
-        try {
-            ShowFace(clock, Style());
-        } catch (const std::exception&) {
-            // its caption says why
-        }
-        QString caption = clock.Button->Caption();
+        QString caption = FClocks[std::size_t(i)]->Button->Caption();
         more.addAction(caption.replace(u'&', QStringLiteral("&&")))->setData(i);
     }
     const QAction* chosen = PopupUnder(&more, MoreButton);
