@@ -2,8 +2,8 @@
 
 #include "desktop/desktopbar.h"
 
-// Docking of the bar: one record for the whole program, kept between calls and rewritten in
-// place by the desktop-bar service.
+// Docking of the bar: one record for each bar window (the program has one on each screen where
+// the user asks for it), kept between calls and rewritten in place by the desktop-bar service.
 
 constexpr std::uint32_t WM_APPBARNOTIFY = 1025; // the service's call-back to the bar
 
@@ -17,6 +17,7 @@ void AppBarMove(HWND Wnd);
 // Moves the bar back onto its rectangle when its left or top is elsewhere.
 void AppBarCheckPos(HWND Wnd, std::int32_t Left, std::int32_t Top);
 
-// The record, and its state at program start (for tests).
+// The record last used (none once its bar is removed), and the state at program start (for
+// tests).
 const APPBARDATA& AppBarRecord();
 void AppBarInitialize();

@@ -3,6 +3,7 @@
 #include "bar/appbar.h"
 #include "bar/barbus.h"
 #include "bar/clockstore.h"
+#include "bar/screenbar.h"
 #include "bar/speedbutton.h"
 #include "desktop/application.h"
 #include "desktop/desktopsession.h"
@@ -43,6 +44,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -110,10 +112,10 @@ TMainForm::TMainForm(QWidget* parent)
         return tr("%n more clocks, wider than the screen: click for them", nullptr, more);
     };
     connect(MoreButton, &TSpeedButton::clicked, this,
-            [this] { Dispatch([this] { MoreButtonClick(); }); });
+            [this] { Dispatch([this] { MoreButtonClick(MoreButton, FClocksShown); }); });
     connect(&FShown, &ShownMoment::Changed, this, &TMainForm::ShiftChanged);
     connect(MenuButton, &TSpeedButton::clicked, this,
-            [this] { Dispatch([this] { MenuButtonClick(); }); });
+            [this] { Dispatch([this] { MenuButtonClick(MenuButton); }); });
 
     CreateMenus();
 
@@ -158,7 +160,24 @@ void TMainForm::FormCreate()
     } catch (const std::exception& error) {
         ReportFailure(error);
     }
-    Dock(); // at the edge the options chose
+    Dock(); // at the edge the options chose, on the screens they chose
+    // Screens added, removed, resized or made primary: a bar on each, where one is wanted.
+    const auto screensChanged = [this] {
+        if (FAllScreens || !FScreenBars.empty())
+            ArrangeScreensSoon();
+    };
+    const auto watchScreen = [this, screensChanged](QScreen* screen) {
+        connect(screen, &QScreen::geometryChanged, this, screensChanged);
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watchScreen(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this,
+            [screensChanged, watchScreen](QScreen* screen) {
+                watchScreen(screen);
+                screensChanged();
+            });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, screensChanged);
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, screensChanged);
     // Reminders that cannot be read are told with the rest, and stay in the file.
     FStore->Reminders(&notes);
     FStore->ReportStoreNews();
@@ -201,6 +220,7 @@ void TMainForm::FormDestroy()
 {
     // The strip is given back even when saving the clocks fails.
     const auto release = qScopeGuard([this] { AppBarRemove(Handle()); });
+    FScreenBars.clear();
     FSettingsWatch.reset();
     FSchedule.reset();
     SaveClocks();
@@ -248,6 +268,107 @@ void TMainForm::Dock()
     TRect R;
     AppBarSetPos(Handle(), FBottom ? ABE_BOTTOM : ABE_TOP, BarHeight, R);
     AppBarQueryPos(Handle());
+    ArrangeScreens();
+}
+
+void TMainForm::ArrangeScreensSoon()
+{
+    if (!FArrangeLater) {
+        FArrangeLater = new QTimer(this);
+        FArrangeLater->setSingleShot(true);
+        FArrangeLater->setInterval(50);
+        connect(FArrangeLater, &QTimer::timeout, this, [this] {
+            if (!FDestroyed)
+                Dispatch([this] { Dock(); });
+        });
+    }
+    FArrangeLater->start();
+}
+
+void TMainForm::ArrangeScreens()
+{
+    QScreen* primary = QGuiApplication::primaryScreen();
+    // Each bar is named after its screen where there are several.
+    const auto named = [](const QScreen* screen) {
+        return TScreenBar::tr("Klemora on %1", "a bar's window, named after the screen it is on")
+            .arg(screen ? screen->name() : QString());
+    };
+    // Gone, or now the primary screen (this bar's), or no longer wanted. A menu open under
+    // one of its buttons keeps it until the menu has closed: hidden, then gone.
+    const auto unwanted = [&](const std::unique_ptr<TScreenBar>& bar) {
+        return !FAllScreens || !bar->Screen() || bar->Screen() == primary;
+    };
+    if (QApplication::activePopupWidget()) {
+        for (const auto& bar : FScreenBars)
+            if (unwanted(bar))
+                bar->hide();
+        ArrangeScreensSoon();
+        return;
+    }
+    std::erase_if(FScreenBars, unwanted);
+    if (FAllScreens) {
+        for (QScreen* screen : QGuiApplication::screens()) {
+            if (screen == primary ||
+                std::any_of(FScreenBars.begin(), FScreenBars.end(),
+                            [screen](const auto& bar) { return bar->Screen() == screen; }))
+                continue;
+            auto bar = std::make_unique<TScreenBar>(screen);
+            TScreenBar* made = bar.get();
+            made->DescribeClock = [this](int index) {
+                return index >= 0 && index < static_cast<int>(FClocks.size())
+                           ? FClocks[std::size_t(index)]->Button->Describe()
+                           : QString();
+            };
+            made->DescribeMenu = MenuButton->Describe;
+            made->DescribeMore = [this, made] {
+                const int more = static_cast<int>(FClocks.size()) - made->ClocksShown();
+                return tr("%n more clocks, wider than the screen: click for them", nullptr, more);
+            };
+            connect(made, &TScreenBar::ClockClicked, this, [this](int index, TSpeedButton* under) {
+                Dispatch([this, index, under] {
+                    if (index < static_cast<int>(FClocks.size()))
+                        ClockMenu(FClocks[std::size_t(index)]->Button, under);
+                });
+            });
+            connect(made, &TScreenBar::MenuClicked, this, [this](TSpeedButton* under) {
+                Dispatch([this, under] { MenuButtonClick(under); });
+            });
+            connect(made, &TScreenBar::MoreClicked, this, [this](TScreenBar* from) {
+                Dispatch([this, from] { MoreButtonClick(from->MoreButton, from->ClocksShown()); });
+            });
+            connect(made, &TScreenBar::Turned, &FShown, &ShownMoment::Turn);
+            connect(made, &TScreenBar::PointerOver, &FShown, &ShownMoment::PointerOver);
+            FScreenBars.push_back(std::move(bar));
+        }
+    }
+    setWindowTitle(FScreenBars.empty() ? QStringLiteral("Klemora") : named(primary));
+    const std::uint32_t edge = FBottom ? ABE_BOTTOM : ABE_TOP;
+    const std::vector<TSpeedButton*> buttons = ClockButtons();
+    for (const auto& bar : FScreenBars) {
+        bar->Show(buttons, FLayout, *MenuButton);
+        bar->Dock(edge);
+    }
+    // A strip the desktop cannot reserve (X11, a bottom edge above the X screen's) is told
+    // once for each screen.
+    std::vector<std::pair<QString, HWND>> bars{{primary ? primary->name() : QString(), Handle()}};
+    for (const auto& bar : FScreenBars)
+        bars.emplace_back(bar->Screen()->name(), QtDesktopBarBase::Handle(bar.get()));
+    for (const auto& [name, handle] : bars) {
+        if (!ActiveDesktopBar().ReservesNothing(handle) || FToldUnreserved.contains(name))
+            continue;
+        FToldUnreserved.insert(name);
+        const Notice notice{
+            0, tr("No room kept for the bar on %1").arg(name),
+            tr("The bar at the bottom of %1 reserves no room there: that screen ends above the "
+               "bottom of the others, where the X server measures reserved room from. Windows "
+               "may reach under the bar; put it at the top to keep them below it.")
+                .arg(name),
+            false};
+        QTimer::singleShot(0, this, [this, notice] {
+            if (FNotices)
+                FNotices->Show(notice);
+        });
+    }
 }
 
 void TMainForm::LoadOptions(LoadNotes& notes)
@@ -263,6 +384,7 @@ void TMainForm::TakeOptions(const StoredOptions& options)
     FShadeOffHours = options.ShadeOffHours;
     FWarnChanges = options.WarnChanges;
     FBottom = options.Bottom;
+    FAllScreens = options.AllScreens;
     if (FSchedule) {
         FSchedule->TimeFormat = FTimeFormat;
         FSchedule->WarnChanges = FWarnChanges;
@@ -288,9 +410,9 @@ QString TMainForm::ReloadSettings()
     std::optional<ClockStore::Changed> changed = FStore->ReadChanged(problem);
     if (!changed)
         return problem;
-    const bool wasBottom = FBottom;
+    const bool wasBottom = FBottom, wasAllScreens = FAllScreens;
     TakeOptions(changed->Options);
-    if (FBottom != wasBottom)
+    if (FBottom != wasBottom || FAllScreens != wasAllScreens)
         Dock();
     for (const auto& clock : FClocks)
         delete clock->Button;
@@ -333,7 +455,7 @@ void TMainForm::LoadClocks()
 void TMainForm::SaveOptions()
 {
     FStore->SaveOptions(StoredOptions{FTimeFormat, FShowDayName, FVariableSize, FShadeOffHours,
-                                      FWarnChanges, FBottom});
+                                      FWarnChanges, FBottom, FAllScreens});
 }
 
 void TMainForm::SaveClocks()
@@ -424,6 +546,11 @@ void TMainForm::UpdateCaptions()
     for (const auto& entry : FClocks)
         if (const ClockFace& face = ShowFace(*entry, style); face.Failure && !failure)
             failure = ClockFailure(*entry, face.Failure);
+    if (!FScreenBars.empty()) {
+        const std::vector<TSpeedButton*> buttons = ClockButtons();
+        for (const auto& bar : FScreenBars)
+            bar->ShowCaptions(buttons, *MenuButton);
+    }
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -467,47 +594,23 @@ void TMainForm::LayoutButtons()
         std::rethrow_exception(failure);
 }
 
-void TMainForm::PlaceButtons()
+std::vector<TSpeedButton*> TMainForm::ClockButtons() const
 {
-    const bool mirrored = layoutDirection() == Qt::RightToLeft;
-    const int clocks = static_cast<int>(std::min(FClocks.size(), FLayout.Lefts.size()));
-    const int moreWidth = QFontMetrics(MoreButton->font())
-                              .horizontalAdvance(QStringLiteral("+%1").arg(std::max(clocks, 99))) +
-                          2 * ButtonPadding;
-    FClocksShown = ClocksThatFit(FLayout, width(), MenuButton->width(), moreWidth);
-    for (int i = 0; i < static_cast<int>(FClocks.size()); ++i) {
-        TSpeedButton* button = FClocks[std::size_t(i)]->Button;
-        button->setVisible(i < FClocksShown);
-        if (i >= FClocksShown)
-            continue;
-        const std::size_t at = std::size_t(i);
-        button->setGeometry(PlacedLeft(FLayout.Lefts[at], FLayout.Widths[at], width(), mirrored), 0,
-                            FLayout.Widths[at], button->height());
-        // Raised in turn, the buttons' order among the bar's children is the order of the
-        // list: screen readers meet them in that order, the menu button last.
-        button->raise();
-    }
-    int menuLeft = FLayout.MenuLeft;
-    MoreButton->setVisible(FClocksShown < clocks);
-    if (FClocksShown < clocks) {
-        const std::size_t last = std::size_t(FClocksShown) - 1;
-        const int left = FClocksShown > 0 ? FLayout.Lefts[last] + FLayout.Widths[last] : 0;
-        MoreButton->SetCaption(LeftToRight(QStringLiteral("+%1").arg(clocks - FClocksShown)));
-        MoreButton->setGeometry(PlacedLeft(left, moreWidth, width(), mirrored), 0, moreWidth,
-                                BarHeight);
-        MoreButton->raise();
-        menuLeft = left + moreWidth;
-    }
-    PlaceMenuButton(menuLeft);
+    std::vector<TSpeedButton*> buttons;
+    buttons.reserve(FClocks.size());
+    for (const auto& clock : FClocks)
+        buttons.push_back(clock->Button);
+    return buttons;
 }
 
-void TMainForm::PlaceMenuButton(int left)
+void TMainForm::PlaceButtons()
 {
-    // Always on the bar, so that the menu can be reached however wide the clocks are.
-    MenuButton->move(
-        MenuButtonLeft(left, width(), MenuButton->width(), layoutDirection() == Qt::RightToLeft),
-        0);
-    MenuButton->raise();
+    FClocksShown = PlaceBarButtons(*this, ClockButtons(), FLayout, *MoreButton, *MenuButton);
+    if (!FScreenBars.empty()) {
+        const std::vector<TSpeedButton*> buttons = ClockButtons();
+        for (const auto& bar : FScreenBars)
+            bar->Show(buttons, FLayout, *MenuButton);
+    }
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event)
@@ -681,25 +784,30 @@ QAction* TMainForm::PopupUnder(QMenu* menu, const TSpeedButton* button)
         chosen = item;
         menu->hide();
     });
-    ActiveDesktopBar().MenuOpening(Handle(), menu, !button->PressedByAssistant());
+    // The bar the button is on: this one, or the one on another screen; what the command
+    // opens, opens on that screen.
+    QWidget* bar = button->window();
+    const HWND handle = QtDesktopBarBase::Handle(bar);
+    TForm::SetScreen(bar->screen());
+    ActiveDesktopBar().MenuOpening(handle, menu, !button->PressedByAssistant());
     // Under its button on a bar at the top; above it at the bottom.
-    menu->exec(FBottom ? mapToGlobal(QPoint(button->x(), button->y() - menu->sizeHint().height()))
-                       : mapToGlobal(QPoint(button->x(), button->y() + button->height())));
-    ActiveDesktopBar().MenuClosed(Handle(), menu);
+    menu->exec(FBottom ? button->mapToGlobal(QPoint(0, -menu->sizeHint().height()))
+                       : button->mapToGlobal(QPoint(0, button->height())));
+    ActiveDesktopBar().MenuClosed(handle, menu);
     disconnect(choice);
     if (const auto command = FCommands.value(chosen))
         RunCommand(command);
     return chosen;
 }
 
-void TMainForm::MenuButtonClick()
+void TMainForm::MenuButtonClick(TSpeedButton* under)
 {
     // While the bar shows another moment, the button takes it back to now.
     if (!FShown.IsNow()) {
         SetShift(0);
         return;
     }
-    PopupUnder(MenuPopup, MenuButton);
+    PopupUnder(MenuPopup, under);
 }
 
 void TMainForm::ClockButtonClick(TSpeedButton* Sender)
@@ -716,22 +824,22 @@ void TMainForm::ClockMenu(TSpeedButton* clock, const TSpeedButton* under)
     PopupUnder(ButtonPopup, under);
 }
 
-void TMainForm::MoreButtonClick()
+void TMainForm::MoreButtonClick(TSpeedButton* under, int shown)
 {
-    // The clocks that do not fit, each by its caption (the tick keeps theirs too); the one
-    // chosen opens its menu there.
+    // The clocks that do not fit on that bar, each by its caption (the tick keeps theirs too);
+    // the one chosen opens its menu there.
     QMenu more(this);
     more.setObjectName(QStringLiteral("MorePopup"));
-    for (int i = FClocksShown; i < static_cast<int>(FClocks.size()); ++i) {
+    for (int i = shown; i < static_cast<int>(FClocks.size()); ++i) {
         QString caption = FClocks[std::size_t(i)]->Button->Caption();
         more.addAction(caption.replace(u'&', QStringLiteral("&&")))->setData(i);
     }
-    const QAction* chosen = PopupUnder(&more, MoreButton);
+    const QAction* chosen = PopupUnder(&more, under);
     if (!chosen)
         return;
     const int index = chosen->data().toInt();
     if (index >= 0 && index < static_cast<int>(FClocks.size()))
-        ClockMenu(FClocks[std::size_t(index)]->Button, MoreButton);
+        ClockMenu(FClocks[std::size_t(index)]->Button, under);
 }
 
 TTimeButton* TMainForm::FindCurrentClock()
@@ -845,8 +953,9 @@ void TMainForm::Config1Click()
     form.CheckBox2->setChecked(FVariableSize);
     form.ShadeCheckBox->setChecked(FShadeOffHours);
     form.WarnCheckBox->setChecked(FWarnChanges);
-    const bool wasBottom = FBottom;
+    const bool wasBottom = FBottom, wasAllScreens = FAllScreens;
     form.BottomCheckBox->setChecked(FBottom);
+    form.AllScreensCheckBox->setChecked(FAllScreens);
     const Autostart autostart;
     const bool startsAtLogin = autostart.IsOn();
     form.AutostartCheckBox->setChecked(startsAtLogin);
@@ -870,13 +979,14 @@ void TMainForm::Config1Click()
     FShadeOffHours = form.ShadeCheckBox->isChecked();
     FWarnChanges = form.WarnCheckBox->isChecked();
     FBottom = form.BottomCheckBox->isChecked();
+    FAllScreens = form.AllScreensCheckBox->isChecked();
     if (FSchedule) {
         FSchedule->TimeFormat = FTimeFormat;
         FSchedule->WarnChanges = FWarnChanges;
     }
     Changed();
     SaveOptions();
-    if (form.BottomCheckBox->isChecked() != wasBottom)
+    if (FBottom != wasBottom || FAllScreens != wasAllScreens)
         Dock();
     LayoutButtons(); // the captions take the new format at the next tick
 }

@@ -7,6 +7,7 @@
 #include "settings/storedsettings.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <exception>
@@ -23,6 +24,7 @@ class NoticeService;
 class ReminderSchedule;
 class SettingsWatch;
 class UserReminderLock;
+class TScreenBar;
 class TSpeedButton;
 class TTimeButton;
 
@@ -112,8 +114,9 @@ protected:
 
 private slots:
     void Timer1Timer();
-    void MenuButtonClick();
-    void MoreButtonClick();
+    void MenuButtonClick(TSpeedButton* under);
+    // The clocks from shown on behind the button under.
+    void MoreButtonClick(TSpeedButton* under, int shown);
     void ClockButtonClick(TSpeedButton* Sender);
     void Add1Click();
     void Edit1Click();
@@ -133,6 +136,7 @@ private slots:
 
 private:
     friend class MainFormTest;
+    friend class ScreenBarsTest;
     // The error a clock's time raised, to tell: an error of a time that cannot be encoded says
     // which clock, and what to do.
     std::exception_ptr ClockFailure(const TTimeButton& entry,
@@ -168,7 +172,11 @@ private:
     std::uintptr_t Handle();
     void StartTimer();
     void PlaceButtons();
-    void PlaceMenuButton(int left);
+    std::vector<TSpeedButton*> ClockButtons() const; // in the bar's order
+    // A bar on every screen other than the primary, where the user wants them, each on its
+    // own; none on a screen that is gone. Docks this bar again on the primary screen.
+    void ArrangeScreens();
+    void ArrangeScreensSoon(); // once the burst of changes a screen brings is over
     void ShowShiftOnMenuButton();
     void ReportFailure(const std::exception& error);
     void RunCommand(void (TMainForm::*command)());
@@ -180,7 +188,11 @@ private:
     bool FShadeOffHours = true; // clocks outside their working hours shown dimmer
     bool FWarnChanges = true;   // changes of the clocks' zones told two days ahead
     bool FBottom = false;       // docked at the bottom edge, its menus opening upwards
-    void Dock();                // at the edge chosen
+    bool FAllScreens = false;   // a bar on every screen
+    std::vector<std::unique_ptr<TScreenBar>> FScreenBars; // those on the other screens
+    QTimer* FArrangeLater = nullptr;
+    QSet<QString> FToldUnreserved; // screens whose bar docked without a strut, told once
+    void Dock();                   // at the edge chosen
     // What was copied, read while the menu had the focus: on Wayland only the client with the
     // focus may read the clipboard, and the menu has closed when its command runs.
     QString FMenuCopied[2]; // the clipboard, the primary selection

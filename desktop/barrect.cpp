@@ -74,6 +74,22 @@ TRect AvoidOtherBars(std::uint32_t edge, const TRect& bar, const Area& monitor, 
     return r;
 }
 
+bool ReservesAtAll(std::uint32_t edge, const Area& monitor, const Area& xScreen)
+{
+    switch (edge) {
+    case ABE_LEFT:
+        return monitor.X == xScreen.X;
+    case ABE_RIGHT:
+        return monitor.X + monitor.Width == xScreen.X + xScreen.Width;
+    case ABE_TOP:
+        return monitor.Y == xScreen.Y;
+    case ABE_BOTTOM:
+        return monitor.Y + monitor.Height == xScreen.Y + xScreen.Height;
+    default:
+        return true;
+    }
+}
+
 Strut StrutFor(std::uint32_t edge, const TRect& bar, const Area& monitor, const Area& xScreen,
                double scale)
 {

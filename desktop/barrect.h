@@ -38,6 +38,11 @@ struct Area
 TRect AvoidOtherBars(std::uint32_t edge, const TRect& bar, const Area& monitor, const Area& xScreen,
                      double scale, const std::vector<Strut>& others);
 
+// Whether a strut can reserve the bar's edge of the monitor and nothing else: a strut is
+// measured from the whole X screen's edge, so a monitor's edge must be that edge too (a bottom
+// bar on a monitor shorter than the one beside it cannot reserve its strip).
+bool ReservesAtAll(std::uint32_t edge, const Area& monitor, const Area& xScreen);
+
 // The strut that reserves the bar's rectangle on its edge of the monitor.
 Strut StrutFor(std::uint32_t edge, const TRect& bar, const Area& monitor, const Area& xScreen,
                double scale);

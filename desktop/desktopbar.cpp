@@ -3,7 +3,9 @@
 #include "platform/services.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -16,17 +18,38 @@ QEvent::Type AppBarMessageEvent::EventType()
 
 namespace {
 
-QPoint PrimaryOrigin()
+QHash<HWND, QPointer<QScreen>>& GivenScreens()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    static QHash<HWND, QPointer<QScreen>> screens;
+    return screens;
+}
+
+QPoint Origin(HWND window)
+{
+    const QScreen* screen = BarScreen(window);
     return screen ? screen->geometry().topLeft() : QPoint();
 }
 
 } // namespace
 
-void QtDesktopBarBase::ScreenSize(std::int32_t& width, std::int32_t& height)
+void SetBarScreen(HWND window, QScreen* screen)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen)
+        GivenScreens().insert(window, screen);
+    else
+        GivenScreens().remove(window);
+}
+
+QScreen* BarScreen(HWND window)
+{
+    if (QScreen* given = GivenScreens().value(window))
+        return given;
+    return QGuiApplication::primaryScreen();
+}
+
+void QtDesktopBarBase::ScreenSize(HWND window, std::int32_t& width, std::int32_t& height)
+{
+    const QScreen* screen = BarScreen(window);
     const QSize size = screen ? screen->geometry().size() : QSize();
     width = size.width();
     height = size.height();
@@ -38,14 +61,14 @@ void QtDesktopBarBase::MoveWindow(HWND window, std::int32_t x, std::int32_t y, s
     QWidget* widget = Window(window);
     if (!widget)
         return;
-    widget->setGeometry(QRect(PrimaryOrigin() + QPoint(x, y), QSize(width, height)));
+    widget->setGeometry(QRect(Origin(window) + QPoint(x, y), QSize(width, height)));
     widget->update();
 }
 
 void QtDesktopBarBase::WindowPos(HWND window, std::int32_t& left, std::int32_t& top)
 {
     const QWidget* widget = Window(window);
-    const QPoint at = widget ? widget->geometry().topLeft() - PrimaryOrigin() : QPoint();
+    const QPoint at = widget ? widget->geometry().topLeft() - Origin(window) : QPoint();
     left = at.x();
     top = at.y();
 }

@@ -8,7 +8,8 @@
 // The desktop-toolbar service: a bar registers, reserves a strip along one screen edge, asks
 // where it may sit, and hears when the arrangement of such strips changes.
 //
-// Screen coordinates: pixels with the primary screen's top-left corner at (0, 0).
+// Screen coordinates: pixels with the top-left corner of the bar's screen at (0, 0): the primary
+// screen's, unless the bar was given another (SetBarScreen).
 
 using HWND = std::uintptr_t; // the bar window, as the service knows it (a QWidget*)
 
@@ -55,13 +56,20 @@ public:
     virtual ~DesktopBarService() = default;
     // NEW, REMOVE, QUERYPOS, SETPOS, ACTIVATE; QUERYPOS and SETPOS rewrite data.rc in place.
     virtual std::uintptr_t SHAppBarMessage(std::uint32_t message, APPBARDATA& data) = 0;
-    // Width and height of the screen the bar is on.
-    virtual void ScreenSize(std::int32_t& width, std::int32_t& height) = 0;
+    // Width and height of the bar's screen.
+    virtual void ScreenSize(HWND window, std::int32_t& width, std::int32_t& height) = 0;
     // Places the window on a rectangle in screen coordinates and repaints it.
     virtual void MoveWindow(HWND window, std::int32_t x, std::int32_t y, std::int32_t width,
                             std::int32_t height) = 0;
     // The window's left and top in screen coordinates.
     virtual void WindowPos(HWND window, std::int32_t& left, std::int32_t& top) = 0;
+    // Whether the bar docked without reserving its strip (windows may then reach under it),
+    // where the desktop cannot reserve one on that edge of its screen.
+    virtual bool ReservesNothing(HWND bar)
+    {
+        (void)bar;
+        return false;
+    }
     // Keeps one of the program's other windows (a dialog) out of taskbars and pagers, where the
     // desktop has them. Called before the window is first shown.
     virtual void KeepOffTaskbars(QWindow* window) { (void)window; }
@@ -96,11 +104,16 @@ DesktopBarService& ActiveDesktopBar();
 
 class QWidget;
 
-// What every service on Qt shares: the primary screen's size and placing the window.
+// The screen a bar docks on: one given to it (a bar of its own on each screen), else the
+// primary screen, also where the one given has gone. Null only where there is no screen.
+void SetBarScreen(HWND window, QScreen* screen);
+QScreen* BarScreen(HWND window);
+
+// What every service on Qt shares: the bar's screen's size and placing the window.
 class QtDesktopBarBase : public DesktopBarService
 {
 public:
-    void ScreenSize(std::int32_t& width, std::int32_t& height) override;
+    void ScreenSize(HWND window, std::int32_t& width, std::int32_t& height) override;
     void MoveWindow(HWND window, std::int32_t x, std::int32_t y, std::int32_t width,
                     std::int32_t height) override;
     void WindowPos(HWND window, std::int32_t& left, std::int32_t& top) override;

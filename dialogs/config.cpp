@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-TConfigForm::TConfigForm(QWidget* owner) : TForm(owner, ToolWindow, 265, 239)
+TConfigForm::TConfigForm(QWidget* owner) : TForm(owner, ToolWindow, 265, 262)
 {
     setObjectName(QStringLiteral("ConfigForm"));
     setWindowTitle(tr("ConfigForm", "the title of the options dialog"));
@@ -40,12 +40,15 @@ TConfigForm::TConfigForm(QWidget* owner) : TForm(owner, ToolWindow, 265, 239)
         Place(new QCheckBox(tr("Start at login"), this), "AutostartCheckBox", 8, 191, 249, 17);
     BottomCheckBox = Place(new QCheckBox(tr("At the bottom of the screen"), this), "BottomCheckBox",
                            8, 214, 249, 17);
+    AllScreensCheckBox = Place(new QCheckBox(tr("A bar on every screen"), this),
+                               "AllScreensCheckBox", 8, 237, 249, 17);
     // "Close" comes last, after the options below the groups.
     setTabOrder(CheckBox2, ShadeCheckBox);
     setTabOrder(ShadeCheckBox, WarnCheckBox);
     setTabOrder(WarnCheckBox, AutostartCheckBox);
     setTabOrder(AutostartCheckBox, BottomCheckBox);
-    setTabOrder(BottomCheckBox, Button1);
+    setTabOrder(BottomCheckBox, AllScreensCheckBox);
+    setTabOrder(AllScreensCheckBox, Button1);
     Button1->setAutoDefault(false); // never the dialog's default button
     connect(Button1, &QPushButton::clicked, this, &TConfigForm::Button1Click);
     for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -177,9 +178,25 @@ void TForm::ArrangeForLanguage()
         Mirror(this);
 }
 
+namespace {
+
+QPointer<QScreen>& DialogScreen()
+{
+    static QPointer<QScreen> screen;
+    return screen;
+}
+
+} // namespace
+
+void TForm::SetScreen(QScreen* screen)
+{
+    DialogScreen() = screen;
+}
+
 void TForm::CentreOnScreen(QWidget* window)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen =
+        DialogScreen() ? DialogScreen().data() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QSize size = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QScreen;
+
 // What the program's dialogs share: a fixed client size, centred on the screen, the program's
 // font, no taskbar entry, and modal runs that end with 1 (OK) or 2 (any other way).
 class TForm : public QDialog
@@ -21,9 +23,11 @@ public:
     static constexpr int mrOk = 1;
     static constexpr int mrCancel = 2;
 
-    // Puts a window at the centre of the primary screen (not of the bar that owns it), at its
-    // set size or, before it has one, its preferred size.
+    // Puts a window at the centre of its screen (not of the bar that owns it), at its set size
+    // or, before it has one, its preferred size. Its screen: the one of the bar it was opened
+    // from (SetScreen), else the primary one.
     static void CentreOnScreen(QWidget* window);
+    static void SetScreen(QScreen* screen);
 
     // Names a control and puts it at its place in the client area.
     template <class Control>

@@ -234,6 +234,9 @@ StoredOptions ReadOptions(TRegLink& store, LoadNotes* notes)
     // "edge=bottom"; anything else, or nothing, is the top, as before there was a choice.
     options.Bottom =
         store.ReadString(ProgramKey, QStringLiteral("edge"), {}).trimmed().toLower() == u"bottom";
+    // "screens=all"; "primary", anything else or nothing is the primary screen alone.
+    options.AllScreens =
+        store.ReadString(ProgramKey, QStringLiteral("screens"), {}).trimmed().toLower() == u"all";
     return options;
 }
 
@@ -256,6 +259,10 @@ void WriteOptions(TRegLink& store, const StoredOptions& options)
         store.WriteString(ProgramKey, QStringLiteral("edge"), QStringLiteral("bottom"));
     else
         store.RemoveValue(ProgramKey, QStringLiteral("edge"));
+    if (options.AllScreens)
+        store.WriteString(ProgramKey, QStringLiteral("screens"), QStringLiteral("all"));
+    else
+        store.RemoveValue(ProgramKey, QStringLiteral("screens"));
     save.Commit();
 }
 

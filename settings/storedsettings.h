@@ -21,6 +21,7 @@ struct StoredOptions
     bool ShadeOffHours = true; // clocks outside their working hours shown dimmer
     bool WarnChanges = true;   // a notice two days before a clock's zone changes its clocks
     bool Bottom = false;       // docked at the bottom edge of the screen, not the top
+    bool AllScreens = false;   // a bar on every screen, not on the primary one alone
 };
 
 // Loading reads at most this many clocks; a larger "count" is reported as an error.

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <map>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <wayland-client.h>
@@ -36,39 +37,22 @@ double QtOwnScale()
 class WaylandDesktopBar final : public QtDesktopBarBase
 {
 public:
-    WaylandDesktopBar()
-    {
-        // The bar's own output is back: so is the bar. Its output gone, it moves, once Qt has
-        // let go of that output.
-        FNotifier.ScreenAdded = [this](QScreen* screen) {
-            if (screen->name() == FWanted)
-                MoveTo(screen);
-        };
-        FNotifier.ScreenRemoved = [this](QScreen* screen) {
-            if (FBar && screen == Output())
-                QTimer::singleShot(0, FBar.data(),
-                                   [this] { MoveTo(QGuiApplication::primaryScreen()); });
-        };
-    }
-
     std::uintptr_t SHAppBarMessage(std::uint32_t message, APPBARDATA& data) override
     {
         switch (message) {
         case ABM_NEW:
-            FBar = Window(data.hWnd);
-            FNotifier.Start(data.hWnd, data.uCallbackMessage);
+            Register(data.hWnd, data.uCallbackMessage);
             return 1;
         case ABM_REMOVE:
-            FNotifier.Stop(); // the strip goes with the surface, when the window closes
-            FBar = nullptr;
+            FBars.erase(data.hWnd); // the strip goes with the surface, when the window closes
             return 1;
         case ABM_QUERYPOS:
             data.rc = Strip(data);
-            FPlaced = data.rc;
+            FBars[data.hWnd].Placed = data.rc;
             return 1;
         case ABM_SETPOS:
             data.rc = Strip(data);
-            FPlaced = data.rc;
+            FBars[data.hWnd].Placed = data.rc;
             Dock(data);
             return 1;
         case ABM_ACTIVATE:
@@ -78,9 +62,9 @@ public:
         }
     }
 
-    void ScreenSize(std::int32_t& width, std::int32_t& height) override
+    void ScreenSize(HWND window, std::int32_t& width, std::int32_t& height) override
     {
-        const QScreen* screen = Output();
+        const QScreen* screen = Output(window);
         const QSize size = screen ? screen->geometry().size() : QSize();
         width = size.width();
         height = size.height();
@@ -96,11 +80,13 @@ public:
         }
     }
 
-    void WindowPos(HWND, std::int32_t& left, std::int32_t& top) override
+    void WindowPos(HWND window, std::int32_t& left, std::int32_t& top) override
     {
         // Where the compositor keeps it, as far as the bar can know: where it was placed.
-        left = FPlaced.Left;
-        top = FPlaced.Top;
+        const auto docked = FBars.find(window);
+        const TRect placed = docked != FBars.end() ? docked->second.Placed : TRect{};
+        left = placed.Left;
+        top = placed.Top;
     }
 
     void MenuOpening(HWND window, QWidget* menu, bool byPointer) override
@@ -120,7 +106,7 @@ public:
         qApp->installEventFilter(&FKeys);
         // Such a menu takes no grab, so the compositor does not close it on a click elsewhere:
         // a clear surface over the output below it takes that click, as a grab would.
-        FCatcher.Cover(Output(), menu);
+        FCatcher.Cover(Output(window), menu);
     }
 
     void MenuClosed(HWND window, QWidget* menu) override
@@ -149,19 +135,53 @@ public:
     }
 
 private:
-    QScreen* Output() const
+    // A bar docked: each has its own output, and comes back to it.
+    struct Docked
     {
-        const QWindow* window = FBar ? FBar->windowHandle() : nullptr;
+        QPointer<QWidget> Bar;
+        std::unique_ptr<BarNotifier> Notifier;
+        TRect Placed;
+        QString Wanted; // the output the bar belongs on, by name: it comes back there
+    };
+
+    void Register(HWND handle, std::uint32_t callback)
+    {
+        Docked& docked = FBars[handle];
+        docked.Bar = Window(handle);
+        docked.Notifier = std::make_unique<BarNotifier>();
+        // The bar's own output is back: so is the bar. Its output gone, it moves, once Qt has
+        // let go of that output.
+        docked.Notifier->ScreenAdded = [this, handle](QScreen* screen) {
+            const auto found = FBars.find(handle);
+            if (found != FBars.end() && screen->name() == found->second.Wanted)
+                MoveTo(found->second.Bar, screen);
+        };
+        docked.Notifier->ScreenRemoved = [this, handle](QScreen* screen) {
+            const auto found = FBars.find(handle);
+            if (found == FBars.end() || !found->second.Bar || screen != Output(handle))
+                return;
+            QPointer<QWidget> bar = found->second.Bar;
+            QTimer::singleShot(0, bar.data(),
+                               [this, bar] { MoveTo(bar, QGuiApplication::primaryScreen()); });
+        };
+        docked.Notifier->Start(handle, callback);
+    }
+
+    QScreen* Output(HWND handle) const
+    {
+        const auto docked = FBars.find(handle);
+        const QWidget* bar = docked != FBars.end() ? docked->second.Bar.data() : nullptr;
+        const QWindow* window = bar ? bar->windowHandle() : nullptr;
         if (window && window->screen())
             return window->screen();
-        return QGuiApplication::primaryScreen();
+        return BarScreen(handle);
     }
 
     // The whole edge of the output, as thick as asked.
     TRect Strip(const APPBARDATA& data)
     {
         std::int32_t w = 0, h = 0;
-        ScreenSize(w, h);
+        ScreenSize(data.hWnd, w, h);
         const bool side = data.uEdge == ABE_LEFT || data.uEdge == ABE_RIGHT;
         const TRect& rc = data.rc;
         return EdgeStrip(data.uEdge, side ? rc.Right - rc.Left : rc.Bottom - rc.Top, w, h)
@@ -170,9 +190,11 @@ private:
 
     void Dock(const APPBARDATA& data)
     {
-        if (!FBar || !FBar->windowHandle())
+        Docked& docked = FBars[data.hWnd];
+        QWidget* bar = docked.Bar;
+        if (!bar || !bar->windowHandle())
             return;
-        auto* layer = LayerShellQt::Window::get(FBar->windowHandle());
+        auto* layer = LayerShellQt::Window::get(bar->windowHandle());
         if (!layer)
             return;
         using W = LayerShellQt::Window;
@@ -206,22 +228,23 @@ private:
         // An output that goes away takes the surface with it: the bar then moves to another
         // output, instead of closing.
         layer->setCloseOnDismissed(false);
-        if (FWanted.isEmpty() && Output())
-            FWanted = Output()->name();
+        if (docked.Wanted.isEmpty())
+            if (const QScreen* output = Output(data.hWnd))
+                docked.Wanted = output->name();
     }
 
     // A layer surface stays on the output it was made for: the bar is shown anew on another.
-    void MoveTo(QScreen* screen)
+    static void MoveTo(QWidget* bar, QScreen* screen)
     {
-        if (!FBar || !screen || !FBar->windowHandle())
+        if (!bar || !screen || !bar->windowHandle())
             return;
-        QWindow* window = FBar->windowHandle();
-        const bool shown = FBar->isVisible();
+        QWindow* window = bar->windowHandle();
+        const bool shown = bar->isVisible();
         if (shown)
-            FBar->hide();
+            bar->hide();
         window->setScreen(screen);
         if (shown)
-            FBar->show();
+            bar->show();
     }
 
     // Keys for a menu shown without a grab: the bar's window has them (where the compositor
@@ -302,14 +325,11 @@ private:
         QPointer<QWidget> FMenu;
     };
 
-    QPointer<QWidget> FBar;
-    BarNotifier FNotifier;
+    std::map<HWND, Docked> FBars;
     ClickCatcher FCatcher;
     QPointer<QWidget> FKeysTo;
     Qt::WindowFlags FMenuFlags;
     KeyForwarder FKeys{*this};
-    TRect FPlaced;
-    QString FWanted; // the output the bar belongs on, by name: it comes back there
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -33,7 +34,7 @@ public:
             return 1;
         case ABM_REMOVE:
             ClearStrut(data.hWnd);
-            StopWatching();
+            StopWatching(data.hWnd);
             return 1;
         case ABM_QUERYPOS:
             data.rc = Adjusted(data);
@@ -48,6 +49,8 @@ public:
             return 0;
         }
     }
+
+    bool ReservesNothing(HWND bar) override { return FUnreserved.contains(bar); }
 
     void KeepOffTaskbars(QWindow* window) override
     {
@@ -67,11 +70,12 @@ public:
         const bool rootChange =
             change->window == FRoot &&
             (change->atom == Atom("_NET_WORKAREA") || change->atom == Atom("_NET_CLIENT_LIST"));
-        const bool strutChange =
-            change->window != OwnWindow() && (change->atom == Atom("_NET_WM_STRUT") ||
-                                              change->atom == Atom("_NET_WM_STRUT_PARTIAL"));
+        const bool strutChange = (change->atom == Atom("_NET_WM_STRUT") ||
+                                  change->atom == Atom("_NET_WM_STRUT_PARTIAL")) &&
+                                 !OwnWindows().contains(change->window);
         if (rootChange || strutChange)
-            FNotifier.Changed();
+            for (const auto& [bar, notifier] : FNotifiers)
+                notifier->Changed();
         return false;
     }
 
@@ -91,11 +95,14 @@ private:
         return values;
     }
 
-    xcb_window_t OwnWindow() const
+    // The program's own windows: every bar, whichever screen it docks on.
+    static QSet<std::uint32_t> OwnWindows()
     {
-        const QWidget* bar = Window(FNotifier.Bar());
-        return bar && bar->windowHandle() ? static_cast<xcb_window_t>(bar->windowHandle()->winId())
-                                          : 0;
+        QSet<std::uint32_t> own;
+        for (const QWindow* window : QGuiApplication::allWindows())
+            if (window->handle())
+                own.insert(static_cast<std::uint32_t>(window->winId()));
+        return own;
     }
 
     // The strips other programs' windows reserve; their strut changes are watched from now on.
@@ -103,10 +110,7 @@ private:
     {
         // Our own windows are left alone: an event mask set here would replace Qt's own, and
         // the window would hear no keys.
-        QSet<std::uint32_t> own;
-        for (const QWindow* window : QGuiApplication::allWindows())
-            if (window->handle())
-                own.insert(static_cast<std::uint32_t>(window->winId()));
+        const QSet<std::uint32_t> own = OwnWindows();
         std::vector<Strut> struts;
         QSet<std::uint32_t> present;
         for (const std::uint32_t window :
@@ -146,10 +150,10 @@ private:
         double Scale = 1;
         QPoint Origin;
     };
-    static Geometry ScreenGeometry()
+    static Geometry ScreenGeometry(HWND bar)
     {
         Geometry g;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        if (const QScreen* screen = BarScreen(bar)) {
             const QRect m = screen->geometry(), all = screen->virtualGeometry();
             g.Monitor = {m.x(), m.y(), m.width(), m.height()};
             g.XScreen = {all.x(), all.y(), all.width(), all.height()};
@@ -166,7 +170,7 @@ private:
 
     TRect Adjusted(const APPBARDATA& data)
     {
-        const Geometry g = ScreenGeometry();
+        const Geometry g = ScreenGeometry(data.hWnd);
         const TRect onScreen = Moved(data.rc, g.Origin);
         return Moved(
             AvoidOtherBars(data.uEdge, onScreen, g.Monitor, g.XScreen, g.Scale, OtherStruts()),
@@ -188,14 +192,26 @@ private:
         // Takes effect only once the native window exists, and is lost if it is re-created.
         bar->setAttribute(Qt::WA_X11NetWmWindowTypeDock);
         const auto window = static_cast<xcb_window_t>(bar->windowHandle()->winId());
-        const Geometry g = ScreenGeometry();
-        const Strut strut =
-            StrutFor(data.uEdge, Moved(data.rc, g.Origin), g.Monitor, g.XScreen, g.Scale);
-        // Some window managers honour only the 12-value form, others only the 4-value one.
-        SetCardinals(window, "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL,
-                     std::vector<std::uint32_t>(strut.Values.begin(), strut.Values.end()));
-        SetCardinals(window, "_NET_WM_STRUT", XCB_ATOM_CARDINAL,
-                     std::vector<std::uint32_t>(strut.Values.begin(), strut.Values.begin() + 4));
+        const Geometry g = ScreenGeometry(data.hWnd);
+        // A strut is measured from the edge of the whole X screen: from the bottom of a
+        // monitor that ends above it, it would reserve the strip on every monitor it spans
+        // below. Such a bar docks without one.
+        const bool reserves = ReservesAtAll(data.uEdge, g.Monitor, g.XScreen);
+        if (reserves) {
+            FUnreserved.remove(data.hWnd);
+            const Strut strut =
+                StrutFor(data.uEdge, Moved(data.rc, g.Origin), g.Monitor, g.XScreen, g.Scale);
+            // Some window managers honour only the 12-value form, others only the 4-value one.
+            SetCardinals(window, "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL,
+                         std::vector<std::uint32_t>(strut.Values.begin(), strut.Values.end()));
+            SetCardinals(
+                window, "_NET_WM_STRUT", XCB_ATOM_CARDINAL,
+                std::vector<std::uint32_t>(strut.Values.begin(), strut.Values.begin() + 4));
+        } else {
+            FUnreserved.insert(data.hWnd);
+            xcb_delete_property(FConnection, window, Atom("_NET_WM_STRUT_PARTIAL"));
+            xcb_delete_property(FConnection, window, Atom("_NET_WM_STRUT"));
+        }
         SetCardinals(window, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, {0xffffffffu});
         if (!bar->isVisible())
             SetNetWmState(window, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
@@ -216,22 +232,27 @@ private:
 
     void StartWatching(HWND bar, std::uint32_t callback)
     {
-        if (!FNotifier.Bar())
+        if (FNotifiers.empty())
             QCoreApplication::instance()->installNativeEventFilter(this);
-        FNotifier.Start(bar, callback);
+        auto& notifier = FNotifiers[bar];
+        if (!notifier)
+            notifier = std::make_unique<BarNotifier>();
+        notifier->Start(bar, callback);
         OtherStruts(); // starts watching the other docks
     }
 
-    void StopWatching()
+    void StopWatching(HWND bar)
     {
-        if (FNotifier.Bar())
+        FNotifiers.erase(bar);
+        FUnreserved.remove(bar);
+        if (FNotifiers.empty())
             QCoreApplication::instance()->removeNativeEventFilter(this);
-        FNotifier.Stop();
     }
 
     xcb_connection_t* FConnection = nullptr;
     xcb_window_t FRoot = 0;
-    BarNotifier FNotifier;
+    std::map<HWND, std::unique_ptr<BarNotifier>> FNotifiers; // one for each bar
+    QSet<HWND> FUnreserved;                                  // bars docked without a strut
     QSet<std::uint32_t> FWatched;
 };
 

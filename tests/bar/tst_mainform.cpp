@@ -16,6 +16,7 @@
 #include "settings/reglink.h"
 #include "settings/settingswatch.h"
 #include "tests/support/fakedesktopbar.h"
+#include "tests/support/popups.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -885,29 +886,6 @@ void MainFormTest::hugeZoneNameToldShortly()
 
 namespace {
 
-// Runs the action once a modal widget of type W is up; a watchdog closes whatever is left.
-template <class W> void WhenModal(std::function<void(W*)> action)
-{
-    QTimer::singleShot(0, [action] {
-        W* w = nullptr;
-        QTRY_VERIFY((w = qobject_cast<W*>(QApplication::activeModalWidget())));
-        action(w);
-    });
-    QTimer::singleShot(5000, [] {
-        if (QWidget* left = QApplication::activeModalWidget())
-            left->close();
-    });
-}
-
-template <class W> void WhenPopup(std::function<void(W*)> action)
-{
-    QTimer::singleShot(0, [action] {
-        W* w = nullptr;
-        QTRY_VERIFY((w = qobject_cast<W*>(QApplication::activePopupWidget())));
-        action(w);
-    });
-}
-
 QStringList Captions(const QMenu* menu)
 {
     QStringList captions;
@@ -967,7 +945,7 @@ void MainFormTest::clocksBeyondTheScreenInAMenu()
         });
         more->actions().back()->trigger();
     });
-    Form->MoreButtonClick();
+    Form->MoreButtonClick(Form->MoreButton, Form->FClocksShown);
     QCOMPARE(listed.size(), 60 - fit);
     QVERIFY2(listed.front().startsWith(QStringLiteral("Clock %1 : ").arg(fit + 1)),
              qPrintable(listed.front()));

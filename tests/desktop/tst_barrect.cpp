@@ -24,6 +24,8 @@ private slots:
     void avoidOtherBars();
     void strutFor_data();
     void strutFor();
+    void reservesOnlyFromTheXScreensEdge_data();
+    void reservesOnlyFromTheXScreensEdge();
 };
 
 void BarRectTest::avoidOtherBars_data()
@@ -108,6 +110,33 @@ void BarRectTest::strutFor()
     const Area xScreen{0, 0, monitorX + 1024, 768};
     const Strut s = StrutFor(edge, bar, monitor, xScreen, scale);
     QCOMPARE(QList<uint>(s.Values.begin(), s.Values.end()), values);
+}
+
+void BarRectTest::reservesOnlyFromTheXScreensEdge_data()
+{
+    // A laptop of 1366×768 at the left, a monitor of 1920×1080 at its right: the X screen is
+    // 3286×1080. Each monitor is asked for each edge.
+    QTest::addColumn<uint>("edge");
+    QTest::addColumn<int>("monitor"); // 0 the laptop, 1 the monitor
+    QTest::addColumn<bool>("reserves");
+    QTest::newRow("top of the laptop") << 1u << 0 << true;
+    QTest::newRow("top of the monitor") << 1u << 1 << true;
+    QTest::newRow("bottom of the laptop, shorter") << 3u << 0 << false;
+    QTest::newRow("bottom of the monitor") << 3u << 1 << true;
+    QTest::newRow("left of the laptop") << 0u << 0 << true;
+    QTest::newRow("left of the monitor, inside") << 0u << 1 << false;
+    QTest::newRow("right of the laptop, inside") << 2u << 0 << false;
+    QTest::newRow("right of the monitor") << 2u << 1 << true;
+    QTest::newRow("no edge") << 7u << 0 << true;
+}
+
+void BarRectTest::reservesOnlyFromTheXScreensEdge()
+{
+    QFETCH(uint, edge);
+    QFETCH(int, monitor);
+    QFETCH(bool, reserves);
+    const Area monitors[] = {{0, 0, 1366, 768}, {1366, 0, 1920, 1080}};
+    QCOMPARE(ReservesAtAll(edge, monitors[monitor], Area{0, 0, 3286, 1080}), reserves);
 }
 
 QTEST_GUILESS_MAIN(BarRectTest)

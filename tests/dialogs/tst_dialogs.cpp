@@ -767,13 +767,15 @@ void DialogsTest::configFormFocusAndTabs_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<QStringList>("order");
     // The options below the groups come before "Close", top to bottom.
-    QTest::newRow("format 1") << 1
-                              << QStringList{"RadioButton2",   "CheckBox1",    "CheckBox2",
-                                             "ShadeCheckBox",  "WarnCheckBox", "AutostartCheckBox",
-                                             "BottomCheckBox", "Button1",      "RadioButton2"};
+    QTest::newRow("format 1") << 1 << QStringList{"RadioButton2",   "CheckBox1",
+                                                  "CheckBox2",      "ShadeCheckBox",
+                                                  "WarnCheckBox",   "AutostartCheckBox",
+                                                  "BottomCheckBox", "AllScreensCheckBox",
+                                                  "Button1",        "RadioButton2"};
     QTest::newRow("format 7: none checked")
-        << 7 << QStringList{"CheckBox1",         "CheckBox2",      "ShadeCheckBox", "WarnCheckBox",
-                            "AutostartCheckBox", "BottomCheckBox", "Button1",       "CheckBox1"};
+        << 7 << QStringList{"CheckBox1",          "CheckBox2",         "ShadeCheckBox",
+                            "WarnCheckBox",       "AutostartCheckBox", "BottomCheckBox",
+                            "AllScreensCheckBox", "Button1",           "CheckBox1"};
 }
 
 void DialogsTest::configFormFocusAndTabs()
@@ -792,7 +794,7 @@ void DialogsTest::configFormFocusAndTabs()
     });
     QCOMPARE(seen, order);
     QCOMPARE(form.windowTitle(), QStringLiteral("ConfigForm"));
-    QCOMPARE(form.size(), QSize(265, 239));
+    QCOMPARE(form.size(), QSize(265, 262));
     int checked = 0;
     for (QRadioButton* r : radios)
         checked += r->isChecked();

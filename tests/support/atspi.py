@@ -2,8 +2,11 @@
 """Klemora as a screen reader sees it through AT-SPI:
   atspi.py [names]          the name of every push button and menu item, one a line
   atspi.py describe PREFIX  the description of the first push button whose name starts so
-  atspi.py press NAME       presses the push button or menu item of that name, as a screen
-                            reader does
+  atspi.py press NAME [WINDOW]
+                            presses the push button or menu item of that name, as a screen
+                            reader does (only in the window of that name, where one is given)
+  atspi.py windows          each window's name and the push buttons shown in it, a line each:
+                            WINDOW<tab>BUTTON
   atspi.py labels           the text of every label (a message box's message), one a line,
                             its line breaks written \\n
   atspi.py cells            the name of every table cell, and the selected ones' after "*"
@@ -186,12 +189,19 @@ if len(sys.argv) > 3 and sys.argv[1] == "walk" and sys.argv[3] == "--":
 
 desktop = pyatspi.Registry.getDesktop(0)
 nodes = []
+window_of = {}  # each node found, by id: the name of the top-level window it is in
 apps = 0
 for i in range(desktop.childCount):
     app = desktop.getChildAtIndex(i)
     if app is not None and app.name.lower() == "klemora":
         apps += 1
-        walk(app, 0, nodes)
+        nodes.append((app.getRole(), app.name, app))
+        for w in range(app.childCount):
+            window = app.getChildAtIndex(w)
+            before = len(nodes)
+            walk(window, 1, nodes)
+            for _, _, node in nodes[before:]:
+                window_of[id(node)] = name_of(window)
 if not apps:
     sys.exit(3)
 command = sys.argv[1] if len(sys.argv) > 1 else "names"
@@ -217,7 +227,10 @@ elif command == "describe":
     sys.exit(3)
 elif command == "press":
     pressable = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_MENU_ITEM)
+    in_window = sys.argv[3] if len(sys.argv) > 3 else None
     for name, node in [(name, node) for role, name, node in nodes if role in pressable]:
+        if in_window is not None and window_of.get(id(node)) != in_window:
+            continue
         if name == sys.argv[2] and node.getState().contains(pyatspi.STATE_SHOWING):
             action = node.queryAction()
             for k in range(action.nActions):
@@ -225,6 +238,10 @@ elif command == "press":
                     action.doAction(k)
                     sys.exit(0)
     sys.exit(3)
+elif command == "windows":
+    for role, name, node in nodes:
+        if role == pyatspi.ROLE_PUSH_BUTTON and showing(node):
+            print("%s\t%s" % (window_of.get(id(node)), name))
 elif command == "labels":
     for role, name, _ in nodes:
         if role == pyatspi.ROLE_LABEL and name:

@@ -140,7 +140,7 @@ read_description() { /usr/bin/python3 "$SUPPORT/atspi.py" describe "$1" 2>/dev/n
 # The texts of the labels a screen reader finds (a message box's message), one a line.
 read_labels() { /usr/bin/python3 "$SUPPORT/atspi.py" labels 2>/dev/null || true; }
 # Presses a button by its name, as a screen reader does.
-press_for_screen_reader() { /usr/bin/python3 "$SUPPORT/atspi.py" press "$1"; }
+press_for_screen_reader() { /usr/bin/python3 "$SUPPORT/atspi.py" press "$@"; }
 # Moves the focus with a key command (the display server's Down or Tab) until a screen reader is
 # told that the control or menu item of this name has it ("Add...", "GMT Offset:", "Close"),
 # then runs the accept command (Return) if there is one: reached by what it is, never by a count

@@ -30,7 +30,7 @@ public:
             Adjust(data);
         return 1;
     }
-    void ScreenSize(std::int32_t& width, std::int32_t& height) override
+    void ScreenSize(HWND, std::int32_t& width, std::int32_t& height) override
     {
         width = Width;
         height = Height;

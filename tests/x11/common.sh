@@ -141,3 +141,30 @@ choose() {
 }
 # Moves the focus in a dialog to the control of this name (a field by its label).
 tab_to() { walk_to_named "$1" "xdotool key Tab"; }
+
+# A real notification server (dunst) on the test's session bus, and what it was told.
+served() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q 'boolean true'
+}
+start_dunst() {
+    dunst >"$WORK/dunst.log" 2>&1 &
+    DUNST=$!
+    HELPERS+=("$DUNST")
+    eventually served || fail "dunst did not take the notifications' name: $(cat "$WORK/dunst.log")"
+}
+# Every notification dunst was given: shown, waiting or closed.
+told() { echo $(($(dunstctl count displayed) + $(dunstctl count waiting) + $(dunstctl count history))); }
+# summary TAB body of each, once all are closed; without the marks that keep names and times in
+# order within a sentence.
+told_texts() {
+    local all
+    all=$(told)
+    dunstctl close-all
+    eventually_eq "$all" dunstctl count history || fail "dunst kept $(dunstctl count displayed) shown"
+    dunstctl history | /usr/bin/python3 -c '
+import json, re, sys
+for n in json.load(sys.stdin)["data"][0]:
+    text = n["summary"]["data"] + "\t" + n["body"]["data"].replace("\n", " ")
+    print(re.sub("[\u2066-\u2069\u200e\u200f]", "", text))'
+}

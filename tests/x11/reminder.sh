@@ -13,31 +13,6 @@ CONF="$XDG_CONFIG_HOME/dorvani software/klemora.conf"
 mkdir -p "$(dirname "$CONF")"
 printf '[General]\ncount=2\n[button1]\ncaption=London\noffset=0\nzone=Europe/London\n[button2]\ncaption=New York\noffset=-5\nzone=America/New_York\n' >"$CONF"
 
-served() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q 'boolean true'
-}
-start_dunst() {
-    dunst >"$WORK/dunst.log" 2>&1 &
-    DUNST=$!
-    HELPERS+=("$DUNST")
-    eventually served || fail "dunst did not take the notifications' name: $(cat "$WORK/dunst.log")"
-}
-# Every notification dunst was given: shown, waiting or closed.
-told() { echo $(($(dunstctl count displayed) + $(dunstctl count waiting) + $(dunstctl count history))); }
-# summary TAB body of each, once all are closed; without the marks that keep names and times in
-# order within a sentence.
-told_texts() {
-    local all
-    all=$(told)
-    dunstctl close-all
-    eventually_eq "$all" dunstctl count history || fail "dunst kept $(dunstctl count displayed) shown"
-    dunstctl history | /usr/bin/python3 -c '
-import json, re, sys
-for n in json.load(sys.stdin)["data"][0]:
-    text = n["summary"]["data"] + "\t" + n["body"]["data"].replace("\n", " ")
-    print(re.sub("[\u2066-\u2069\u200e\u200f]", "", text))'
-}
 field_text() { /usr/bin/python3 "$SUPPORT/atspi.py" focused-text 2>/dev/null || true; }
 menu_name() { read_bar | grep -vx 'London : .*\|New York : .*' | sed -n '1p'; }
 
