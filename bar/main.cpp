@@ -47,6 +47,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace {
 
@@ -789,6 +790,11 @@ QAction* TMainForm::PopupUnder(QMenu* menu, const TSpeedButton* button)
     QWidget* bar = button->window();
     const HWND handle = QtDesktopBarBase::Handle(bar);
     TForm::SetScreen(bar->screen());
+    // A popup is placed against the window it belongs to (on Wayland, on that window's
+    // output): the bar clicked, not the one that owns the menu.
+    menu->winId();
+    if (menu->windowHandle() && bar->windowHandle())
+        menu->windowHandle()->setTransientParent(bar->windowHandle());
     ActiveDesktopBar().MenuOpening(handle, menu, !button->PressedByAssistant());
     // Under its button on a bar at the top; above it at the bottom.
     menu->exec(FBottom ? button->mapToGlobal(QPoint(0, -menu->sizeHint().height()))

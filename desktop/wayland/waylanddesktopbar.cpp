@@ -73,9 +73,13 @@ public:
     void MoveWindow(HWND window, std::int32_t, std::int32_t, std::int32_t width,
                     std::int32_t height) override
     {
-        // Only the size is the bar's: the compositor puts the surface on its edge.
+        // Only the size is the bar's: the compositor puts the surface on its edge. Qt still
+        // takes a window's screen from where it stands, and the surface is made for that
+        // screen's output: it stands at the corner of its own.
         if (QWidget* widget = Window(window)) {
-            widget->resize(width, height);
+            const QScreen* output = Output(window);
+            widget->setGeometry(
+                QRect(output ? output->geometry().topLeft() : widget->pos(), QSize(width, height)));
             widget->update();
         }
     }

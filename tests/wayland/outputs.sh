@@ -85,4 +85,52 @@ take_shot "$WORK/bottom.png"
 [ "$(pixel "$WORK/bottom.png" 1010 750)" != "0,0,0" ] && [ "$(pixel "$WORK/bottom.png" 1010 15)" = "0,0,0" ] ||
     fail "the bar is not at the bottom"
 shot bottom
+
+STEP="a bar on every output, outputs unplugged and added"
+stop_klemora
+session_stop
+rm -rf "$XDG_RUNTIME_DIR"
+printf '[General]\ncount=1\nscreens=all\n[button1]\ncaption=Tokyo\noffset=9\n' >"$CONF"
+start_compositor sway
+start_screen_reader
+swaymsg create_output >/dev/null
+eventually sh -c "swaymsg -t get_outputs | grep -q HEADLESS-2" || fail "no second output"
+swaymsg output HEADLESS-2 resolution 800x600 >/dev/null
+start_klemora
+# Two bars on one output would reserve 60: each output keeps 30, from its own bar.
+eventually_eq "30 1024 738" area_on HEADLESS-1 || fail "HEADLESS-1: $(workspace_area HEADLESS-1)"
+eventually_eq "30 800 570" area_on HEADLESS-2 || fail "HEADLESS-2: $(workspace_area HEADLESS-2)"
+windows_read() { /usr/bin/python3 "$SUPPORT/atspi.py" windows 2>/dev/null | tr '\t' '|' || true; }
+reads() { windows_read | grep -q "$1"; }
+eventually reads '^Klemora on HEADLESS-2|Tokyo : ' || fail "read: $(windows_read)"
+reads '^Klemora on HEADLESS-1|menu$' || fail "read: $(windows_read)"
+shot every-output
+# The menu of the bar on the second output opens under its button there; its command runs.
+press_for_screen_reader menu "Klemora on HEADLESS-2" || fail "HEADLESS-2's menu button not pressed"
+# Pixels that are not the empty workspace's black, in the row 15 below the bars, "left right":
+# on HEADLESS-1 (x below 1024) and on HEADLESS-2.
+lit_below() {
+    take_shot "$WORK/row.png"
+    convert "$WORK/row.png" -crop "1824x1+0+45" -depth 8 gray:- | python3 -c '
+import sys
+row = sys.stdin.buffer.read()
+print(sum(1 for v in row[:1024] if v > 40), sum(1 for v in row[1024:] if v > 40))'
+}
+menu_on_second() { read -r left right <<<"$(lit_below)"; [ "$left" = 0 ] && [ "$right" -gt 50 ]; }
+eventually menu_on_second || fail "no menu under HEADLESS-2's menu button: $(lit_below)"
+shot menu-on-second-output
+choose "Config..."
+eventually sway_window ConfigForm || fail "keys did not reach the menu"
+press_for_screen_reader Close
+eventually no_sway_window ConfigForm || fail "options stayed"
+swaymsg output HEADLESS-2 disable >/dev/null
+eventually_eq "30 1024 738" area_on HEADLESS-1 || fail "HEADLESS-1 after the other went: $(workspace_area HEADLESS-1)"
+swaymsg output HEADLESS-2 enable >/dev/null
+swaymsg create_output >/dev/null
+eventually sh -c "swaymsg -t get_outputs | grep -q HEADLESS-3" || fail "no third output"
+top_on() { workspace_area "$1" | cut -d' ' -f2; }
+for output in HEADLESS-1 HEADLESS-2 HEADLESS-3; do
+    eventually_eq 30 top_on "$output" || fail "$output: $(workspace_area "$output")"
+done
+kill -0 "$KLEMORA_PID" || fail "the bar ended"
 echo PASS
