@@ -1076,6 +1076,10 @@ More in klemora(1).</source>
         <source>At the bottom of the screen</source>
         <translation>في أسفل الشاشة</translation>
     </message>
+    <message>
+        <source>A bar on every screen</source>
+        <translation>شريط على كل شاشة</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1300,6 +1304,14 @@ More in klemora(1).</source>
             <numerusform>%n ساعة أخرى لا تتسع لها الشاشة: انقر لعرضها</numerusform>
             <numerusform>%n ساعة أخرى لا تتسع لها الشاشة: انقر لعرضها</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No room kept for the bar on %1</source>
+        <translation>لا مساحة محجوزة للشريط على %1</translation>
+    </message>
+    <message>
+        <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
+        <translation>الشريط في أسفل %1 لا يحجز مساحة هناك: تنتهي تلك الشاشة فوق أسفل الشاشات الأخرى، والخادم X يقيس المساحة المحجوزة من هناك. قد تمتد النوافذ تحت الشريط؛ ضعه في الأعلى لتبقى تحته.</translation>
     </message>
 </context>
 <context>
@@ -1604,6 +1616,14 @@ More in klemora(1).</source>
     <message>
         <source>Delete the reminder %1?</source>
         <translation>هل تريد حذف التذكير %1؟</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenBar</name>
+    <message>
+        <source>Klemora on %1</source>
+        <comment>a bar&apos;s window, named after the screen it is on</comment>
+        <translation>شريط ⁦Klemora⁩ على %1</translation>
     </message>
 </context>
 <context>

@@ -1040,6 +1040,10 @@ Mehr dazu in klemora(1).</translation>
         <source>At the bottom of the screen</source>
         <translation>Am unteren Bildschirmrand</translation>
     </message>
+    <message>
+        <source>A bar on every screen</source>
+        <translation>Eine Leiste auf jedem Bildschirm</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1252,6 +1256,14 @@ Mehr dazu in klemora(1).</translation>
             <numerusform>%n weitere Uhr passt nicht auf den Bildschirm: klicken, um sie anzuzeigen</numerusform>
             <numerusform>%n weitere Uhren passen nicht auf den Bildschirm: klicken, um sie anzuzeigen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No room kept for the bar on %1</source>
+        <translation>Kein Platz für die Leiste auf %1 freigehalten</translation>
+    </message>
+    <message>
+        <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
+        <translation>Die Leiste am unteren Rand von %1 hält dort keinen Platz frei: Dieser Bildschirm endet oberhalb des unteren Rands der anderen, von dem aus der X-Server freigehaltenen Platz misst. Fenster können unter die Leiste reichen; setzen Sie sie nach oben, damit sie darunter bleiben.</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1568,14 @@ Mehr dazu in klemora(1).</translation>
     <message>
         <source>Delete the reminder %1?</source>
         <translation>Die Erinnerung %1 löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenBar</name>
+    <message>
+        <source>Klemora on %1</source>
+        <comment>a bar&apos;s window, named after the screen it is on</comment>
+        <translation>Klemora auf %1</translation>
     </message>
 </context>
 <context>

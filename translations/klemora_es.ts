@@ -1040,6 +1040,10 @@ Más información en klemora(1).</translation>
         <source>At the bottom of the screen</source>
         <translation>En la parte inferior de la pantalla</translation>
     </message>
+    <message>
+        <source>A bar on every screen</source>
+        <translation>Una barra en cada pantalla</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1252,6 +1256,14 @@ Más información en klemora(1).</translation>
             <numerusform>%n reloj más no cabe en la pantalla: haga clic para verlo</numerusform>
             <numerusform>%n relojes más no caben en la pantalla: haga clic para verlos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No room kept for the bar on %1</source>
+        <translation>No se reservó espacio para la barra en %1</translation>
+    </message>
+    <message>
+        <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
+        <translation>La barra en la parte inferior de %1 no reserva espacio allí: esa pantalla termina por encima del borde inferior de las demás, desde donde el servidor X mide el espacio reservado. Las ventanas pueden quedar debajo de la barra; póngala arriba para que queden por debajo de ella.</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1568,14 @@ Más información en klemora(1).</translation>
     <message>
         <source>Delete the reminder %1?</source>
         <translation>¿Eliminar el recordatorio %1?</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenBar</name>
+    <message>
+        <source>Klemora on %1</source>
+        <comment>a bar&apos;s window, named after the screen it is on</comment>
+        <translation>Klemora en %1</translation>
     </message>
 </context>
 <context>

@@ -1040,6 +1040,10 @@ Plus de détails dans klemora(1).</translation>
         <source>At the bottom of the screen</source>
         <translation>En bas de l&apos;écran</translation>
     </message>
+    <message>
+        <source>A bar on every screen</source>
+        <translation>Une barre sur chaque écran</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1252,6 +1256,14 @@ Plus de détails dans klemora(1).</translation>
             <numerusform>%n autre horloge ne tient pas sur l&apos;écran&#xa0;: cliquez pour l&apos;afficher</numerusform>
             <numerusform>%n autres horloges ne tiennent pas sur l&apos;écran&#xa0;: cliquez pour les afficher</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No room kept for the bar on %1</source>
+        <translation>Aucune place réservée à la barre sur %1</translation>
+    </message>
+    <message>
+        <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
+        <translation>La barre en bas de %1 n’y réserve aucune place : cet écran s’arrête au-dessus du bas des autres, d’où le serveur X mesure la place réservée. Des fenêtres peuvent passer sous la barre ; placez-la en haut pour qu’elles restent en dessous.</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1568,14 @@ Plus de détails dans klemora(1).</translation>
     <message>
         <source>Delete the reminder %1?</source>
         <translation>Supprimer le rappel %1&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenBar</name>
+    <message>
+        <source>Klemora on %1</source>
+        <comment>a bar&apos;s window, named after the screen it is on</comment>
+        <translation>Klemora sur %1</translation>
     </message>
 </context>
 <context>

@@ -1040,6 +1040,10 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <source>At the bottom of the screen</source>
         <translation>בתחתית המסך</translation>
     </message>
+    <message>
+        <source>A bar on every screen</source>
+        <translation>סרגל בכל מסך</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1252,6 +1256,14 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
             <numerusform>עוד %n שעון חורג מרוחב המסך: יש ללחוץ כדי להציג אותו</numerusform>
             <numerusform>עוד %n שעונים חורגים מרוחב המסך: יש ללחוץ כדי להציג אותם</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No room kept for the bar on %1</source>
+        <translation>לא נשמר מקום לסרגל ב־%1</translation>
+    </message>
+    <message>
+        <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
+        <translation>הסרגל בתחתית %1 אינו שומר שם מקום: המסך הזה מסתיים מעל תחתית המסכים האחרים, שממנה שרת ה־X מודד את המקום השמור. חלונות עלולים להגיע אל מתחת לסרגל; יש להציב אותו למעלה כדי שיישארו מתחתיו.</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1568,14 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
     <message>
         <source>Delete the reminder %1?</source>
         <translation>למחוק את התזכורת %1?</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenBar</name>
+    <message>
+        <source>Klemora on %1</source>
+        <comment>a bar&apos;s window, named after the screen it is on</comment>
+        <translation>הסרגל של ⁦Klemora⁩ ב־%1</translation>
     </message>
 </context>
 <context>

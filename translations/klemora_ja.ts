@@ -1031,6 +1031,10 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
         <source>At the bottom of the screen</source>
         <translation>画面の下端に表示</translation>
     </message>
+    <message>
+        <source>A bar on every screen</source>
+        <translation>すべての画面にバーを表示</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1240,6 +1244,14 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
         <translation>
             <numerusform>画面に収まらない時計がほかに %n 個あります。クリックすると表示します</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No room kept for the bar on %1</source>
+        <translation>%1 にバーの領域が確保されていません</translation>
+    </message>
+    <message>
+        <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
+        <translation>%1 の下端のバーはそこに領域を確保しません。この画面の下端は他の画面の下端より上にあり、X サーバーは確保領域をそこから測るためです。ウィンドウがバーの下に入り込むことがあります。ウィンドウをバーの下に収めるには、バーを上端に置いてください。</translation>
     </message>
 </context>
 <context>
@@ -1544,6 +1556,14 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
     <message>
         <source>Delete the reminder %1?</source>
         <translation>リマインダー %1 を削除しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenBar</name>
+    <message>
+        <source>Klemora on %1</source>
+        <comment>a bar&apos;s window, named after the screen it is on</comment>
+        <translation>%1 の Klemora</translation>
     </message>
 </context>
 <context>

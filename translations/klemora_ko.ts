@@ -1031,6 +1031,10 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <source>At the bottom of the screen</source>
         <translation>화면 아래쪽에 표시</translation>
     </message>
+    <message>
+        <source>A bar on every screen</source>
+        <translation>모든 화면에 표시줄 표시</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1240,6 +1244,14 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <translation>
             <numerusform>화면에 들어가지 않는 시계가 %n개 더 있습니다. 클릭하면 표시합니다</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No room kept for the bar on %1</source>
+        <translation>%1에 표시줄 공간이 확보되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
+        <translation>%1 아래쪽의 표시줄은 그곳에 공간을 확보하지 않습니다. 이 화면은 다른 화면의 아래쪽보다 위에서 끝나며, X 서버는 확보된 공간을 그 아래쪽부터 잽니다. 창이 표시줄 밑으로 들어갈 수 있습니다. 창을 표시줄 아래에 두려면 표시줄을 위쪽에 두십시오.</translation>
     </message>
 </context>
 <context>
@@ -1544,6 +1556,14 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
     <message>
         <source>Delete the reminder %1?</source>
         <translation>알림 %1을(를) 삭제하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenBar</name>
+    <message>
+        <source>Klemora on %1</source>
+        <comment>a bar&apos;s window, named after the screen it is on</comment>
+        <translation>%1의 Klemora</translation>
     </message>
 </context>
 <context>

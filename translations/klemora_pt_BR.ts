@@ -1040,6 +1040,10 @@ Mais informações em klemora(1).</translation>
         <source>At the bottom of the screen</source>
         <translation>Na parte inferior da tela</translation>
     </message>
+    <message>
+        <source>A bar on every screen</source>
+        <translation>Uma barra em cada tela</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1252,6 +1256,14 @@ Mais informações em klemora(1).</translation>
             <numerusform>mais %n relógio não cabe na tela: clique para vê-lo</numerusform>
             <numerusform>mais %n relógios não cabem na tela: clique para vê-los</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No room kept for the bar on %1</source>
+        <translation>Nenhum espaço reservado para a barra em %1</translation>
+    </message>
+    <message>
+        <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
+        <translation>A barra na parte inferior de %1 não reserva espaço ali: essa tela termina acima da borda inferior das outras, a partir da qual o servidor X mede o espaço reservado. Janelas podem ficar sob a barra; coloque-a no topo para que fiquem abaixo dela.</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1568,14 @@ Mais informações em klemora(1).</translation>
     <message>
         <source>Delete the reminder %1?</source>
         <translation>Excluir o lembrete %1?</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenBar</name>
+    <message>
+        <source>Klemora on %1</source>
+        <comment>a bar&apos;s window, named after the screen it is on</comment>
+        <translation>Klemora em %1</translation>
     </message>
 </context>
 <context>

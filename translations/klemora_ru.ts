@@ -1049,6 +1049,10 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <source>At the bottom of the screen</source>
         <translation>Внизу экрана</translation>
     </message>
+    <message>
+        <source>A bar on every screen</source>
+        <translation>Панель на каждом экране</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1264,6 +1268,14 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
             <numerusform>Часов, не поместившихся на экране: %n; щёлкните, чтобы показать их</numerusform>
             <numerusform>Часов, не поместившихся на экране: %n; щёлкните, чтобы показать их</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No room kept for the bar on %1</source>
+        <translation>Для панели на %1 не оставлено места</translation>
+    </message>
+    <message>
+        <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
+        <translation>Панель внизу %1 не резервирует там места: этот экран заканчивается выше нижнего края остальных, от которого X-сервер отсчитывает зарезервированное место. Окна могут заходить под панель; поместите её наверх, чтобы они оставались под ней.</translation>
     </message>
 </context>
 <context>
@@ -1568,6 +1580,14 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
     <message>
         <source>Delete the reminder %1?</source>
         <translation>Удалить напоминание %1?</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenBar</name>
+    <message>
+        <source>Klemora on %1</source>
+        <comment>a bar&apos;s window, named after the screen it is on</comment>
+        <translation>Klemora на %1</translation>
     </message>
 </context>
 <context>

@@ -1031,6 +1031,10 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <source>At the bottom of the screen</source>
         <translation>显示在屏幕底部</translation>
     </message>
+    <message>
+        <source>A bar on every screen</source>
+        <translation>在每个屏幕上显示时钟栏</translation>
+    </message>
 </context>
 <context>
     <name>TInvitationForm</name>
@@ -1240,6 +1244,14 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <translation>
             <numerusform>另有 %n 个时钟超出屏幕宽度：点击可查看</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No room kept for the bar on %1</source>
+        <translation>未在 %1 上为时钟栏保留空间</translation>
+    </message>
+    <message>
+        <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
+        <translation>%1 底部的时钟栏无法在那里保留空间：该屏幕的底边高于其他屏幕的底边，而 X 服务器从那里计算保留的空间。窗口可能会延伸到时钟栏下方；将其放在顶部可让窗口保持在其下方。</translation>
     </message>
 </context>
 <context>
@@ -1544,6 +1556,14 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
     <message>
         <source>Delete the reminder %1?</source>
         <translation>要删除提醒 %1 吗？</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenBar</name>
+    <message>
+        <source>Klemora on %1</source>
+        <comment>a bar&apos;s window, named after the screen it is on</comment>
+        <translation>%1 上的 Klemora</translation>
     </message>
 </context>
 <context>
