@@ -47,7 +47,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
-#include <QWindow>
 
 namespace {
 
@@ -791,15 +790,18 @@ QAction* TMainForm::PopupUnder(QMenu* menu, const TSpeedButton* button)
     const HWND handle = QtDesktopBarBase::Handle(bar);
     TForm::SetScreen(bar->screen());
     // A popup is placed against the window it belongs to (on Wayland, on that window's
-    // output): the bar clicked, not the one that owns the menu.
-    menu->winId();
-    if (menu->windowHandle() && bar->windowHandle())
-        menu->windowHandle()->setTransientParent(bar->windowHandle());
+    // output): while open, the menu belongs to the bar clicked.
+    // Given back before its command runs: the bar may go with its screen meanwhile.
+    QWidget* owner = menu->parentWidget();
+    if (owner != bar)
+        menu->setParent(bar, menu->windowFlags());
     ActiveDesktopBar().MenuOpening(handle, menu, !button->PressedByAssistant());
     // Under its button on a bar at the top; above it at the bottom.
     menu->exec(FBottom ? button->mapToGlobal(QPoint(0, -menu->sizeHint().height()))
                        : button->mapToGlobal(QPoint(0, button->height())));
     ActiveDesktopBar().MenuClosed(handle, menu);
+    if (menu->parentWidget() != owner)
+        menu->setParent(owner, menu->windowFlags());
     disconnect(choice);
     if (const auto command = FCommands.value(chosen))
         RunCommand(command);
