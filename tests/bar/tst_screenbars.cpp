@@ -127,11 +127,11 @@ void ScreenBarsTest::clickedThereOpensThere()
     // The clocks behind the other bar's "+N": those it does not show, though the main bar
     // shows them all; the one chosen opens its clock menu there, and Edit... its dialog there.
     QStringList listed;
-    QPoint menuAt;
+    QWidget* menuOwner = nullptr;
     QRect dialogAt;
     QString edited;
     WhenPopup<QMenu>([&](QMenu* more) {
-        menuAt = more->pos();
+        menuOwner = more->parentWidget();
         for (const QAction* item : more->actions())
             listed << WithoutIsolates(item->text());
         QTimer::singleShot(0, [&] {
@@ -150,8 +150,10 @@ void ScreenBarsTest::clickedThereOpensThere()
     QTest::mouseClick(other->MoreButton, Qt::LeftButton);
     QTRY_COMPARE(edited, QStringLiteral("Somewhere 6"));
     QCOMPARE(listed.size(), 6 - other->ClocksShown());
-    QVERIFY2(Second()->geometry().contains(menuAt),
-             qPrintable(QStringLiteral("%1,%2").arg(menuAt.x()).arg(menuAt.y())));
+    // Where the menu shows is the platform's to say (the end-to-end tests look on X11 and on
+    // sway); it belongs to the bar clicked while open, and to the main bar again after.
+    QCOMPARE(menuOwner, static_cast<QWidget*>(other));
+    QCOMPARE(Form->ButtonPopup->parentWidget(), static_cast<QWidget*>(Form));
     QVERIFY(Second()->geometry().contains(dialogAt.center()));
 }
 
