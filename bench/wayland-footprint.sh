@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# The bar on Wayland next to the bar on X11, over the same 100 seconds on one machine (Debian
-# 13): ten clocks following zones, showing seconds, one bar docked on sway (headless, pixman)
-# and one on Xvfb with openbox. CPU time and wake-ups of each bar and of its display server.
+# The bar on Wayland next to the bar on X11, and each next to what users run for a clock there,
+# over the same 100 seconds on one machine (Debian 13): ten clocks following zones, showing
+# seconds, one bar docked on sway (headless, pixman) beside waybar's clock module showing one
+# zone, and one on Xvfb with openbox beside polybar's date module and xclock showing one zone.
+# CPU time and wake-ups (all threads) of each, and of each display server.
 #   bench/wayland-footprint.sh [seconds]
-# Installs what it needs and builds a Release tree in build-rel first.
+# Installs what it needs (polybar too) and builds a Release tree in build-rel first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_TO_RUN=${1:-100}
 
 tools/install-deps test
+command -v polybar >/dev/null || apt-get install -y polybar >/dev/null
 cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DKLEMORA_TESTS=OFF >/dev/null
 cmake --build build-rel -j"$(nproc)" --target klemora >/dev/null
 KLEMORA=$PWD/build-rel/bar/klemora
@@ -30,10 +33,22 @@ zones=(America/Los_Angeles America/New_York America/Sao_Paulo Europe/London Euro
     done
 } >"$WORK/config/dorvani software/klemora.conf"
 
+printf '%s\n' '[bar/clock]' 'width = 100%' 'height = 30' 'bottom = true' 'modules-left = date' \
+    'font-0 = sans:size=10' '[module/date]' 'type = internal/date' 'interval = 1' \
+    'time = %H:%M:%S' 'label = Tokyo %time%' >"$WORK/polybar.ini"
+printf '%s\n' '{ "position": "bottom", "height": 30, "modules-left": ["clock"],' \
+    '  "clock": { "interval": 1, "format": "Tokyo {:%H:%M:%S}", "timezone": "Asia/Tokyo" } }' \
+    >"$WORK/waybar.json"
+printf '* { font-size: 13px; }\n' >"$WORK/waybar.css"
+
 xsession_start openbox
 XSERVER=${XSESSION_PIDS[0]}
 XDG_CONFIG_HOME=$WORK/config XDG_STATE_HOME=$WORK/state-x11 "$KLEMORA" 2>/dev/null &
 ON_X11=$!
+TZ=Asia/Tokyo polybar -q -c "$WORK/polybar.ini" clock 2>/dev/null &
+POLYBAR=$!
+TZ=Asia/Tokyo xclock -digital -update 1 -geometry +0+100 &
+XCLOCK=$!
 
 export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
@@ -49,11 +64,14 @@ done
 env -u DISPLAY WAYLAND_DISPLAY=$socket XDG_CONFIG_HOME=$WORK/config XDG_STATE_HOME=$WORK/state-wl \
     "$KLEMORA" 2>/dev/null &
 ON_WAYLAND=$!
-PIDS=("$ON_X11" "$ON_WAYLAND" "$SWAY")
+env -u DISPLAY WAYLAND_DISPLAY=$socket waybar -c "$WORK/waybar.json" -s "$WORK/waybar.css" \
+    >/dev/null 2>&1 &
+WAYBAR=$!
+PIDS=("$ON_X11" "$POLYBAR" "$XCLOCK" "$ON_WAYLAND" "$WAYBAR" "$SWAY")
 sleep 5 # settle: fonts loaded, surfaces mapped
 
 declare -A cpu0 sw0
-for p in "$ON_X11" "$XSERVER" "$ON_WAYLAND" "$SWAY"; do cpu0[$p]=$(cpu_ns "$p"); sw0[$p]=$(switches "$p"); done
+for p in "$XSERVER" "${PIDS[@]}"; do cpu0[$p]=$(cpu_ns "$p"); sw0[$p]=$(switches "$p"); done
 sleep "$SECONDS_TO_RUN"
 row() { # name pid
     awk -v name="$1" -v cpu="$(($(cpu_ns "$2") - ${cpu0[$2]}))" \
@@ -63,6 +81,9 @@ row() { # name pid
 echo "seconds $SECONDS_TO_RUN; figures per $SECONDS_TO_RUN s, wake-ups per 100 s"
 printf '%-22s %8s %10s\n' what cpu_s wakeups
 row "klemora on Xvfb" "$ON_X11"
-row "Xvfb + its clients" "$XSERVER"
+row "polybar, 1 zone" "$POLYBAR"
+row "xclock, 1 zone" "$XCLOCK"
+row "Xvfb" "$XSERVER"
 row "klemora on sway" "$ON_WAYLAND"
+row "waybar, 1 zone" "$WAYBAR"
 row "sway" "$SWAY"
