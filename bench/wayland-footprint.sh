@@ -20,7 +20,8 @@ source tools/xsession
 
 WORK=$(mktemp -d)
 PIDS=()
-cleanup() { kill "${PIDS[@]}" 2>/dev/null || true; xsession_stop; rm -rf "$WORK"; }
+BUS=
+cleanup() { kill "${PIDS[@]}" $BUS 2>/dev/null || true; xsession_stop; rm -rf "$WORK"; }
 trap cleanup EXIT
 
 mkdir -p "$WORK/config/dorvani software"
@@ -41,6 +42,9 @@ printf '%s\n' '{ "position": "bottom", "height": 30, "modules-left": ["clock"],'
     >"$WORK/waybar.json"
 printf '* { font-size: 13px; }\n' >"$WORK/waybar.css"
 
+# A session bus of its own: waybar will not start without one.
+read -r DBUS_SESSION_BUS_ADDRESS BUS < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -s -d ' ')
+export DBUS_SESSION_BUS_ADDRESS
 xsession_start openbox
 XSERVER=${XSESSION_PIDS[0]}
 XDG_CONFIG_HOME=$WORK/config XDG_STATE_HOME=$WORK/state-x11 "$KLEMORA" 2>/dev/null &
