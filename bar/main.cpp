@@ -107,10 +107,7 @@ TMainForm::TMainForm(QWidget* parent)
     MoreButton->setObjectName(QStringLiteral("MoreButton"));
     MoreButton->setVisible(false);
     MoreButton->SetSwapsDigits(false);
-    MoreButton->Describe = [this] {
-        const int more = static_cast<int>(FClocks.size()) - FClocksShown;
-        return tr("%n more clocks, wider than the screen: click for them", nullptr, more);
-    };
+    MoreButton->Describe = [this] { return MoreDescription(FClocksShown); };
     connect(MoreButton, &TSpeedButton::clicked, this,
             [this] { Dispatch([this] { MoreButtonClick(MoreButton, FClocksShown); }); });
     connect(&FShown, &ShownMoment::Changed, this, &TMainForm::ShiftChanged);
@@ -320,10 +317,7 @@ void TMainForm::ArrangeScreens()
                            : QString();
             };
             made->DescribeMenu = MenuButton->Describe;
-            made->DescribeMore = [this, made] {
-                const int more = static_cast<int>(FClocks.size()) - made->ClocksShown();
-                return tr("%n more clocks, wider than the screen: click for them", nullptr, more);
-            };
+            made->DescribeMore = [this, made] { return MoreDescription(made->ClocksShown()); };
             connect(made, &TScreenBar::ClockClicked, this, [this](int index, TSpeedButton* under) {
                 Dispatch([this, index, under] {
                     if (index < static_cast<int>(FClocks.size()))
@@ -605,12 +599,16 @@ std::vector<TSpeedButton*> TMainForm::ClockButtons() const
 
 void TMainForm::PlaceButtons()
 {
-    FClocksShown = PlaceBarButtons(*this, ClockButtons(), FLayout, *MoreButton, *MenuButton);
-    if (!FScreenBars.empty()) {
-        const std::vector<TSpeedButton*> buttons = ClockButtons();
-        for (const auto& bar : FScreenBars)
-            bar->Show(buttons, FLayout, *MenuButton);
-    }
+    const std::vector<TSpeedButton*> buttons = ClockButtons();
+    FClocksShown = PlaceBarButtons(*this, buttons, FLayout, *MoreButton, *MenuButton);
+    for (const auto& bar : FScreenBars)
+        bar->Show(buttons, FLayout, *MenuButton);
+}
+
+QString TMainForm::MoreDescription(int shown) const
+{
+    const int more = static_cast<int>(FClocks.size()) - shown;
+    return tr("%n more clocks, wider than the screen: click for them", nullptr, more);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event)

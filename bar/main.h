@@ -173,6 +173,8 @@ private:
     void StartTimer();
     void PlaceButtons();
     std::vector<TSpeedButton*> ClockButtons() const; // in the bar's order
+    // What the button for the clocks beyond a bar tells, where that bar shows this many.
+    QString MoreDescription(int shown) const;
     // A bar on every screen other than the primary, where the user wants them, each on its
     // own; none on a screen that is gone. Docks this bar again on the primary screen.
     void ArrangeScreens();

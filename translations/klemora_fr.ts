@@ -1263,7 +1263,7 @@ Plus de détails dans klemora(1).</translation>
     </message>
     <message>
         <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
-        <translation>La barre en bas de %1 n’y réserve aucune place : cet écran s’arrête au-dessus du bas des autres, d’où le serveur X mesure la place réservée. Des fenêtres peuvent passer sous la barre ; placez-la en haut pour qu’elles restent en dessous.</translation>
+        <translation>La barre en bas de %1 n’y réserve aucune place&#xa0;: cet écran s’arrête au-dessus du bas des autres, d’où le serveur X mesure la place réservée. Des fenêtres peuvent passer sous la barre&#xa0;; placez-la en haut pour qu’elles restent en dessous.</translation>
     </message>
 </context>
 <context>
