@@ -50,7 +50,6 @@
 
 namespace {
 
-constexpr int BarHeight = 30;
 constexpr int MenuButtonWidth = 60;
 
 // Measures in the clock buttons' font (the bar's), taking what the last layout measured from
@@ -285,11 +284,6 @@ void TMainForm::ArrangeScreensSoon()
 void TMainForm::ArrangeScreens()
 {
     QScreen* primary = QGuiApplication::primaryScreen();
-    // Each bar is named after its screen where there are several.
-    const auto named = [](const QScreen* screen) {
-        return TScreenBar::tr("Klemora on %1", "a bar's window, named after the screen it is on")
-            .arg(screen ? screen->name() : QString());
-    };
     // Gone, or now the primary screen (this bar's), or no longer wanted. A menu open under
     // one of its buttons keeps it until the menu has closed: hidden, then gone.
     const auto unwanted = [&](const std::unique_ptr<TScreenBar>& bar) {
@@ -335,15 +329,15 @@ void TMainForm::ArrangeScreens()
             FScreenBars.push_back(std::move(bar));
         }
     }
-    setWindowTitle(FScreenBars.empty() ? QStringLiteral("Klemora") : named(primary));
+    setWindowTitle(FScreenBars.empty() ? QStringLiteral("Klemora") : TScreenBar::NameFor(primary));
     const std::uint32_t edge = FBottom ? ABE_BOTTOM : ABE_TOP;
     const std::vector<TSpeedButton*> buttons = ClockButtons();
     for (const auto& bar : FScreenBars) {
         bar->Show(buttons, FLayout, *MenuButton);
         bar->Dock(edge);
     }
-    // A strip the desktop cannot reserve (X11, a bottom edge above the X screen's) is told
-    // once for each screen.
+    // A strip the desktop cannot reserve (X11, an edge of a monitor that is not the X screen's)
+    // is told once for each screen.
     std::vector<std::pair<QString, HWND>> bars{{primary ? primary->name() : QString(), Handle()}};
     for (const auto& bar : FScreenBars)
         bars.emplace_back(bar->Screen()->name(), QtDesktopBarBase::Handle(bar.get()));
@@ -353,9 +347,10 @@ void TMainForm::ArrangeScreens()
         FToldUnreserved.insert(name);
         const Notice notice{
             0, tr("No room kept for the bar on %1").arg(name),
-            tr("The bar at the bottom of %1 reserves no room there: that screen ends above the "
-               "bottom of the others, where the X server measures reserved room from. Windows "
-               "may reach under the bar; put it at the top to keep them below it.")
+            tr("The bar on %1 reserves no room there: that edge of the screen is not the edge of "
+               "all screens together, from which the X server measures reserved room (a screen "
+               "shorter than the one beside it). Windows may reach under the bar; put it at the "
+               "other edge to keep them clear of it.")
                 .arg(name),
             false};
         QTimer::singleShot(0, this, [this, notice] {
@@ -788,8 +783,8 @@ QAction* TMainForm::PopupUnder(QMenu* menu, const TSpeedButton* button)
     const HWND handle = QtDesktopBarBase::Handle(bar);
     TForm::SetScreen(bar->screen());
     // A popup is placed against the window it belongs to (on Wayland, on that window's
-    // output): while open, the menu belongs to the bar clicked.
-    // Given back before its command runs: the bar may go with its screen meanwhile.
+    // output): while open, the menu belongs to the bar clicked. It is given back before its
+    // command runs, as that bar may go with its screen meanwhile.
     QWidget* owner = menu->parentWidget();
     if (owner != bar)
         menu->setParent(bar, menu->windowFlags());

@@ -12,12 +12,6 @@
 #include <QWindow>
 #include <algorithm>
 
-namespace {
-
-constexpr int BarHeight = 30;
-
-} // namespace
-
 int PlaceBarButtons(QWidget& bar, const std::vector<TSpeedButton*>& clocks, const BarLayout& layout,
                     TSpeedButton& more, TSpeedButton& menu)
 {
@@ -64,8 +58,7 @@ TScreenBar::TScreenBar(QScreen* screen)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     // A screen reader meets each bar as a window of its own, by its screen.
-    setWindowTitle(tr("Klemora on %1", "a bar's window, named after the screen it is on")
-                       .arg(screen ? screen->name() : QString()));
+    setWindowTitle(NameFor(screen));
     setFont(ProgramFont());
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
@@ -97,6 +90,12 @@ TScreenBar::~TScreenBar()
     if (FRegistered)
         AppBarRemove(Handle());
     SetBarScreen(Handle(), nullptr);
+}
+
+QString TScreenBar::NameFor(const QScreen* screen)
+{
+    return tr("Klemora on %1", "a bar's window, named after the screen it is on")
+        .arg(screen ? screen->name() : QString());
 }
 
 std::uintptr_t TScreenBar::Handle()
@@ -170,6 +169,11 @@ bool TScreenBar::event(QEvent* event)
 
 void TScreenBar::moveEvent(QMoveEvent*)
 {
+    KeepOnItsStrip();
+}
+
+void TScreenBar::KeepOnItsStrip()
+{
     if (!isVisible())
         return;
     // Kept on its strip, as the main bar is.
@@ -182,7 +186,7 @@ void TScreenBar::moveEvent(QMoveEvent*)
 
 void TScreenBar::paintEvent(QPaintEvent* event)
 {
-    moveEvent(nullptr);
+    KeepOnItsStrip(); // a window moved on X11 is not always repainted
     QWidget::paintEvent(event);
 }
 

@@ -12,6 +12,8 @@
 class QScreen;
 class TSpeedButton;
 
+constexpr int BarHeight = 30; // every bar's, in Qt's pixels
+
 // Places a bar's clock buttons as laid out, as many as fit its width, then the button that
 // opens the others where some do not fit (hidden where all do), then the menu button. The
 // number of clocks shown.
@@ -31,6 +33,8 @@ public:
 
     // The screen it was made for; null once that screen is gone.
     QScreen* Screen() const { return FScreen; }
+    // A bar's window, named after its screen where there are several.
+    static QString NameFor(const QScreen* screen);
     // Claims the strip of the edge (ABE_TOP, ABE_BOTTOM) of its screen.
     void Dock(std::uint32_t edge);
     // Shows the main bar's clocks: the captions and shading of its buttons, in its layout.
@@ -66,6 +70,7 @@ protected:
 private:
     std::uintptr_t Handle();
     void Place();
+    void KeepOnItsStrip(); // moved back where the desktop moved it off
     TSpeedButton* NewButton();
 
     QPointer<QScreen> FScreen;

@@ -1310,8 +1310,8 @@ More in klemora(1).</source>
         <translation>لا مساحة محجوزة للشريط على %1</translation>
     </message>
     <message>
-        <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
-        <translation>الشريط في أسفل %1 لا يحجز مساحة هناك: تنتهي تلك الشاشة فوق أسفل الشاشات الأخرى، والخادم X يقيس المساحة المحجوزة من هناك. قد تمتد النوافذ تحت الشريط؛ ضعه في الأعلى لتبقى تحته.</translation>
+        <source>The bar on %1 reserves no room there: that edge of the screen is not the edge of all screens together, from which the X server measures reserved room (a screen shorter than the one beside it). Windows may reach under the bar; put it at the other edge to keep them clear of it.</source>
+        <translation>الشريط على %1 لا يحجز مساحة هناك: حافة تلك الشاشة ليست حافة الشاشات كلها معًا، التي يقيس منها الخادم X المساحة المحجوزة (شاشة أقصر من التي بجانبها). قد تمتد النوافذ تحت الشريط؛ ضعه على الحافة الأخرى لتبقى بعيدة عنه.</translation>
     </message>
 </context>
 <context>

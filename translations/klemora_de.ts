@@ -1262,8 +1262,8 @@ Mehr dazu in klemora(1).</translation>
         <translation>Kein Platz für die Leiste auf %1 freigehalten</translation>
     </message>
     <message>
-        <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
-        <translation>Die Leiste am unteren Rand von %1 hält dort keinen Platz frei: Dieser Bildschirm endet oberhalb des unteren Rands der anderen, von dem aus der X-Server freigehaltenen Platz misst. Fenster können unter die Leiste reichen; setzen Sie sie nach oben, damit sie darunter bleiben.</translation>
+        <source>The bar on %1 reserves no room there: that edge of the screen is not the edge of all screens together, from which the X server measures reserved room (a screen shorter than the one beside it). Windows may reach under the bar; put it at the other edge to keep them clear of it.</source>
+        <translation>Die Leiste auf %1 hält dort keinen Platz frei: Dieser Rand des Bildschirms ist nicht der Rand aller Bildschirme zusammen, von dem aus der X-Server freigehaltenen Platz misst (ein Bildschirm, der niedriger ist als der daneben). Fenster können unter die Leiste reichen; setzen Sie sie an den anderen Rand, damit sie frei bleibt.</translation>
     </message>
 </context>
 <context>

@@ -1262,8 +1262,8 @@ Más información en klemora(1).</translation>
         <translation>No se reservó espacio para la barra en %1</translation>
     </message>
     <message>
-        <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
-        <translation>La barra en la parte inferior de %1 no reserva espacio allí: esa pantalla termina por encima del borde inferior de las demás, desde donde el servidor X mide el espacio reservado. Las ventanas pueden quedar debajo de la barra; póngala arriba para que queden por debajo de ella.</translation>
+        <source>The bar on %1 reserves no room there: that edge of the screen is not the edge of all screens together, from which the X server measures reserved room (a screen shorter than the one beside it). Windows may reach under the bar; put it at the other edge to keep them clear of it.</source>
+        <translation>La barra en %1 no reserva espacio allí: ese borde de la pantalla no es el borde de todas las pantallas juntas, desde el que el servidor X mide el espacio reservado (una pantalla más baja que la de al lado). Las ventanas pueden quedar debajo de la barra; póngala en el otro borde para que no la cubran.</translation>
     </message>
 </context>
 <context>

@@ -1262,8 +1262,8 @@ Plus de détails dans klemora(1).</translation>
         <translation>Aucune place réservée à la barre sur %1</translation>
     </message>
     <message>
-        <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
-        <translation>La barre en bas de %1 n’y réserve aucune place&#xa0;: cet écran s’arrête au-dessus du bas des autres, d’où le serveur X mesure la place réservée. Des fenêtres peuvent passer sous la barre&#xa0;; placez-la en haut pour qu’elles restent en dessous.</translation>
+        <source>The bar on %1 reserves no room there: that edge of the screen is not the edge of all screens together, from which the X server measures reserved room (a screen shorter than the one beside it). Windows may reach under the bar; put it at the other edge to keep them clear of it.</source>
+        <translation>La barre sur %1 n’y réserve aucune place&#xa0;: ce bord de l’écran n’est pas le bord de l’ensemble des écrans, d’où le serveur X mesure la place réservée (un écran moins haut que celui d’à côté). Des fenêtres peuvent passer sous la barre&#xa0;; placez-la sur l’autre bord pour qu’elles ne la recouvrent pas.</translation>
     </message>
 </context>
 <context>

@@ -1262,8 +1262,8 @@ SIGTERM, SIGINT ו־SIGHUP מסיימים את התוכנית כמו &quot;יצ�
         <translation>לא נשמר מקום לסרגל ב־%1</translation>
     </message>
     <message>
-        <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
-        <translation>הסרגל בתחתית %1 אינו שומר שם מקום: המסך הזה מסתיים מעל תחתית המסכים האחרים, שממנה שרת ה־X מודד את המקום השמור. חלונות עלולים להגיע אל מתחת לסרגל; יש להציב אותו למעלה כדי שיישארו מתחתיו.</translation>
+        <source>The bar on %1 reserves no room there: that edge of the screen is not the edge of all screens together, from which the X server measures reserved room (a screen shorter than the one beside it). Windows may reach under the bar; put it at the other edge to keep them clear of it.</source>
+        <translation>הסרגל ב־%1 אינו שומר שם מקום: הקצה הזה של המסך אינו הקצה של כל המסכים יחד, שממנו שרת ה־X מודד את המקום השמור (מסך נמוך מזה שלצדו). חלונות עלולים להגיע אל מתחת לסרגל; יש להציב אותו בקצה השני כדי שלא יכסו אותו.</translation>
     </message>
 </context>
 <context>

@@ -1250,8 +1250,8 @@ SIGTERM、SIGINT、SIGHUP を受け取ると、「終了」と同じく時計を
         <translation>%1 にバーの領域が確保されていません</translation>
     </message>
     <message>
-        <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
-        <translation>%1 の下端のバーはそこに領域を確保しません。この画面の下端は他の画面の下端より上にあり、X サーバーは確保領域をそこから測るためです。ウィンドウがバーの下に入り込むことがあります。ウィンドウをバーの下に収めるには、バーを上端に置いてください。</translation>
+        <source>The bar on %1 reserves no room there: that edge of the screen is not the edge of all screens together, from which the X server measures reserved room (a screen shorter than the one beside it). Windows may reach under the bar; put it at the other edge to keep them clear of it.</source>
+        <translation>%1 のバーはそこに領域を確保しません。この画面の端はすべての画面を合わせた端ではなく、X サーバーは確保領域をその端から測るためです（隣の画面より低い画面など）。ウィンドウがバーの下に入り込むことがあります。重ならないようにするには、バーを反対側の端に置いてください。</translation>
     </message>
 </context>
 <context>

@@ -1250,8 +1250,8 @@ SIGTERM, SIGINT, SIGHUP을 받으면 &quot;끝내기&quot;와 마찬가지로 �
         <translation>%1에 표시줄 공간이 확보되지 않았습니다</translation>
     </message>
     <message>
-        <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
-        <translation>%1 아래쪽의 표시줄은 그곳에 공간을 확보하지 않습니다. 이 화면은 다른 화면의 아래쪽보다 위에서 끝나며, X 서버는 확보된 공간을 그 아래쪽부터 잽니다. 창이 표시줄 밑으로 들어갈 수 있습니다. 창을 표시줄 아래에 두려면 표시줄을 위쪽에 두십시오.</translation>
+        <source>The bar on %1 reserves no room there: that edge of the screen is not the edge of all screens together, from which the X server measures reserved room (a screen shorter than the one beside it). Windows may reach under the bar; put it at the other edge to keep them clear of it.</source>
+        <translation>%1의 표시줄은 그곳에 공간을 확보하지 않습니다. 이 화면의 가장자리는 모든 화면을 합친 가장자리가 아니며, X 서버는 확보된 공간을 그 가장자리부터 잽니다(옆 화면보다 낮은 화면 등). 창이 표시줄 밑으로 들어갈 수 있습니다. 겹치지 않게 하려면 표시줄을 반대쪽 가장자리에 두십시오.</translation>
     </message>
 </context>
 <context>

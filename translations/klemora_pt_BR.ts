@@ -1262,8 +1262,8 @@ Mais informações em klemora(1).</translation>
         <translation>Nenhum espaço reservado para a barra em %1</translation>
     </message>
     <message>
-        <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
-        <translation>A barra na parte inferior de %1 não reserva espaço ali: essa tela termina acima da borda inferior das outras, a partir da qual o servidor X mede o espaço reservado. Janelas podem ficar sob a barra; coloque-a no topo para que fiquem abaixo dela.</translation>
+        <source>The bar on %1 reserves no room there: that edge of the screen is not the edge of all screens together, from which the X server measures reserved room (a screen shorter than the one beside it). Windows may reach under the bar; put it at the other edge to keep them clear of it.</source>
+        <translation>A barra em %1 não reserva espaço ali: essa borda da tela não é a borda de todas as telas juntas, a partir da qual o servidor X mede o espaço reservado (uma tela mais baixa que a ao lado). Janelas podem ficar sob a barra; coloque-a na outra borda para que não a cubram.</translation>
     </message>
 </context>
 <context>

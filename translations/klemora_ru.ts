@@ -1274,8 +1274,8 @@ SIGTERM, SIGINT и SIGHUP завершают программу, как «Вых
         <translation>Для панели на %1 не оставлено места</translation>
     </message>
     <message>
-        <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
-        <translation>Панель внизу %1 не резервирует там места: этот экран заканчивается выше нижнего края остальных, от которого X-сервер отсчитывает зарезервированное место. Окна могут заходить под панель; поместите её наверх, чтобы они оставались под ней.</translation>
+        <source>The bar on %1 reserves no room there: that edge of the screen is not the edge of all screens together, from which the X server measures reserved room (a screen shorter than the one beside it). Windows may reach under the bar; put it at the other edge to keep them clear of it.</source>
+        <translation>Панель на %1 не резервирует там места: этот край экрана не является краем всех экранов вместе, от которого X-сервер отсчитывает зарезервированное место (экран ниже соседнего). Окна могут заходить под панель; поместите её к другому краю, чтобы они её не закрывали.</translation>
     </message>
 </context>
 <context>

@@ -1250,8 +1250,8 @@ SIGTERM、SIGINT 和 SIGHUP 会像“退出”一样结束程序，并保存时�
         <translation>未在 %1 上为时钟栏保留空间</translation>
     </message>
     <message>
-        <source>The bar at the bottom of %1 reserves no room there: that screen ends above the bottom of the others, where the X server measures reserved room from. Windows may reach under the bar; put it at the top to keep them below it.</source>
-        <translation>%1 底部的时钟栏无法在那里保留空间：该屏幕的底边高于其他屏幕的底边，而 X 服务器从那里计算保留的空间。窗口可能会延伸到时钟栏下方；将其放在顶部可让窗口保持在其下方。</translation>
+        <source>The bar on %1 reserves no room there: that edge of the screen is not the edge of all screens together, from which the X server measures reserved room (a screen shorter than the one beside it). Windows may reach under the bar; put it at the other edge to keep them clear of it.</source>
+        <translation>%1 上的时钟栏无法在那里保留空间：该屏幕的这条边不是所有屏幕合起来的边，而 X 服务器从那条边计算保留的空间（例如比旁边屏幕矮的屏幕）。窗口可能会延伸到时钟栏下方；将其放在另一条边可避免被遮住。</translation>
     </message>
 </context>
 <context>

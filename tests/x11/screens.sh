@@ -101,7 +101,7 @@ xrandr --delmonitor T
 eventually_eq 0 bars_on T || fail "T's bar stayed"
 eventually_eq "0 738 1024 30" client_geometry "$LEFT" || fail "L's bar at $(client_geometry "$LEFT")"
 texts=$(told_texts)
-[ "$(grep -c '^No room kept for the bar on R	The bar at the bottom of R reserves no room' <<<"$texts")" = 1 ] ||
+[ "$(grep -c '^No room kept for the bar on R	The bar on R reserves no room' <<<"$texts")" = 1 ] ||
     fail "dunst showed: $texts"
 
 STEP="the option off: one bar, on the primary monitor"
