@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
-#include <QFontInfo>
 #include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
@@ -79,6 +78,13 @@ qreal LineWidth(const QString& text, const QFont& font, QPaintDevice* device)
     QTextLayout layout(text, font, device);
     LayOutLine(layout, Qt::LeftToRight);
     return layout.lineCount() > 0 ? layout.lineAt(0).naturalTextWidth() : 0;
+}
+
+// Where a glyph placed at a point of the line may ink, left and right, with a pixel to spare
+// for anti-aliasing.
+std::pair<qreal, qreal> InkOf(const QRectF& bounds, const QPointF& at)
+{
+    return {at.x() + bounds.left() - 1, at.x() + bounds.right() + 1};
 }
 
 bool IsAsciiDigit(QChar c)
@@ -270,8 +276,13 @@ void TSpeedButton::LayOut()
     for (qsizetype r = 0; r < FRuns.size(); ++r) {
         const QList<quint32> glyphs = FRuns[r].glyphIndexes();
         const QList<QPointF> positions = FRuns[r].positions();
-        FGlyphData[r].Glyphs.assign(glyphs.cbegin(), glyphs.cend());
-        FGlyphData[r].Positions.assign(positions.cbegin(), positions.cend());
+        GlyphData& data = FGlyphData[r];
+        data.Glyphs.assign(glyphs.cbegin(), glyphs.cend());
+        data.Positions.assign(positions.cbegin(), positions.cend());
+        const QRawFont raw = FRuns[r].rawFont();
+        data.Ink.clear();
+        for (qsizetype g = 0; g < glyphs.size(); ++g)
+            data.Ink.push_back(InkOf(raw.boundingRect(glyphs[g]), positions[g]));
     }
     for (qsizetype r = 0; r < FRuns.size(); ++r)
         FRuns[r].setRawData(FGlyphData[r].Glyphs.data(), FGlyphData[r].Positions.data(),
@@ -367,6 +378,7 @@ bool TSpeedButton::SwapDigits(const QString& caption)
         slotOf(i, slot);
         const int from = FCaption[i].unicode() - u'0', to = caption[i].unicode() - u'0';
         FGlyphData[slot->Run].Glyphs[slot->Glyph] = FDigitGlyphs.at(to);
+        FGlyphData[slot->Run].Ink[slot->Glyph] = InkOf(FDigitInk.at(to), slot->Position);
         changed |= FDigitInk.at(from).translated(slot->Position);
         changed |= FDigitInk.at(to).translated(slot->Position);
     }
@@ -411,6 +423,7 @@ void TSpeedButton::changeEvent(QEvent* event)
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
         FFace = QPixmap();
+        FColours.reset();
         break;
     default:
         break;
@@ -424,7 +437,15 @@ void TSpeedButton::SetDimmed(bool dimmed)
         return;
     FDimmed = dimmed;
     FFace = QPixmap();
+    FColours.reset();
     update();
+}
+
+const ButtonColours& TSpeedButton::Colours()
+{
+    if (!FColours)
+        FColours = ButtonColoursFor(palette(), FDimmed);
+    return *FColours;
 }
 
 void TSpeedButton::paintEvent(QPaintEvent* event)
@@ -440,7 +461,7 @@ void TSpeedButton::paintEvent(QPaintEvent* event)
         QPainter face(&FFace);
         QStyleOptionButton option;
         option.initFrom(this);
-        option.palette.setColor(QPalette::Button, ButtonColoursFor(palette(), FDimmed).Face);
+        option.palette.setColor(QPalette::Button, Colours().Face);
         option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
         style()->drawControl(QStyle::CE_PushButtonBevel, &option, &face, this);
         FFaceDown = isDown();
@@ -451,20 +472,17 @@ void TSpeedButton::paintEvent(QPaintEvent* event)
     // Moved to a screen of another scale, or the scale changed: the line is laid out for it.
     if (FLayoutRatio != devicePixelRatioF())
         LayOut();
-    painter.setFont(font());
-    painter.setPen(ButtonColoursFor(palette(), FDimmed).Text);
+    painter.setPen(Colours().Text);
     const QPointF at = Origin();
     if (DrawnFromGlyphs()) {
-        // A tick repaints a few digits: only glyphs that may ink them are drawn (two ems
-        // either way is more than any glyph reaches from its place).
-        const qreal reach = 2 * QFontInfo(font()).pixelSize();
-        const qreal left = event->rect().left() - at.x() - reach;
-        const qreal right = event->rect().right() + 1 - at.x() + reach;
+        // A tick repaints a few digits: only the glyphs that ink there are drawn.
+        const qreal left = event->rect().left() - at.x();
+        const qreal right = event->rect().right() + 1 - at.x();
         for (qsizetype r = 0; r < FRuns.size(); ++r) {
             const GlyphData& data = FGlyphData[r];
             qsizetype first = -1, last = -1;
-            for (std::size_t g = 0; g < data.Positions.size(); ++g) {
-                if (data.Positions[g].x() >= left && data.Positions[g].x() <= right) {
+            for (std::size_t g = 0; g < data.Ink.size(); ++g) {
+                if (data.Ink[g].second >= left && data.Ink[g].first <= right) {
                     first = first < 0 ? qsizetype(g) : first;
                     last = qsizetype(g);
                 }

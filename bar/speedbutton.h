@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A flat-faced button that never takes the focus and shows its caption literally: no access
@@ -89,6 +90,8 @@ private:
     {
         std::vector<quint32> Glyphs;
         std::vector<QPointF> Positions;
+        // How far left and right of the line's origin each glyph may ink.
+        std::vector<std::pair<qreal, qreal>> Ink;
     };
     QList<QGlyphRun> FRuns;            // the line's glyphs, drawn directly where DrawnFromGlyphs()
     std::vector<GlyphData> FGlyphData; // what FRuns draw from
@@ -98,7 +101,10 @@ private:
     QList<QRectF> FDigitInk;                                 // and where each one inks
     std::array<std::array<bool, 10>, 10> FPlainDigitPairs{}; // pairs the font does not kern
 
+    const ButtonColours& Colours();
+
     QPixmap FFace;
+    std::optional<ButtonColours> FColours; // of the palette and the shade, while they hold
     bool FFaceDown = false;
     bool FPressedByAssistant = false;
     bool FDimmed = false;
