@@ -27,6 +27,7 @@ public:
     Formatter(double value, const LocaleSettings& locale)
         : FTime(DecodeDateTime(value)), FLocale(locale)
     {
+        FOut.reserve(32); // a clock's time, every second: one allocation
     }
 
     void Append(QStringView pattern, int depth = 0)
@@ -38,12 +39,11 @@ public:
         }
         QChar lastLetter;
         for (qsizetype i = 0; i < pattern.size() && FOut.size() < MaxTimeText;) {
-            const QChar c = pattern[i];
-            const QChar u = c.toUpper();
+            const QChar u = Upper(pattern[i]);
             qsizetype count = 1;
-            while (i + count < pattern.size() && pattern[i + count].toUpper() == u &&
-                   QStringView(u"YMDHNSZ").contains(u))
-                ++count;
+            if (QStringView(u"YMDHNSZ").contains(u))
+                while (i + count < pattern.size() && Upper(pattern[i + count]) == u)
+                    ++count;
             // m right after an hour (letters only count) is the minute.
             const QChar token = u == u'M' && lastLetter == u'H' && count <= 2 ? QChar(u'N') : u;
             if (token.isLetter())
@@ -55,6 +55,9 @@ public:
     QString Result() { return FOut.left(MaxTimeText); }
 
 private:
+    // The fields' letters are ASCII; anything else stands as it is.
+    static QChar Upper(QChar c) { return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c; }
+
     // Appends the field a token of count letters at pattern[i] stands for; how many characters of
     // the pattern it took.
     qsizetype AppendField(QChar token, qsizetype count, QStringView pattern, qsizetype i, int depth)
@@ -103,7 +106,7 @@ private:
             break;
         case 'T':
             if (depth == 0) {
-                const bool longForm = i + 1 < pattern.size() && pattern[i + 1].toUpper() == u'T';
+                const bool longForm = i + 1 < pattern.size() && Upper(pattern[i + 1]) == u'T';
                 count = longForm ? 2 : 1;
                 Append(FLocale.LongTimeFormat, depth + 1);
             }
@@ -135,7 +138,16 @@ private:
 
     void AppendNumber(int n, qsizetype width)
     {
-        FOut += QString::number(n).rightJustified(width >= 2 ? width : 1, u'0');
+        if (n < 0 || n > 99) {
+            FOut += QString::number(n).rightJustified(width >= 2 ? width : 1, u'0');
+            return;
+        }
+        // The hours, minutes and seconds of every tick, without a string of their own.
+        for (qsizetype pad = width - (n > 9 ? 2 : 1); pad > 0; --pad)
+            FOut += u'0';
+        if (n > 9)
+            FOut += QChar(u'0' + n / 10);
+        FOut += QChar(u'0' + n % 10);
     }
 
     // 12-hour form when an "a" follows, outside quotes, before any further h.
@@ -150,9 +162,9 @@ private:
             }
             if (c == u'"' || c == u'\'')
                 quote = c;
-            else if (c.toUpper() == u'H')
+            else if (Upper(c) == u'H')
                 return false;
-            else if (c.toUpper() == u'A')
+            else if (Upper(c) == u'A')
                 return true;
         }
         return false;
