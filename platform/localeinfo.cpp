@@ -100,15 +100,24 @@ QString PatternFromQtFormat(const QString& qtFormat)
     return out;
 }
 
-QString ClockPatternOf(const QLocale& locale, bool twelveHours)
+namespace {
+
+// CLDR's data for a locale is costly to load: one generator gives both clocks' patterns.
+std::unique_ptr<icu::DateTimePatternGenerator> PatternGenerator(const QLocale& locale)
 {
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::DateTimePatternGenerator> generator(
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
         icu::DateTimePatternGenerator::createInstance(
             icu::Locale(locale.name().toLatin1().constData()), status));
+    return U_FAILURE(status) ? nullptr : std::move(generator);
+}
+
+QString ClockPatternFrom(icu::DateTimePatternGenerator* generator, bool twelveHours)
+{
     const QString fallback = twelveHours ? QStringLiteral("h:nn ampm") : QStringLiteral("h:nn");
-    if (U_FAILURE(status) || !generator)
+    if (!generator)
         return fallback;
+    UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString best =
         generator->getBestPattern(twelveHours ? u"hmm" : u"Hmm", status);
     if (U_FAILURE(status) || best.isEmpty())
@@ -131,6 +140,13 @@ QString ClockPatternOf(const QLocale& locale, bool twelveHours)
     }
     const QString pattern = PatternFromQtFormat(qt);
     return pattern.isEmpty() ? fallback : pattern;
+}
+
+} // namespace
+
+QString ClockPatternOf(const QLocale& locale, bool twelveHours)
+{
+    return ClockPatternFrom(PatternGenerator(locale).get(), twelveHours);
 }
 
 QString QtTimeFormat(const QLocale& locale, QLocale::FormatType format)
@@ -200,8 +216,9 @@ LocaleSettings LocaleSettingsFrom(const QLocale& locale)
         s.TimeAMString = locale.amText();
     if (!locale.pmText().isEmpty())
         s.TimePMString = locale.pmText();
-    s.Time24Format = ClockPatternOf(locale, false);
-    s.Time12Format = ClockPatternOf(locale, true);
+    const auto generator = PatternGenerator(locale);
+    s.Time24Format = ClockPatternFrom(generator.get(), false);
+    s.Time12Format = ClockPatternFrom(generator.get(), true);
     return s;
 }
 

@@ -133,9 +133,14 @@ public:
     }
 
 private:
-    // The table's line of a known zone: of the zone it names now, for an older name.
+    // The table's line of a known zone: its own, or that of the zone an older name leads to
+    // (zones the database merged keep their own line and country).
     const TableEntry* EntryOf(const QString& id) const
     {
+        if (Rules(id))
+            for (const TableEntry& entry : Table())
+                if (entry.Id == id)
+                    return &entry;
         const QString main = MainName(id);
         if (main.isEmpty())
             return nullptr;

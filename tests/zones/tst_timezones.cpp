@@ -25,6 +25,8 @@ private slots:
     void summerTimeIsTheOffsetAhead_data();
     void summerTimeIsTheOffsetAhead();
     void databaseInstalledWhileRunning();
+    void countryOfAZone_data();
+    void countryOfAZone();
     void instantsAtTheEnds();
 };
 
@@ -235,6 +237,48 @@ void TimeZonesTest::databaseInstalledWhileRunning()
     QTRY_VERIFY(zones.Generation() != before);
     QVERIFY(zones.IsKnown(QStringLiteral("Japan")));
     QCOMPARE(zones.OffsetAt(QStringLiteral("Japan"), At(2026, 12, 16) * 1000LL).Seconds, 9 * 3600);
+}
+
+void TimeZonesTest::countryOfAZone_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("country");
+    QTest::newRow("its own line") << "Europe/Brussels"
+                                  << "BE";
+    // Zones the database merged into another keep their line in the table, and their country.
+    QTest::newRow("merged, with a line of its own") << "Europe/Amsterdam"
+                                                    << "NL";
+    QTest::newRow("an older name, by the list of links") << "Europe/Kiev"
+                                                         << "UA";
+    QTest::newRow("in any case") << "europe/kiev"
+                                 << "UA";
+    QTest::newRow("no such zone") << "Europe/Atlantis" << QString();
+}
+
+void TimeZonesTest::countryOfAZone()
+{
+    QFETCH(QString, zone);
+    QFETCH(QString, country);
+    QTemporaryDir database;
+    const QString root = database.path();
+    QVERIFY(QDir(root).mkpath(QStringLiteral("Europe")));
+    for (const char* name : {"Europe/Brussels", "Europe/Amsterdam", "Europe/Kyiv"})
+        QVERIFY(QFile::copy(QStringLiteral("/usr/share/zoneinfo/") + QLatin1String(name),
+                            root + u'/' + QLatin1String(name)));
+    QFile table(root + QStringLiteral("/zone.tab"));
+    QVERIFY(table.open(QIODevice::WriteOnly));
+    table.write("# a comment\nBE\t+5050+00420\tEurope/Brussels\nNL\t+5222+00454\tEurope/Amsterdam\n"
+                "UA\t+5026+03031\tEurope/Kyiv\tmost of Ukraine\n");
+    table.close();
+    QFile links(root + QStringLiteral("/tzdata.zi"));
+    QVERIFY(links.open(QIODevice::WriteOnly));
+    links.write("L Europe/Brussels Europe/Amsterdam\nL Europe/Kyiv Europe/Kiev\n");
+    links.close();
+    const QByteArray saved = qgetenv("TZDIR");
+    qputenv("TZDIR", QFile::encodeName(root));
+    const auto restore =
+        qScopeGuard([&] { saved.isNull() ? qunsetenv("TZDIR") : qputenv("TZDIR", saved); });
+    QCOMPARE(SystemTimeZones().CountryOf(zone), country);
 }
 
 void TimeZonesTest::instantsAtTheEnds()
