@@ -1,10 +1,14 @@
 #include "holidays/holidays.h"
+#include "holidays/rememberedanswers.h"
 
 #include <KHolidays/HolidayRegion>
+#include <QCryptographicHash>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
+#include <QStandardPaths>
 #include <algorithm>
+#include <kholidays_version.h>
 #include <unicode/locid.h>
 
 namespace {
@@ -31,9 +35,19 @@ public:
 
     QString UsualRegion(const QString& country, const QString& language) const override
     {
+        // The library reads its files afresh for each question (a few milliseconds each):
+        // the answers are kept from run to run, for as long as the library and its files
+        // are the same, so that the clocks start without them.
         const QString key = country.toLower() + u'/' + language;
-        if (const auto known = FUsual.constFind(key); known != FUsual.cend())
+        if (const std::optional<QString> known = Remembered().Find(key))
             return *known;
+        const QString usual = WorkOutUsualRegion(country, language);
+        Remembered().Remember(key, usual);
+        return usual;
+    }
+
+    QString WorkOutUsualRegion(const QString& country, const QString& language) const
+    {
         const QString inLanguage =
             KHolidays::HolidayRegion::defaultRegionCode(country.toLower(), language);
         QString usual = inLanguage;
@@ -48,7 +62,6 @@ public:
                 PrimaryLanguage(KHolidays::HolidayRegion::languageCode(inOwn)) == own)
                 usual = inOwn;
         }
-        FUsual.insert(key, usual);
         return usual;
     }
 
@@ -99,6 +112,22 @@ public:
     }
 
 private:
+    RememberedAnswers& Remembered() const
+    {
+        if (!FRemembered) {
+            QCryptographicHash files(QCryptographicHash::Sha256);
+            for (const QString& code : KHolidays::HolidayRegion::regionCodes())
+                files.addData((code + u'\n').toUtf8());
+            FRemembered.emplace(
+                QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                    QStringLiteral("/klemora/holiday-regions"),
+                QStringLiteral("usual holiday regions 1, KHolidays " KHOLIDAYS_VERSION_STRING
+                               ", files ") +
+                    QString::fromLatin1(files.result().toHex().left(16)));
+        }
+        return *FRemembered;
+    }
+
     struct Region
     {
         QString Code;
@@ -133,7 +162,7 @@ private:
         return FAll;
     }
 
-    mutable QHash<QString, QString> FUsual;
+    mutable std::optional<RememberedAnswers> FRemembered;
     mutable QList<Region> FAll;
 };
 

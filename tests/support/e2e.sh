@@ -13,6 +13,7 @@ unset LANGUAGE # and English: the texts the tests look for
 WORK=$(mktemp -d)
 export XDG_CONFIG_HOME="$WORK/config"
 export XDG_STATE_HOME="$WORK/state"
+export XDG_CACHE_HOME="$WORK/cache"
 SHOTS=${KLEMORA_SHOTS:-$PWD/shots}/$TEST_NAME
 KLEMORA_PID=""
 STEP="start"
