@@ -2,7 +2,8 @@
 # The bar on Wayland next to the bar on X11, and each next to what users run for a clock there,
 # over the same 100 seconds on one machine (Debian 13): ten clocks following zones, showing
 # seconds, one bar docked on sway (headless, pixman) beside waybar's clock module showing one
-# zone, and one on Xvfb with openbox beside polybar's date module and xclock showing one zone.
+# zone, and one on Xvfb with openbox beside polybar's date module and xclock showing one zone;
+# on each, a Qt window whose one label shows the time (bench/qtlabel.cpp): what Qt itself costs.
 # CPU time and wake-ups (all threads) of each, and of each display server.
 #   bench/wayland-footprint.sh [seconds]
 # Installs what it needs (polybar too) and builds a Release tree in build-rel first.
@@ -12,9 +13,10 @@ SECONDS_TO_RUN=${1:-100}
 
 tools/install-deps test
 command -v polybar >/dev/null || apt-get install -y polybar >/dev/null
-cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DKLEMORA_TESTS=OFF >/dev/null
-cmake --build build-rel -j"$(nproc)" --target klemora >/dev/null
+cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DKLEMORA_TESTS=OFF -DKLEMORA_BENCH=ON >/dev/null
+cmake --build build-rel -j"$(nproc)" --target klemora qtlabel >/dev/null
 KLEMORA=$PWD/build-rel/bar/klemora
+QTLABEL=$PWD/build-rel/bench/qtlabel
 source bench/procstats.sh
 source tools/xsession
 
@@ -45,7 +47,7 @@ printf '* { font-size: 13px; }\n' >"$WORK/waybar.css"
 # A session bus of its own: waybar will not start without one.
 read -r DBUS_SESSION_BUS_ADDRESS BUS < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -s -d ' ')
 export DBUS_SESSION_BUS_ADDRESS
-xsession_start openbox
+XSESSION_GEOMETRY=1920x1080x24 xsession_start openbox # all ten clocks in sight
 XSERVER=${XSESSION_PIDS[0]}
 XDG_CONFIG_HOME=$WORK/config XDG_STATE_HOME=$WORK/state-x11 "$KLEMORA" 2>/dev/null &
 ON_X11=$!
@@ -53,10 +55,12 @@ TZ=Asia/Tokyo polybar -q -c "$WORK/polybar.ini" clock 2>/dev/null &
 POLYBAR=$!
 TZ=Asia/Tokyo xclock -digital -update 1 -geometry +0+100 &
 XCLOCK=$!
+"$QTLABEL" 2>/dev/null &
+LABEL_X11=$!
 
 export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
-printf 'output HEADLESS-1 resolution 1024x768\nxwayland disable\n' >"$WORK/sway.conf"
+printf 'output HEADLESS-1 resolution 1920x1080\nxwayland disable\nfor_window [title="qtlabel"] floating enable\n' >"$WORK/sway.conf"
 env -u DISPLAY WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
     sway -c "$WORK/sway.conf" >/dev/null 2>&1 &
 SWAY=$!
@@ -71,7 +75,9 @@ ON_WAYLAND=$!
 env -u DISPLAY WAYLAND_DISPLAY=$socket waybar -c "$WORK/waybar.json" -s "$WORK/waybar.css" \
     >/dev/null 2>&1 &
 WAYBAR=$!
-PIDS=("$ON_X11" "$POLYBAR" "$XCLOCK" "$ON_WAYLAND" "$WAYBAR" "$SWAY")
+env -u DISPLAY WAYLAND_DISPLAY=$socket "$QTLABEL" 2>/dev/null &
+LABEL_WAYLAND=$!
+PIDS=("$ON_X11" "$POLYBAR" "$XCLOCK" "$LABEL_X11" "$ON_WAYLAND" "$WAYBAR" "$LABEL_WAYLAND" "$SWAY")
 sleep 5 # settle: fonts loaded, surfaces mapped
 
 declare -A cpu0 sw0
@@ -87,7 +93,9 @@ printf '%-22s %8s %10s\n' what cpu_s wakeups
 row "klemora on Xvfb" "$ON_X11"
 row "polybar, 1 zone" "$POLYBAR"
 row "xclock, 1 zone" "$XCLOCK"
+row "Qt label on Xvfb" "$LABEL_X11"
 row "Xvfb" "$XSERVER"
 row "klemora on sway" "$ON_WAYLAND"
 row "waybar, 1 zone" "$WAYBAR"
+row "Qt label on sway" "$LABEL_WAYLAND"
 row "sway" "$SWAY"
