@@ -13,20 +13,14 @@ cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DKLEMORA_BENCH=ON -DKLEMORA_
 cmake --build build-rel -j"$(nproc)" --target klemora timetomap qtlabel >/dev/null
 TIMETOMAP=$PWD/build-rel/bench/timetomap
 source tools/xsession
+source bench/procstats.sh
 
 WORK=$(mktemp -d)
 BUS=
 cleanup() { [ -n "$BUS" ] && kill "$BUS" 2>/dev/null; xsession_stop; rm -rf "$WORK"; }
 trap cleanup EXIT
-mkdir -p "$WORK/config/dorvani software" "$WORK/state" && chmod 0700 "$WORK"
-zones=(America/Los_Angeles America/New_York America/Sao_Paulo Europe/London Europe/Berlin
-       Africa/Cairo Asia/Kolkata Asia/Shanghai Asia/Tokyo Australia/Sydney)
-{
-    printf '[General]\ncount=10\ntime_format=0\n'
-    for i in $(seq 1 10); do
-        printf '[button%d]\ncaption=%s\noffset=0\nzone=%s\n' "$i" "${zones[i - 1]##*/}" "${zones[i - 1]}"
-    done
-} >"$WORK/config/dorvani software/klemora.conf"
+mkdir -p "$WORK/state" && chmod 0700 "$WORK"
+ten_zone_clocks "$WORK/config"
 read -r DBUS_SESSION_BUS_ADDRESS BUS < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -s -d ' ')
 export DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME=$WORK/config XDG_STATE_HOME=$WORK/state \
     XDG_CACHE_HOME=$WORK/cache XDG_RUNTIME_DIR=$WORK

@@ -26,15 +26,7 @@ BUS=
 cleanup() { kill "${PIDS[@]}" $BUS 2>/dev/null || true; xsession_stop; rm -rf "$WORK"; }
 trap cleanup EXIT
 
-mkdir -p "$WORK/config/dorvani software"
-zones=(America/Los_Angeles America/New_York America/Sao_Paulo Europe/London Europe/Berlin
-       Africa/Cairo Asia/Kolkata Asia/Shanghai Asia/Tokyo Australia/Sydney)
-{
-    printf '[General]\ncount=10\ntime_format=0\n'
-    for i in $(seq 1 10); do
-        printf '[button%d]\ncaption=%s\noffset=0\nzone=%s\n' "$i" "${zones[i - 1]##*/}" "${zones[i - 1]}"
-    done
-} >"$WORK/config/dorvani software/klemora.conf"
+ten_zone_clocks "$WORK/config"
 
 printf '%s\n' '[bar/clock]' 'width = 100%' 'height = 30' 'bottom = true' 'modules-left = date' \
     'font-0 = sans:size=10' '[module/date]' 'type = internal/date' 'interval = 1' \
