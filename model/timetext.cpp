@@ -3,6 +3,7 @@
 #include "model/datetime.h"
 #include "platform/biditext.h"
 #include "platform/errors.h"
+#include "platform/localeinfo.h"
 #include "platform/services.h"
 
 namespace {
@@ -257,10 +258,11 @@ QString WithoutMinutes(const QString& pattern)
 
 QString ClockTimePattern(int timeFormat, const LocaleSettings& locale)
 {
+    // Empty: the system's locale, whose patterns are read when first wanted.
     if (timeFormat == 0 || timeFormat == 1)
-        return locale.Time24Format;
+        return locale.Time24Format.isEmpty() ? SystemClockPattern(false) : locale.Time24Format;
     if (timeFormat == 2 || timeFormat == 3)
-        return locale.Time12Format;
+        return locale.Time12Format.isEmpty() ? SystemClockPattern(true) : locale.Time12Format;
     return WithoutSeconds(locale.ShortTimeFormat);
 }
 

@@ -4,6 +4,7 @@
 #include <unicode/dtptngen.h>
 #include <unicode/locid.h>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -177,7 +178,7 @@ QChar TimeSeparatorFromQtFormat(const QString& qtFormat)
     return u':';
 }
 
-LocaleSettings LocaleSettingsFrom(const QLocale& locale)
+LocaleSettings LocaleSettingsFrom(const QLocale& locale, bool withClockPatterns)
 {
     LocaleSettings s;
     for (int d = 0; d < 7; ++d) {
@@ -216,10 +217,25 @@ LocaleSettings LocaleSettingsFrom(const QLocale& locale)
         s.TimeAMString = locale.amText();
     if (!locale.pmText().isEmpty())
         s.TimePMString = locale.pmText();
+    if (!withClockPatterns) {
+        s.Time24Format.clear();
+        s.Time12Format.clear();
+        return s;
+    }
     const auto generator = PatternGenerator(locale);
     s.Time24Format = ClockPatternFrom(generator.get(), false);
     s.Time12Format = ClockPatternFrom(generator.get(), true);
     return s;
+}
+
+const QString& SystemClockPattern(bool twelveHours)
+{
+    static const std::array<QString, 2> patterns = [] {
+        const auto generator = PatternGenerator(QLocale::system());
+        return std::array<QString, 2>{ClockPatternFrom(generator.get(), false),
+                                      ClockPatternFrom(generator.get(), true)};
+    }();
+    return patterns[twelveHours ? 1 : 0];
 }
 
 namespace {
@@ -229,8 +245,10 @@ class SystemLocale final : public LocaleInfo
 public:
     const LocaleSettings& Settings() const override
     {
-        // Read once: Qt itself reads the system locale once per run.
-        static const LocaleSettings settings = LocaleSettingsFrom(QLocale::system());
+        // Read once: Qt itself reads the system locale once per run. Its clocks' patterns
+        // take CLDR's data, which costs the start a good part of its time: they are read
+        // when first wanted, by the tooltips and the dialogs.
+        static const LocaleSettings settings = LocaleSettingsFrom(QLocale::system(), false);
         return settings;
     }
 };

@@ -5,7 +5,12 @@
 #include <QLocale>
 
 // Locale values taken from a Qt locale, with the built-in values wherever it gives none.
-LocaleSettings LocaleSettingsFrom(const QLocale& locale);
+// Without its clocks' patterns, Time24Format and Time12Format are left empty: ClockTimePattern
+// then asks SystemClockPattern, when first wanted (the system's locale, read at the start).
+LocaleSettings LocaleSettingsFrom(const QLocale& locale, bool withClockPatterns = true);
+
+// ClockPatternOf the system's locale, worked out once, the first time it is asked for.
+const QString& SystemClockPattern(bool twelveHours);
 
 // Qt's date/time format language turned into the program's pattern language.
 QString PatternFromQtFormat(const QString& qtFormat);

@@ -49,7 +49,8 @@ struct LocaleSettings
     QString TimeAMString = QStringLiteral("AM");
     QString TimePMString = QStringLiteral("PM");
     // Hours and minutes as the locale writes them in either clock, whatever its own: times told
-    // outside the captions (tooltips, the planner, messages) follow the bar's clock.
+    // outside the captions (tooltips, the planner, messages) follow the bar's clock. Empty in
+    // the system's settings until wanted: see ClockTimePattern.
     QString Time24Format = QStringLiteral("h:nn");
     QString Time12Format = QStringLiteral("h:nn ampm");
 };

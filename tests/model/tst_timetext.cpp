@@ -11,6 +11,7 @@ class TimeTextTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void systemClockPatternsWhenWanted();
     void displayPatterns_data();
     void displayPatterns();
     void captions_data();
@@ -228,6 +229,18 @@ void TimeTextTest::withoutSeconds()
     QFETCH(QString, pattern);
     QFETCH(QString, shorter);
     QCOMPARE(WithoutSeconds(pattern), shorter);
+}
+
+void TimeTextTest::systemClockPatternsWhenWanted()
+{
+    // The system's settings come without the clocks' patterns (CLDR's data is read only when a
+    // tooltip or a dialog wants them); what they then show is the locale's.
+    const LocaleSettings& system = SystemLocaleInfo().Settings();
+    QVERIFY(system.Time24Format.isEmpty() && system.Time12Format.isEmpty());
+    for (const int timeFormat : {0, 1})
+        QCOMPARE(ClockTimePattern(timeFormat, system), ClockPatternOf(QLocale::system(), false));
+    for (const int timeFormat : {2, 3})
+        QCOMPARE(ClockTimePattern(timeFormat, system), ClockPatternOf(QLocale::system(), true));
 }
 
 QTEST_GUILESS_MAIN(TimeTextTest)
