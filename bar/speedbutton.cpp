@@ -282,7 +282,9 @@ void TSpeedButton::LayOut()
         const QRawFont raw = FRuns[r].rawFont();
         data.Ink.clear();
         for (qsizetype g = 0; g < glyphs.size(); ++g)
-            data.Ink.push_back(InkOf(raw.boundingRect(glyphs[g]), positions[g]));
+            data.Ink.push_back(
+                raw.isValid() ? InkOf(raw.boundingRect(glyphs[g]), positions[g])
+                              : std::pair<qreal, qreal>{-Unbounded, Unbounded}); // drawn always
     }
     for (qsizetype r = 0; r < FRuns.size(); ++r)
         FRuns[r].setRawData(FGlyphData[r].Glyphs.data(), FGlyphData[r].Positions.data(),
