@@ -46,25 +46,6 @@ public:
         return usual;
     }
 
-    QString WorkOutUsualRegion(const QString& country, const QString& language) const
-    {
-        const QString inLanguage =
-            KHolidays::HolidayRegion::defaultRegionCode(country.toLower(), language);
-        QString usual = inLanguage;
-        if (!inLanguage.isEmpty() && PrimaryLanguage(KHolidays::HolidayRegion::languageCode(
-                                         inLanguage)) != PrimaryLanguage(language)) {
-            // Not in the user's language: in the country's own, where the library has it.
-            const QString own = OwnLanguage(country);
-            const QString inOwn =
-                own.isEmpty() ? QString()
-                              : KHolidays::HolidayRegion::defaultRegionCode(country.toLower(), own);
-            if (!inOwn.isEmpty() &&
-                PrimaryLanguage(KHolidays::HolidayRegion::languageCode(inOwn)) == own)
-                usual = inOwn;
-        }
-        return usual;
-    }
-
     QList<HolidayRegion> RegionsOf(const QString& country) const override
     {
         const QString wanted = country.toUpper();
@@ -112,6 +93,25 @@ public:
     }
 
 private:
+    QString WorkOutUsualRegion(const QString& country, const QString& language) const
+    {
+        const QString inLanguage =
+            KHolidays::HolidayRegion::defaultRegionCode(country.toLower(), language);
+        QString usual = inLanguage;
+        if (!inLanguage.isEmpty() && PrimaryLanguage(KHolidays::HolidayRegion::languageCode(
+                                         inLanguage)) != PrimaryLanguage(language)) {
+            // Not in the user's language: in the country's own, where the library has it.
+            const QString own = OwnLanguage(country);
+            const QString inOwn =
+                own.isEmpty() ? QString()
+                              : KHolidays::HolidayRegion::defaultRegionCode(country.toLower(), own);
+            if (!inOwn.isEmpty() &&
+                PrimaryLanguage(KHolidays::HolidayRegion::languageCode(inOwn)) == own)
+                usual = inOwn;
+        }
+        return usual;
+    }
+
     RememberedAnswers& Remembered() const
     {
         if (!FRemembered) {
